@@ -1,0 +1,29 @@
+// A random-access file of fixed-length records, as BASIC opened data files.
+//
+// Record numbers count from 1. Reading a record past the end raises
+// DosError 62 (input past end); a short last record reads padded with zero
+// bytes. Writing past the end extends the file, zero-filling any gap.
+// Failures raise DosError with the number a program expects.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace veldar::platform {
+
+class RecordFile {
+ public:
+  virtual ~RecordFile() = default;
+
+  virtual std::size_t record_length() const = 0;
+  // Number of whole or partial records in the file.
+  virtual std::uint32_t record_count() const = 0;
+  // Reads record `number` (from 1) into `out`, which holds record_length() bytes.
+  virtual void read(std::uint32_t number, std::span<std::uint8_t> out) = 0;
+  virtual void write(std::uint32_t number, std::span<const std::uint8_t> bytes) = 0;
+  virtual const std::string& name() const = 0;
+};
+
+}  // namespace veldar::platform

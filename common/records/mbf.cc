@@ -1,0 +1,103 @@
+#include "common/records/mbf.h"
+
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "common/records/encoding_error.h"
+
+namespace veldar::records::mbf {
+
+namespace {
+
+constexpr int kBias = 129;  // value exponent = exponent byte - 129 for a 1.f significand
+
+struct Split {
+  bool negative;
+  int exponent_byte;          // 1..255, or 0 for the value 0
+  std::uint64_t significand;  // with its leading 1, `bits` + 1 bits wide
+};
+
+// Splits |value| into an MBF exponent byte and a significand of bits+1 bits,
+// rounding to nearest, ties to even.
+Split split(double value, int bits) {
+  if (std::isnan(value) || std::isinf(value)) {
+    std::ostringstream msg;
+    msg << "value " << value << " cannot be held in MBF";
+    throw EncodingError(msg.str());
+  }
+  Split s{std::signbit(value), 0, 0};
+  double magnitude = std::fabs(value);
+  if (magnitude < std::ldexp(1.0, -128)) return s;  // 0, or too small: 0
+  int ex = 0;
+  double m = std::frexp(magnitude, &ex);  // magnitude = m * 2^ex, m in [0.5, 1)
+  double scaled = std::nearbyint(std::ldexp(m, bits + 1));
+  if (scaled >= std::ldexp(1.0, bits + 1)) {
+    scaled = std::ldexp(1.0, bits);
+    ++ex;
+  }
+  int exponent_byte = ex - 1 + kBias;
+  if (exponent_byte > 255) {
+    std::ostringstream msg;
+    msg.precision(17);
+    msg << "value " << value << " is too large for MBF (2^127 and above)";
+    throw EncodingError(msg.str());
+  }
+  s.exponent_byte = exponent_byte;
+  s.significand = static_cast<std::uint64_t>(scaled);
+  return s;
+}
+
+}  // namespace
+
+double decode_single(std::span<const std::uint8_t, 4> b) {
+  if (b[3] == 0) return 0.0;
+  std::uint32_t fraction = (static_cast<std::uint32_t>(b[2] & 0x7F) << 16) |
+                           (static_cast<std::uint32_t>(b[1]) << 8) | b[0];
+  double magnitude = std::ldexp(static_cast<double>((1u << 23) | fraction), b[3] - kBias - 23);
+  return (b[2] & 0x80) ? -magnitude : magnitude;
+}
+
+double decode_double(std::span<const std::uint8_t, 8> b) {
+  if (b[7] == 0) return 0.0;
+  std::uint64_t fraction = static_cast<std::uint64_t>(b[6] & 0x7F) << 48;
+  for (int i = 5; i >= 0; --i) fraction |= static_cast<std::uint64_t>(b[i]) << (8 * i);
+  std::uint64_t significand = (std::uint64_t{1} << 55) | fraction;  // 56 bits
+  std::uint64_t kept = significand >> 3;
+  std::uint64_t dropped = significand & 7;
+  if (dropped > 4 || (dropped == 4 && (kept & 1))) ++kept;  // to nearest, ties to even
+  // kept may have become 2^53; ldexp handles that exactly.
+  double magnitude = std::ldexp(static_cast<double>(kept), b[7] - kBias - 52);
+  return (b[6] & 0x80) ? -magnitude : magnitude;
+}
+
+SingleBytes encode_single(double value) {
+  Split s = split(value, 23);
+  SingleBytes out{};
+  if (s.exponent_byte == 0) return out;
+  std::uint32_t fraction = static_cast<std::uint32_t>(s.significand) & 0x7FFFFF;
+  out[0] = fraction & 0xFF;
+  out[1] = (fraction >> 8) & 0xFF;
+  out[2] = ((fraction >> 16) & 0x7F) | (s.negative ? 0x80 : 0);
+  out[3] = static_cast<std::uint8_t>(s.exponent_byte);
+  return out;
+}
+
+DoubleBytes encode_double(double value) {
+  // An IEEE double's 53-bit significand fits the 56 bits exactly: no rounding.
+  Split s = split(value, 52);
+  DoubleBytes out{};
+  if (s.exponent_byte == 0) return out;
+  std::uint64_t fraction = (s.significand << 3) & ((std::uint64_t{1} << 55) - 1);
+  for (int i = 0; i < 6; ++i) out[i] = (fraction >> (8 * i)) & 0xFF;
+  out[6] = ((fraction >> 48) & 0x7F) | (s.negative ? 0x80 : 0);
+  out[7] = static_cast<std::uint8_t>(s.exponent_byte);
+  return out;
+}
+
+double round_to_single(double value) {
+  SingleBytes b = encode_single(value);
+  return decode_single(b);
+}
+
+}  // namespace veldar::records::mbf
