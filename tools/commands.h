@@ -1,0 +1,12 @@
+// The sub-commands of the `veldar` executable. Each lives in its own file and
+// registers itself on the application; main.cc only calls these.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+namespace veldar::tools {
+
+// `veldar data create|dump`: the register as JSON.
+void add_data_command(CLI::App& app);
+
+}  // namespace veldar::tools

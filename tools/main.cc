@@ -1,0 +1,27 @@
+// veldar: the suite's one executable. Without arguments it starts the suite;
+// the sub-commands serve scripts and year-end jobs.
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
+
+#include "tools/commands.h"
+
+int main(int argc, char** argv) {
+  CLI::App app{"VELDAR fixed-asset depreciation suite"};
+  app.require_subcommand(0, 1);
+  veldar::tools::add_data_command(app);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  } catch (const std::exception& e) {
+    // Commands report their failures by throwing; the message names the file,
+    // the record and the field.
+    std::cerr << "veldar: " << e.what() << "\n";
+    return 1;
+  }
+  if (app.get_subcommands().empty()) {
+    std::cout << app.help();
+  }
+  return 0;
+}
