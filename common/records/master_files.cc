@@ -1,0 +1,98 @@
+#include "common/records/master_files.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cmath>
+
+#include "common/platform/dos_error.h"
+#include "common/platform/posix_record_file.h"
+
+namespace veldar::records {
+
+using platform::DosError;
+namespace dos_errors = platform::dos_errors;
+
+RecordNumberResult record_number_for(double asset_number, const CompanyRecord& company) {
+  const double low = static_cast<double>(company.low_asset_number());
+  const double high = static_cast<double>(company.high_asset_number());
+  if (asset_number < low) return {AssetNumberCheck::kBelowLowest, 0};
+  if (asset_number > high) return {AssetNumberCheck::kAboveHighest, 0};
+  return {AssetNumberCheck::kInRange, static_cast<std::uint32_t>(asset_number - low + 1)};
+}
+
+MasterFiles::MasterFiles(std::unique_ptr<platform::RecordFile> first,
+                         std::unique_ptr<platform::RecordFile> second)
+    : first_(std::move(first)), second_(std::move(second)) {}
+
+AssetRecords MasterFiles::read(std::uint32_t record_number) {
+  AssetRecords asset;
+  first_->read(record_number, asset.first.bytes());
+  if (record_number <= second_->record_count()) {
+    second_->read(record_number, asset.second.bytes());
+  }
+  return asset;
+}
+
+std::optional<AssetRecords> MasterFiles::read_if_present(std::uint32_t record_number) {
+  if (record_number == 0 || record_number > first_->record_count()) return std::nullopt;
+  return read(record_number);
+}
+
+MasterRecord1 MasterFiles::read_first(std::uint32_t record_number) {
+  MasterRecord1 first;
+  first_->read(record_number, first.bytes());
+  return first;
+}
+
+void MasterFiles::write(std::uint32_t record_number, const AssetRecords& asset) {
+  first_->write(record_number, asset.first.bytes());
+  second_->write(record_number, asset.second.bytes());
+}
+
+void MasterFiles::write_first(std::uint32_t record_number, const MasterRecord1& first) {
+  first_->write(record_number, first.bytes());
+}
+
+std::string DataFolder::path_of(const std::string& folder, const std::string& name) {
+  if (DIR* dir = ::opendir(folder.c_str())) {
+    std::string found;
+    while (dirent* entry = ::readdir(dir)) {
+      if (::strcasecmp(entry->d_name, name.c_str()) == 0) {
+        found = entry->d_name;
+        break;
+      }
+    }
+    ::closedir(dir);
+    if (!found.empty()) return folder + "/" + found;
+  }
+  return folder + "/" + name;
+}
+
+bool DataFolder::exists(const std::string& folder, const std::string& name) {
+  struct stat st {};
+  return ::stat(path_of(folder, name).c_str(), &st) == 0;
+}
+
+CompanyRecord DataFolder::read_company(const std::string& folder) {
+  if (!exists(folder, kCompanyFile)) {
+    throw DosError(dos_errors::kFileNotFound, folder + ": no " + kCompanyFile);
+  }
+  auto file = platform::PosixRecordFile::open(path_of(folder, kCompanyFile),
+                                              layout::kCompanySize);
+  if (file->record_count() == 0) {
+    throw DosError(dos_errors::kFileNotFound, file->name() + ": the company file is empty");
+  }
+  CompanyRecord company;
+  file->read(1, company.bytes());
+  return company;
+}
+
+MasterFiles DataFolder::open_masters(const std::string& folder) {
+  return MasterFiles(
+      platform::PosixRecordFile::open(path_of(folder, kMaster1File), layout::kMaster1Size),
+      platform::PosixRecordFile::open(path_of(folder, kMaster2File), layout::kMaster2Size));
+}
+
+}  // namespace veldar::records
