@@ -1,0 +1,88 @@
+#include "common/records/master_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/platform/dos_error.h"
+
+namespace veldar::records {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MasterFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("veldar-mf-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+CompanyRecord company_with_range(const char* low, const char* high) {
+  CompanyRecord c = CompanyRecord::blank();
+  c.set_text(layout::company::low_asset_number, low);
+  c.set_text(layout::company::high_asset_number, high);
+  return c;
+}
+
+TEST(RecordNumber, FollowsFromTheLowestAssetNumber) {
+  CompanyRecord c = company_with_range("00101", "00250");
+  EXPECT_EQ(record_number_for(101, c).record_number, 1u);
+  EXPECT_EQ(record_number_for(250, c).record_number, 150u);
+  EXPECT_EQ(record_number_for(100, c).check, AssetNumberCheck::kBelowLowest);
+  EXPECT_EQ(record_number_for(251, c).check, AssetNumberCheck::kAboveHighest);
+}
+
+TEST_F(MasterFilesTest, WritesAndReadsPairsAndWalksToTheEndOfMaster1) {
+  {
+    MasterFiles files = DataFolder::open_masters(dir_);
+    for (std::uint32_t n = 1; n <= 3; ++n) {
+      AssetRecords a = AssetRecords::blank();
+      a.first.set_asset_number(std::to_string(100 + n));
+      a.second.set_mid_quarter_flag("M");
+      files.write(n, a);
+    }
+  }
+  EXPECT_EQ(fs::file_size(dir_ / "MASTER1.VLD"), 3u * 320);
+  EXPECT_EQ(fs::file_size(dir_ / "MASTER2.VLD"), 3u * 400);
+  MasterFiles files = DataFolder::open_masters(dir_);
+  EXPECT_EQ(files.record_count(), 3u);
+  std::uint32_t seen = 0;
+  for (std::uint32_t n = 1; auto a = files.read_if_present(n); ++n) {
+    EXPECT_EQ(a->first.asset_number(), std::to_string(100 + n) + "  ");
+    EXPECT_EQ(a->second.mid_quarter_flag(), "M");
+    ++seen;
+  }
+  EXPECT_EQ(seen, 3u);
+  EXPECT_THROW(files.read(4), platform::DosError);
+}
+
+TEST_F(MasterFilesTest, FindsFilesWhateverTheirLetterCase) {
+  {
+    std::ofstream out(dir_ / "company1.vld", std::ios::binary);
+    CompanyRecord c = company_with_range("1", "9");
+    out.write(reinterpret_cast<const char*>(c.bytes().data()), 256);
+  }
+  EXPECT_EQ(DataFolder::read_company(dir_).high_asset_number(), 9);
+}
+
+TEST_F(MasterFilesTest, MissingOrEmptyCompanyFileIsFileNotFound) {
+  try {
+    DataFolder::read_company(dir_);
+    FAIL() << "no error";
+  } catch (const platform::DosError& e) {
+    EXPECT_EQ(e.number(), 53);
+  }
+  std::ofstream(dir_ / "COMPANY1.VLD").close();
+  EXPECT_THROW(DataFolder::read_company(dir_), platform::DosError);
+}
+
+}  // namespace
+}  // namespace veldar::records
