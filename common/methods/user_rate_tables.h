@@ -19,9 +19,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "common/methods/catalogue.h"
+#include "common/methods/limits.h"
 #include "common/methods/rate_tables.h"
 #include "common/platform/record_file.h"
 
