@@ -269,13 +269,15 @@ enum class OpenMode { kInput, kOutput, kAppend };
 // A name without a drive means the current drive; a name without a leading
 // backslash is relative to that drive's current directory. Letter case does
 // not matter. A NUL ends the name (the programs pass ASCIIZ paths) and blanks
-// at the end of a name component are dropped, as DOS pads names with blanks.
-// Each component must be a valid 8.3 name, otherwise DosError 64.
+// at the end of a name component are dropped, as DOS pads names with blanks;
+// longer names are cut to 8.3 as DOS cut them. A character DOS refuses in a
+// name raises DosError 64.
 //
 // Drives are host folders (mapped by the installation settings). A drive with
-// no folder mapped raises 68 (device unavailable); a mapped folder that is
+// no folder mapped raises 68 (device unavailable) for files and gives result
+// 15 (invalid drive) from the directory functions; a mapped folder that is
 // missing acts as an empty drive: 71 (disk not ready), for the directory
-// functions too.
+// functions too. A missing directory inside a name raises 76.
 class DosFiles {
  public:
   virtual ~DosFiles() = default;

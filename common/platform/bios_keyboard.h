@@ -1,0 +1,54 @@
+// The keyboard as the BIOS kept it, shared by the terminal and the scripted
+// machines: the flag byte, the type-ahead buffer and the key traps.
+//
+// A machine brings newly typed keys in by calling type() from collect(); the
+// BIOS effects happen there, at the moment of typing: Insert toggles the
+// Insert flag, a letter typed while Caps Lock is set has its case swapped, a
+// key with an armed trap becomes a pending trap, every other key goes to the
+// type-ahead buffer, which holds 15 keys (further keys are dropped, as the
+// BIOS beeped and dropped them).
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "common/platform/machine.h"
+
+namespace veldar::platform {
+
+class BiosKeyboard : public Keyboard {
+ public:
+  static constexpr std::size_t kBufferCapacity = 15;
+
+  Key wait_key() override;
+  std::optional<Key> poll() override;
+  void flush_type_ahead() override { buffer_.clear(); }
+
+  std::uint8_t flags() const override { return flags_; }
+  void set_flags(std::uint8_t flags) override { flags_ = flags; }
+
+  void arm_trap(Key key) override;
+  void disarm_trap(Key key) override;
+  bool trap_armed(Key key) const override;
+  std::optional<Key> take_trap() override;
+
+  // Keys typed but not yet read.
+  std::size_t buffered() const { return buffer_.size(); }
+
+ protected:
+  // A key as the person typed it; applies the BIOS effects above.
+  void type(Key key);
+  // Brings in keys typed since the last call; with `wait`, blocks (or lets
+  // the machine's time pass) until at least one more key has been typed.
+  virtual void collect(bool wait) = 0;
+
+ private:
+  std::uint8_t flags_ = 0;
+  std::deque<Key> buffer_;
+  std::vector<Key> armed_;
+  std::deque<Key> pending_traps_;
+};
+
+}  // namespace veldar::platform

@@ -1,0 +1,55 @@
+// Injected failures for tests: "the third write to MASTER1.VLD fails with 71",
+// "the printer runs out of paper after 40 lines".
+//
+// A fault names a file (its last name component, any letter case; "" matches
+// every file) or a printer device ("LPT1", "PRN"), an operation, the
+// occurrence that fails (counted from 1 among the matching operations since
+// the fault was added) and the error number raised. A lasting fault keeps
+// failing every later matching operation (a printer stays out of paper)
+// until the faults are cleared; otherwise it fails once.
+//
+// For kPrintLine the occurrence counts printed lines (line feeds): the write
+// that would complete line `occurrence` fails, so "out of paper after 40
+// lines" is {"LPT1", kPrintLine, 41, 27, lasting}; once it has struck, every
+// write to that printer fails while it lasts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace veldar::platform {
+
+enum class FileOperation { kOpen, kRead, kWrite, kDelete, kPrintLine };
+
+struct Fault {
+  std::string file;
+  FileOperation operation = FileOperation::kWrite;
+  int occurrence = 1;
+  int error = 0;
+  bool lasting = false;
+};
+
+class FileFaults {
+ public:
+  void add(Fault fault);
+  void clear() { faults_.clear(); }
+  bool empty() const { return faults_.empty(); }
+
+  // Counts one `operation` on `file` and raises the DosError of a fault that
+  // strikes it.
+  void check(std::string_view file, FileOperation operation);
+  // A printer write of `bytes` to `device`.
+  void check_print(std::string_view device, std::string_view bytes);
+
+ private:
+  struct Armed {
+    Fault fault;
+    int seen = 0;
+    bool struck = false;
+  };
+  static bool matches(const Fault& fault, std::string_view file);
+  std::vector<Armed> faults_;
+};
+
+}  // namespace veldar::platform
