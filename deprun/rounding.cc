@@ -1,0 +1,16 @@
+#include "deprun/rounding.h"
+
+#include <cmath>
+
+namespace veldar::deprun {
+
+double round_cents(double x) { return std::floor(x * 100.0 + kCentRoundingConstant) / 100.0; }
+
+double round_whole(double x) { return std::floor(x + 0.5); }
+
+float round_cents_single(float x) {
+  const float scaled = x * 100.0f + 0.5f;
+  return std::floor(scaled) / 100.0f;
+}
+
+}  // namespace veldar::deprun
