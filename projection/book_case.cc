@@ -1,0 +1,16 @@
+#include "projection/book_case.h"
+
+#include <algorithm>
+
+#include "common/methods/limits.h"
+#include "projection/rounding.h"
+
+namespace veldar::projection {
+
+double projection_bonus(const BookInput& book) {
+  if (book.listed_or_bonus != 'Y') return 0.0;
+  return std::min(round_cents(methods::kBonusRate * book.book_cost),
+                  methods::kProjectionBonusCap);
+}
+
+}  // namespace veldar::projection
