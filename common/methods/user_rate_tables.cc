@@ -4,40 +4,21 @@
 #include <cstddef>
 #include <vector>
 
+#include "common/records/hand_off_block.h"
 #include "common/records/mbf.h"
 
 namespace veldar::methods {
 
 namespace {
 
+static_assert(kUserTableCount == records::HandOffBlock::kRateTableSlots);
+
 constexpr int kYearsPerRecord = 30;
 constexpr std::size_t kRateBytes = 4;
 
 bool valid_table(int table) { return table >= 1 && table <= kUserTableCount; }
 
-// BASIC's VAL on a two-character item: blanks are passed over, digits
-// accumulate, any other character ends the number.
-int item_value(std::string_view item) {
-  int value = 0;
-  for (char c : item) {
-    if (c == ' ') continue;
-    if (c < '0' || c > '9') break;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 }  // namespace
-
-UserTableLengths parse_rate_table_slots(std::string_view rate_table_slots) {
-  UserTableLengths lengths{};
-  for (int k = 1; k <= kUserTableCount; ++k) {
-    std::size_t start = static_cast<std::size_t>(2 * k - 2);
-    if (start >= rate_table_slots.size()) break;
-    lengths[static_cast<std::size_t>(k - 1)] = item_value(rate_table_slots.substr(start, 2));
-  }
-  return lengths;
-}
 
 int user_table_first_record(int table) { return 2 * table + 2; }
 int user_table_second_record(int table) { return 2 * table + 3; }

@@ -20,7 +20,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "common/methods/catalogue.h"
 #include "common/methods/limits.h"
@@ -30,13 +29,8 @@
 namespace veldar::methods {
 
 // Lengths in years of tables 1..36 (index 0 is table 1); 0 = undefined.
+// records::HandOffBlock::rate_table_slots() gives them from the hand-off block.
 using UserTableLengths = std::array<int, kUserTableCount>;
-
-// Reads the 72-character `rate_table_slots` text. Each two-character item
-// is read as BASIC's VAL would: blanks are passed over and the digits up to
-// the first other character count, so "  " and "x5" are 0 and " 7" is 7.
-// A shorter text leaves the missing items 0.
-UserTableLengths parse_rate_table_slots(std::string_view rate_table_slots);
 
 // Record length of VLDRIVE1.VLD and the records of one table.
 inline constexpr std::size_t kVldrive1RecordLength = 128;
