@@ -9,4 +9,7 @@ namespace veldar::tools {
 // `veldar data create|dump`: the register as JSON.
 void add_data_command(CLI::App& app);
 
+// `veldar project DIR [--mid-quarter]`: VLLIFE's projection as JSON lines.
+void add_project_command(CLI::App& app);
+
 }  // namespace veldar::tools

@@ -1,0 +1,119 @@
+// `veldar project DIR [--mid-quarter]`: VLLIFE's projection of every asset
+// of a data diskette, as JSON lines, writing nothing.
+//
+// The walk reads the register in record order and leaves out what VLLIFE's
+// walk leaves out (status "I", property types "L" and "T"). Each asset it
+// reaches gives one line: `asset_number` and `books`, one entry per kept
+// book in book order with `book`, `abbreviation`, `basis` and `totals`, the
+// cumulative totals of the years the report lists, year 1 first; an asset
+// the projection leaves out gives `"left_out": true` instead of books. User
+// rate tables are read when --user-tables names a VLDRIVE1.VLD and
+// --rate-table-slots gives their lengths (the hand-off block's 72 digits).
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "common/methods/rate_tables.h"
+#include "common/methods/user_rate_tables.h"
+#include "common/platform/posix_record_file.h"
+#include "common/records/fields.h"
+#include "common/records/master_files.h"
+#include "projection/listed_years.h"
+#include "projection/project_asset.h"
+#include "projection/record_adapter.h"
+#include "tools/commands.h"
+
+namespace veldar::tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ProjectOptions {
+  std::string folder;
+  bool mid_quarter = false;
+  std::string user_tables;
+  std::string rate_table_slots;
+};
+
+methods::UserRateTables load_user_tables(const ProjectOptions& o) {
+  methods::UserTableLengths lengths{};
+  for (int k = 1; k <= methods::kUserTableCount; ++k) {
+    const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
+    if (at >= o.rate_table_slots.size()) break;
+    lengths[k - 1] = static_cast<int>(records::basic_val(o.rate_table_slots.substr(at, 2)));
+  }
+  methods::UserRateTables tables(lengths);
+  if (!o.user_tables.empty() && tables.any_defined()) {
+    auto file = platform::PosixRecordFile::open(o.user_tables, methods::kVldrive1RecordLength);
+    if (tables.read_rates(*file) == methods::UserRateTables::ReadResult::file_empty) {
+      throw std::runtime_error(o.user_tables + ": VLDRIVE1.VLD holds no record");
+    }
+  }
+  return tables;
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+  return text;
+}
+
+Json asset_line(const records::AssetRecords& asset,
+                const projection::AssetProjection& result) {
+  Json line = Json::object();
+  line["asset_number"] = trimmed(asset.first.asset_number());
+  if (result.left_out) {
+    line["left_out"] = true;
+    return line;
+  }
+  const projection::ListedYears listed = projection::listed_years(result.books);
+  Json books = Json::array();
+  for (std::size_t slot = 0; slot < result.books.size(); ++slot) {
+    const projection::BookProjection& book = result.books[slot];
+    Json totals = Json::array();
+    for (int year = 1; year <= listed.last_shown[slot]; ++year) totals.push_back(book.total(year));
+    Json entry = Json::object();
+    entry["book"] = book.book;
+    entry["abbreviation"] = book.abbreviation;
+    entry["basis"] = book.basis;
+    entry["totals"] = totals;
+    books.push_back(entry);
+  }
+  line["books"] = books;
+  return line;
+}
+
+void project(const ProjectOptions& o) {
+  const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
+  records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
+  const methods::RateTables built_in = methods::RateTables::for_projection();
+  const methods::UserRateTables user = load_user_tables(o);
+  const projection::ProjectionTables tables{built_in, user};
+  const projection::ProjectionSettings settings =
+      projection::projection_settings(company, o.mid_quarter);
+  for (std::uint32_t n = 1;; ++n) {
+    const auto asset = masters.read_if_present(n);
+    if (!asset) break;
+    if (projection::walk_skips(asset->first)) continue;
+    const projection::AssetProjection result =
+        projection::project_asset(projection::asset_input(*asset, company), settings, tables);
+    std::cout << asset_line(*asset, result).dump() << "\n";
+  }
+}
+
+}  // namespace
+
+void add_project_command(CLI::App& app) {
+  auto options = std::make_shared<ProjectOptions>();
+  CLI::App* p = app.add_subcommand("project", "VLLIFE's projection of every kept book, as JSON lines");
+  p->add_option("DIR", options->folder, "Folder of the data diskette")->required();
+  p->add_flag("--mid-quarter", options->mid_quarter, "Answer Y to the mid-quarter question");
+  p->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");
+  p->add_option("--rate-table-slots", options->rate_table_slots,
+                "Lengths of user tables 1-36, two digits each (the hand-off block's slots)");
+  p->callback([options] { project(*options); });
+}
+
+}  // namespace veldar::tools
