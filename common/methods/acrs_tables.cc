@@ -10,6 +10,7 @@ namespace veldar::methods::cells {
 
 namespace {
 
+// clang-format off
 // acrs_3: 3 years
 constexpr std::array<float, 3> kAcrs3 = {
     0.250f, 0.380f, 0.370f,
@@ -190,6 +191,7 @@ constexpr std::array<float, 240> kAcrsReal19 = {
     0.004f, 0.092f, 0.083f, 0.076f, 0.069f, 0.062f, 0.056f, 0.051f, 0.047f, 0.042f,
     0.042f, 0.042f, 0.042f, 0.042f, 0.042f, 0.042f, 0.042f, 0.042f, 0.042f, 0.040f,
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace veldar::methods::cells {
 
 namespace {
 
+// clang-format off
 // sl_hy_3: 4 years
 constexpr std::array<float, 4> kSlHy3 = {
     0.170f, 0.330f, 0.330f, 0.170f,
@@ -61,6 +62,7 @@ constexpr std::array<float, 46> kSlHy45 = {
     0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f,
     0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.011f,
 };
+// clang-format on
 
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace veldar::methods::cells {
 
 namespace {
 
+// clang-format off
 // acrs_lowinc_15: 12 x 16
 constexpr std::array<float, 192> kAcrsLowinc15 = {
     // month 1
@@ -89,6 +90,7 @@ constexpr std::array<float, 192> kAcrsLowinc15200 = {
     0.011f, 0.132f, 0.114f, 0.099f, 0.086f, 0.074f, 0.065f, 0.056f, 0.048f, 0.046f,
     0.046f, 0.046f, 0.046f, 0.045f, 0.045f, 0.041f,
 };
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,7 @@ namespace veldar::methods::cells {
 
 namespace {
 
+// clang-format off
 // sl_real_35_mm: 12 x 36
 constexpr std::array<float, 432> kSlReal35Mm = {
     // month 1
@@ -267,6 +268,7 @@ constexpr std::array<float, 432> kSlReal35EarlyH = {
     0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f, 0.030f,
     0.020f, 0.020f, 0.020f, 0.020f, 0.020f, 0.020f,
 };
+// clang-format on
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace veldar::methods::cells {
 
 namespace {
 
+// clang-format off
 // sl_real_45_mm: 12 x 46
 constexpr std::array<float, 552> kSlReal45Mm = {
     // month 1
@@ -160,6 +161,7 @@ constexpr std::array<float, 552> kSlReal45Fm = {
     0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.022f,
     0.022f, 0.022f, 0.022f, 0.022f, 0.022f, 0.021f,
 };
+// clang-format on
 
 }  // namespace
 

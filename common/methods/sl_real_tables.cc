@@ -10,6 +10,7 @@ namespace veldar::methods::cells {
 
 namespace {
 
+// clang-format off
 // sl_real_15: 12 x 16
 constexpr std::array<float, 192> kSlReal15 = {
     // month 1
@@ -209,6 +210,7 @@ constexpr std::array<float, 240> kSlReal19Fm = {
     0.004f, 0.053f, 0.053f, 0.053f, 0.053f, 0.053f, 0.053f, 0.053f, 0.053f, 0.053f,
     0.053f, 0.053f, 0.053f, 0.052f, 0.052f, 0.052f, 0.052f, 0.052f, 0.052f, 0.048f,
 };
+// clang-format on
 
 }  // namespace
 

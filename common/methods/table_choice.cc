@@ -6,8 +6,8 @@ namespace veldar::methods {
 
 namespace {
 
-constexpr int kLastLowIncome15 = 850508;   // 8 May 1985: last day of the older tables
-constexpr int kLastFullMonth18 = 840622;   // 22 June 1984: last full-month 18-year day
+constexpr int kLastLowIncome15 = 850508;  // 8 May 1985: last day of the older tables
+constexpr int kLastFullMonth18 = 840622;  // 22 June 1984: last full-month 18-year day
 constexpr int kFirstRecovery15Again = 850509;
 constexpr int kLastRecovery15Again = 871231;
 

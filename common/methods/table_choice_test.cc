@@ -152,8 +152,7 @@ const Choice kProjectionChoices[] = {
 TEST(ProjectionTableChoice, FollowsVlLifesOwnRules) {
   for (const Choice& c : kProjectionChoices) {
     SCOPED_TRACE(describe(c));
-    EXPECT_EQ(choose_projection_table(c.method, c.property_type, c.life, c.acquired),
-              c.expected);
+    EXPECT_EQ(choose_projection_table(c.method, c.property_type, c.life, c.acquired), c.expected);
   }
 }
 
