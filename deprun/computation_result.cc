@@ -26,6 +26,8 @@ std::string_view skip_reason_text(SkipReason reason) {
       return "user rate table not defined";
     case SkipReason::kDivisionByZero:
       return "division by zero";
+    case SkipReason::kArithmeticOverflow:
+      return "arithmetic overflow";
     case SkipReason::kNotImplemented:
       return "not implemented";
   }

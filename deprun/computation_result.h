@@ -23,7 +23,8 @@ enum class SkipReason {
   kLifeOutsideRules,      // a "Z" life the method has no rule for
   kPropertyTypeOutsideRules,  // "U" on a property type other than "P" or "R"
   kUserTableNotDefined,   // a user rate table of length 0
-  kDivisionByZero,        // arithmetic the original programs could not do
+  kDivisionByZero,        // a divisor of 0
+  kArithmeticOverflow,    // an amount beyond what a double holds
   kNotImplemented,        // a method family this build does not compute yet
 };
 

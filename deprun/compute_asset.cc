@@ -151,7 +151,7 @@ ComputationResult compute_asset(const ComputationInput& input, const RateSources
   }
   r.last_dep_date_new = new_last_run(a, r.basis, r.prior_total);
 
-  if (!finite(r)) return skipped_result(SkipReason::kDivisionByZero);
+  if (!finite(r)) return skipped_result(SkipReason::kArithmeticOverflow);
   return r;
 }
 

@@ -34,21 +34,42 @@ FamilyResult finish(const Basis& basis, double prior, double ytd, double accumul
 
 // The current-year amount of real property ("R") and low-income housing
 // ("H") disposed in its year of acquisition: the share of the year between
-// acquisition and disposal, mid-month for "R", full month for "H". Nothing
+// acquisition and disposal, mid-month for "R", full month for "H". No share
 // when acquired and disposed in the same month; that asset goes the usual
 // way.
-std::optional<double> year_of_acquisition_disposal(const PreparedAsset& a, double annual) {
+struct DisposalShare {
+  bool applies = false;
+  std::optional<double> amount;  // nothing: the divisor was 0
+};
+
+DisposalShare year_of_acquisition_disposal(const PreparedAsset& a, double annual) {
   const double acq = a.acquired.month;
   const double dis = a.disposal.month;
   const double fye = a.fiscal.fye;
   const bool full_month = a.property_type == 'H';
-  const double late = full_month ? 13 : 12.5;   // acquired after the year-end month
+  const double late = full_month ? 13 : 12.5;  // acquired after the year-end month
   const double early = full_month ? 1 : 0.5;
-  if (acq > fye && acq < dis) return (dis - acq) / (fye - acq + late) * annual;
-  if (acq < dis) return (dis - acq) / (fye - acq + early) * annual;
-  if (acq > fye && acq > dis) return (dis - acq + 13) / (fye - acq + late) * annual;
-  if (acq > dis) return (dis - acq) / (fye - acq + early) * annual;
-  return std::nullopt;
+  double months = 0;
+  double held = 0;
+  if (acq > fye && acq < dis) {
+    months = dis - acq;
+    held = fye - acq + late;
+  } else if (acq < dis) {
+    months = dis - acq;
+    held = fye - acq + early;
+  } else if (acq > fye && acq > dis) {
+    months = dis - acq + 13;
+    held = fye - acq + late;
+  } else if (acq > dis) {
+    months = dis - acq;
+    held = fye - acq + early;
+  } else {
+    return {};
+  }
+  DisposalShare share;
+  share.applies = true;
+  if (const auto fraction = divide(months, held)) share.amount = *fraction * annual;
+  return share;
 }
 
 // Months of the year of disposal that a real-property table counts.
@@ -104,8 +125,10 @@ FamilyResult compute_recovery_table(const PreparedAsset& a, const methods::RateT
   bool straight_to_final = false;
 
   if (a.disposed && l < a.acquired.year && (a.property_type == 'R' || a.property_type == 'H')) {
-    if (const auto share = year_of_acquisition_disposal(a, annual)) {
-      amount = *share;
+    const DisposalShare share = year_of_acquisition_disposal(a, annual);
+    if (share.applies) {
+      if (!share.amount) return skipped_family(SkipReason::kDivisionByZero);
+      amount = *share.amount;
       straight_to_final = true;
     }
   }

@@ -13,4 +13,9 @@ float round_cents_single(float x) {
   return std::floor(scaled) / 100.0f;
 }
 
+std::optional<double> divide(double n, double d) {
+  if (d == 0) return std::nullopt;
+  return n / d;
+}
+
 }  // namespace veldar::deprun
