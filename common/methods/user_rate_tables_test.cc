@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/platform/dos_error.h"
 #include "common/platform/posix_record_file.h"
+#include "common/platform/scripted_machine.h"
 #include "common/records/hand_off_block.h"
 #include "common/records/mbf.h"
 
@@ -165,6 +167,39 @@ TEST_F(Vldrive1Test, MissingFileIsReportedAndLeavesEveryRateZero) {
   EXPECT_EQ(tables.read_rates(*file), UserRateTables::ReadResult::file_empty);
   EXPECT_EQ(tables.length(5), 10);
   for (int year = 1; year <= 60; ++year) EXPECT_EQ(tables.rate(5, year), 0.0f);
+}
+
+// The programs read VLDRIVE1.VLD through their Machine, from the current drive.
+TEST_F(Vldrive1Test, ThroughTheMachinesDosFiles) {
+  platform::ScriptedMachine pc;
+  pc.map_drive('A', dir_);
+  UserTableLengths lengths{};
+  lengths[9] = 4;  // code "9"
+  UserRateTables tables(lengths);
+  {
+    auto missing = pc.files().open_records("VLDRIVE1.VLD", kVldrive1RecordLength);
+    EXPECT_EQ(tables.read_rates(*missing), UserRateTables::ReadResult::file_empty);
+  }
+  {
+    auto file = open();
+    file->write(user_table_first_record(10), rate_record(all(25000)));
+  }
+  {
+    auto file = pc.files().open_records("vldrive1.vld", kVldrive1RecordLength);
+    EXPECT_EQ(tables.read_rates(*file), UserRateTables::ReadResult::read);
+  }
+  EXPECT_NEAR(tables.rate(10, 4), 0.25, 1e-8);
+  EXPECT_EQ(tables.rate(10, 31), 0.0f);  // record 23 is past the end of the file
+
+  // A diskette that stops answering reaches the caller's error handler.
+  pc.fail({"VLDRIVE1.VLD", platform::FileOperation::kRead, 1, 71});
+  auto file = pc.files().open_records("VLDRIVE1.VLD", kVldrive1RecordLength);
+  try {
+    tables.read_rates(*file);
+    ADD_FAILURE() << "no DosError";
+  } catch (const platform::DosError& error) {
+    EXPECT_EQ(error.number(), 71);
+  }
 }
 
 // A file that counts what is asked of it.
