@@ -1,9 +1,13 @@
-// RecordFile on a host file, through pread/pwrite: the file stays open and
-// each record costs one system call.
+// RecordFile on a host file, through pread/pwrite. The file stays open.
+// Reads are buffered ahead in blocks, so a sequential walk costs one system
+// call per block rather than per record; every write goes straight to the
+// file (and into the buffer). The buffer assumes this handle is the only
+// writer of the file while it is open, as a program's open data file is.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/platform/record_file.h"
 
@@ -25,10 +29,13 @@ class PosixRecordFile : public RecordFile {
   const std::string& name() const override { return path_; }
 
  private:
-  PosixRecordFile(int fd, std::string path, std::size_t record_length);
+  PosixRecordFile(int fd, std::string path, std::size_t record_length, std::uint64_t size);
   int fd_;
   std::string path_;
   std::size_t record_length_;
+  std::uint64_t size_;  // bytes in the file, kept as it is written
+  std::vector<std::uint8_t> buffer_;
+  std::uint64_t buffer_start_ = 0;  // file offset of buffer_[0]
 };
 
 }  // namespace veldar::platform
