@@ -327,6 +327,33 @@ TEST(RateTables, CostRecoveryAgreesWithTheIrsPercentages) {
   }
 }
 
+// The optional straight-line tables spread the basis evenly over n years with
+// a half year first and a half year after the last, rounded to whole per
+// cents (to thousandths over 45 years). Publication 946's straight-line
+// half-year table (1/(2n), 1/n, ..., 1/(2n)) gives the same figures exactly
+// for 5 and 10 years and 17, 33, 33, 17 for 3 years after rounding.
+TEST(RateTables, HalfYearTablesAreStraightLineWithHalfYears) {
+  const std::pair<Table, int> tables[] = {
+      {Table::sl_hy_3, 3},   {Table::sl_hy_5, 5},   {Table::sl_hy_10, 10}, {Table::sl_hy_12, 12},
+      {Table::sl_hy_15, 15}, {Table::sl_hy_25, 25}, {Table::sl_hy_35, 35}, {Table::sl_hy_45, 45},
+  };
+  for (auto [table, n] : tables) {
+    SCOPED_TRACE(table_name(table));
+    ASSERT_EQ(table_years(table), n + 1);
+    EXPECT_EQ(run_set().rate(table, 1), run_set().rate(table, n + 1));
+    EXPECT_NEAR(run_set().rate(table, 1), 1.0 / (2 * n), 0.005);
+    for (int year = 2; year <= n; ++year) {
+      EXPECT_NEAR(run_set().rate(table, year), 1.0 / n, 0.01) << year;
+    }
+  }
+  for (int year = 1; year <= 6; ++year) {
+    EXPECT_NEAR(run_set().rate(Table::sl_hy_5, year), (year == 1 || year == 6) ? .1 : .2, 1e-7);
+  }
+  for (int year = 1; year <= 11; ++year) {
+    EXPECT_NEAR(run_set().rate(Table::sl_hy_10, year), (year == 1 || year == 11) ? .05 : .1, 1e-7);
+  }
+}
+
 TEST(RateTables, IdenticalCopiesMatchTheirOriginals) {
   for (auto [copy, original] : {std::pair{Table::sl_real_15_h, Table::sl_real_15},
                                 std::pair{Table::sl_real_18_fm_h, Table::sl_real_18_fm}}) {
