@@ -1,0 +1,353 @@
+#include "common/platform/terminal_machine.h"
+
+#define NCURSES_WIDECHAR 1
+#define NCURSES_NOMACROS 1
+#include <ncursesw/curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/platform/bios_keyboard.h"
+#include "common/platform/cp437.h"
+#include "common/platform/system_clock.h"
+#include "common/platform/terminal_colours.h"
+#include "common/platform/terminal_keys.h"
+#include "common/platform/text_screen.h"
+
+namespace veldar::platform {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+// The terminal is process-wide state: the signal handlers must find out
+// whether it is taken over. These are the only statics of the machine layer.
+std::atomic<bool> g_terminal_taken{false};
+constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+
+constexpr char kCursorDefault[] = "\x1b[0 q";
+constexpr char kCursorBlock[] = "\x1b[2 q";
+constexpr char kCursorUnderline[] = "\x1b[4 q";
+
+void write_out(const char* bytes) {
+  std::size_t n = 0;
+  while (bytes[n] != '\0') ++n;
+  [[maybe_unused]] const ssize_t ignored = ::write(STDOUT_FILENO, bytes, n);
+}
+
+void give_terminal_back() {
+  if (!g_terminal_taken.exchange(false)) return;
+  write_out(kCursorDefault);
+  ::endwin();
+}
+
+void on_fatal_signal(int signal_number) {
+  give_terminal_back();
+  std::signal(signal_number, SIG_DFL);
+  std::raise(signal_number);
+}
+
+std::string too_small_message(int rows, int columns) {
+  return "VELDAR needs a terminal of at least 80 columns and 25 rows; this one has " +
+         std::to_string(columns) + " x " + std::to_string(rows) + ". Please make it larger.";
+}
+
+// ---------------------------------------------------------------- screen
+
+class TerminalScreen : public TextScreen {
+ public:
+  void setup_colours() {
+    has_colour_ = ::has_colors();
+    if (!has_colour_) return;
+    ::start_color();
+    wide_colours_ = COLORS >= 16;
+    bright_backgrounds_ = wide_colours_ && COLOR_PAIRS > 256;
+    initialised_.assign(static_cast<std::size_t>(COLOR_PAIRS > 0 ? COLOR_PAIRS : 1), false);
+  }
+
+  void print(int row, int column, std::string_view text, Attribute attribute) override {
+    TextScreen::print(row, column, text, attribute);
+    changed();
+  }
+  void clear_window(int top, int left, int bottom, int right, Attribute attribute) override {
+    TextScreen::clear_window(top, left, bottom, right, attribute);
+    changed();
+  }
+  void clear(Attribute attribute) override {
+    TextScreen::clear(attribute);
+    changed();
+  }
+  void set_cursor(int row, int column) override {
+    TextScreen::set_cursor(row, column);
+    dirty_ = true;
+  }
+  void show_cursor(bool visible) override {
+    TextScreen::show_cursor(visible);
+    dirty_ = true;
+  }
+  void set_cursor_shape(int start_line, int stop_line) override {
+    TextScreen::set_cursor_shape(start_line, stop_line);
+    dirty_ = true;
+  }
+  void set_blink_enabled(bool enabled) override {
+    TextScreen::set_blink_enabled(enabled);
+    dirty_ = true;
+  }
+  void refresh() override { draw(); }
+
+  // Draws when something changed, at most every 40 ms unless `now`.
+  void update(bool now) {
+    if (!dirty_) return;
+    if (!now && SteadyClock::now() - last_draw_ < std::chrono::milliseconds(40)) return;
+    draw();
+  }
+  void force_redraw() {
+    dirty_ = true;
+    ::clearok(stdscr, TRUE);
+    draw();
+  }
+
+ private:
+  void changed() {
+    dirty_ = true;
+    // A long computation that prints as it goes is still seen progressing.
+    update(false);
+  }
+
+  short pair_for(const TerminalLook& look) {
+    if (!has_colour_) return 0;
+    int fg = look.foreground;
+    int bg = look.background;
+    int pair = 0;
+    if (wide_colours_) {
+      if (!bright_backgrounds_) bg &= 7;
+      pair = 1 + bg * 16 + fg;
+    } else {
+      fg &= 7;
+      bg &= 7;
+      pair = 1 + bg * 8 + fg;
+    }
+    if (pair >= COLOR_PAIRS) return 0;
+    if (!initialised_[static_cast<std::size_t>(pair)]) {
+      ::init_pair(static_cast<short>(pair), static_cast<short>(fg), static_cast<short>(bg));
+      initialised_[static_cast<std::size_t>(pair)] = true;
+    }
+    return static_cast<short>(pair);
+  }
+
+  void draw() {
+    last_draw_ = SteadyClock::now();
+    dirty_ = false;
+    const int rows = ::getmaxy(stdscr);
+    const int columns = ::getmaxx(stdscr);
+    if (rows < kScreenRows || columns < kScreenColumns) {
+      ::werase(stdscr);
+      ::wattrset(stdscr, A_NORMAL);
+      ::mvwaddnstr(stdscr, 0, 0, too_small_message(rows, columns).c_str(), columns > 0 ? columns : 0);
+      ::curs_set(0);
+      ::wrefresh(stdscr);
+      return;
+    }
+    for (int r = 1; r <= kScreenRows; ++r) {
+      for (int c = 1; c <= kScreenColumns; ++c) {
+        const Cell cell = TextScreen::cell(r, c);
+        const TerminalLook look = terminal_look(cell.attribute, blink_enabled());
+        attr_t attrs = A_NORMAL;
+        if (look.blink) attrs |= A_BLINK;
+        if (!wide_colours_ && look.foreground >= 8) attrs |= A_BOLD;
+        wchar_t glyph[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.code)), L'\0'};
+        if (cell.code == 255) glyph[0] = L' ';
+        cchar_t cc;
+        ::setcchar(&cc, glyph, attrs, pair_for(look), nullptr);
+        ::mvwadd_wch(stdscr, r - 1, c - 1, &cc);
+      }
+    }
+    if (cursor_visible()) {
+      ::wmove(stdscr, cursor_row() - 1, cursor_column() - 1);
+      ::curs_set(cursor_start_line() == 0 ? 2 : 1);
+    } else {
+      ::curs_set(0);
+    }
+    ::wrefresh(stdscr);
+    const bool block = cursor_start_line() == 0;
+    if (block != block_cursor_) {
+      block_cursor_ = block;
+      write_out(block ? kCursorBlock : kCursorUnderline);
+    }
+  }
+
+  bool has_colour_ = false;
+  bool wide_colours_ = false;
+  bool bright_backgrounds_ = false;
+  std::vector<bool> initialised_;
+  bool dirty_ = true;
+  bool block_cursor_ = false;
+  SteadyClock::time_point last_draw_{};
+};
+
+// -------------------------------------------------------------- keyboard
+
+class TerminalKeyboard : public BiosKeyboard {
+ public:
+  explicit TerminalKeyboard(TerminalScreen& screen) : screen_(screen) {}
+
+  std::optional<Key> poll() override {
+    auto key = BiosKeyboard::poll();
+    // A program polling in a loop must not take the whole processor.
+    if (!key) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return key;
+  }
+
+  std::optional<Key> take_trap() override {
+    // Programs look for traps between every two steps; the terminal is read
+    // at most every 10 ms for them.
+    const auto now = SteadyClock::now();
+    if (now - last_trap_look_ < std::chrono::milliseconds(10)) return pending_trap_only();
+    last_trap_look_ = now;
+    return BiosKeyboard::take_trap();
+  }
+
+ protected:
+  void collect(bool wait) override {
+    screen_.update(wait);
+    for (;;) {
+      watch_size();
+      const bool got = read_available(wait ? 100 : 0);
+      decode(true);
+      // Only an escape sequence cut off between two reads waits, and briefly.
+      if (!pending_.empty() && !read_available(30)) decode(false);
+      if (!pending_.empty()) decode(true);
+      if (typed_ || !wait) {
+        typed_ = false;
+        return;
+      }
+      (void)got;
+    }
+  }
+
+ private:
+  std::optional<Key> pending_trap_only() {
+    // Traps already decoded are delivered without reading the terminal.
+    if (!has_pending_traps_) return std::nullopt;
+    auto key = BiosKeyboard::take_trap();
+    has_pending_traps_ = key.has_value();
+    return key;
+  }
+
+  bool read_available(int timeout_ms) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (::poll(&p, 1, timeout_ms) <= 0) return false;
+    char buffer[256];
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (n == 0) throw std::runtime_error("the terminal has gone away");
+    if (n < 0) return false;
+    pending_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+
+  void decode(bool more_may_follow) {
+    if (pending_.empty()) return;
+    const DecodedKeys d = decode_terminal_keys(pending_, more_may_follow);
+    pending_.erase(0, d.consumed);
+    for (Key k : d.keys) {
+      if (trap_armed(k)) has_pending_traps_ = true;
+      type(k);
+      typed_ = true;
+    }
+  }
+
+  void watch_size() {
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0) return;
+    if (ws.ws_row == rows_ && ws.ws_col == columns_) return;
+    rows_ = ws.ws_row;
+    columns_ = ws.ws_col;
+    ::resizeterm(rows_, columns_);
+    screen_.force_redraw();
+  }
+
+  TerminalScreen& screen_;
+  std::string pending_;
+  bool typed_ = false;
+  bool has_pending_traps_ = false;
+  unsigned short rows_ = 0;
+  unsigned short columns_ = 0;
+  SteadyClock::time_point last_trap_look_{};
+};
+
+// --------------------------------------------------------------- speaker
+
+class BellSpeaker : public Speaker {
+ public:
+  explicit BellSpeaker(const std::filesystem::path& log) {
+    if (!log.empty()) log_.open(log, std::ios::app);
+  }
+  void tone(int hertz, int ticks) override {
+    ::beep();
+    if (log_) log_ << hertz << ' ' << ticks << '\n' << std::flush;
+  }
+
+ private:
+  std::ofstream log_;
+};
+
+}  // namespace
+
+struct TerminalMachine::Terminal {
+  explicit Terminal(const std::filesystem::path& tone_log) : keyboard(screen), speaker(tone_log) {}
+  TerminalScreen screen;
+  TerminalKeyboard keyboard;
+  BellSpeaker speaker;
+  SystemClock clock;
+};
+
+std::unique_ptr<TerminalMachine> TerminalMachine::open(const Options& options) {
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    throw std::runtime_error("the suite needs a terminal on standard input and output");
+  }
+  if (g_terminal_taken.load()) throw std::runtime_error("the terminal is already in use");
+  return std::unique_ptr<TerminalMachine>(new TerminalMachine(options));
+}
+
+TerminalMachine::TerminalMachine(const Options& options)
+    : files_(options.dos_major_version),
+      printer_(options.printers, files_),
+      programs_(files_) {
+  for (const auto& [drive, folder] : options.drives) files_.map_drive(drive, folder);
+  files_.set_current_drive(options.current_drive);
+
+  std::setlocale(LC_ALL, "");
+  ::initscr();
+  g_terminal_taken = true;
+  for (int s : kFatalSignals) std::signal(s, on_fatal_signal);
+  ::raw();
+  ::noecho();
+  ::nonl();
+  ::keypad(stdscr, FALSE);
+  ::curs_set(0);
+  terminal_ = std::make_unique<Terminal>(options.tone_log);
+  terminal_->screen.setup_colours();
+  terminal_->screen.force_redraw();
+}
+
+TerminalMachine::~TerminalMachine() {
+  give_terminal_back();
+  for (int s : kFatalSignals) std::signal(s, SIG_DFL);
+}
+
+Screen& TerminalMachine::screen() { return terminal_->screen; }
+Keyboard& TerminalMachine::keyboard() { return terminal_->keyboard; }
+Speaker& TerminalMachine::speaker() { return terminal_->speaker; }
+Clock& TerminalMachine::clock() { return terminal_->clock; }
+
+}  // namespace veldar::platform
