@@ -1,0 +1,416 @@
+#include "deprun/recovery_table_methods.h"
+
+#include <gtest/gtest.h>
+
+#include "deprun/compute_asset.h"
+
+namespace veldar::deprun {
+namespace {
+
+// Rates are single precision widened to double: acrs_5 is .15, .22, .21,
+// .21, .21 where .15f = 0.15000000596, .22f = 0.21999999881 and
+// .21f = 0.20999999344; on a basis of 10000 the years are 1500.0000596,
+// 2199.9999881 and 2099.9999344, which round to 1500, 2200 and 2100.
+class RecoveryTables : public ::testing::Test {
+ protected:
+  ComputationResult compute(const ComputationInput& in) const {
+    return compute_asset(in, RateSources{tables_, user_tables_});
+  }
+
+  // A 5-year cost-recovery personal asset of 15 March 1984, cost 10000,
+  // December year-end, run for the IRS book.
+  static ComputationInput acrs5(int as_of_month, int as_of_year, double stored_total = 0) {
+    ComputationInput in;
+    in.book.cost = 10000;
+    in.book.method_code = 'A';
+    in.book.life_years = 5;
+    in.book.total_depreciation = stored_total;
+    in.asset.acquisition_date = 31584;
+    in.asset.property_type = 'P';
+    in.company.fiscal_year_end_month = 12;
+    in.run.as_of_month = as_of_month;
+    in.run.as_of_year = as_of_year;
+    return in;
+  }
+
+  methods::RateTables tables_ = methods::RateTables::for_depreciation_run();
+  methods::UserRateTables user_tables_;
+};
+
+struct YearCase {
+  int month, year;
+  double stored_total;
+  double ytd, total, run;
+  int last_run;
+};
+
+TEST_F(RecoveryTables, FiveYearPersonalAssetOverEachYear) {
+  const YearCase cases[] = {
+      // Year 1: 12 of 12 months of 1500.
+      {12, 84, 0, 1500, 1500, 1500, 1284},
+      // Year 2 complete: 1500 prior, 2200 now.
+      {12, 85, 1500, 2200, 3700, 2200, 1285},
+      // Halfway through year 3: 6/12 x 2099.9999344 = 1049.9999672 -> 1050.
+      {6, 86, 3700, 1050, 4750, 1050, 686},
+      {12, 86, 3700, 2100, 5800, 2100, 1286},
+      {12, 87, 5800, 2100, 7900, 2100, 1287},
+      // Year 5: 7900 + 2100 reaches 10000 - 0.1, the year is what is left.
+      {12, 88, 7900, 2100, 10000, 2100, 1288},
+      // After the table: the prior years already reach the basis in year
+      // 5; no year-to-date; the last run stays because the prior total was
+      // at the basis.
+      {12, 89, 10000, 0, 10000, 0, 1288},
+  };
+  for (const YearCase& c : cases) {
+    ComputationInput in = acrs5(c.month, c.year, c.stored_total);
+    in.book.last_dep_date = c.year == 89 ? 1288 : 0;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << c.year;
+    EXPECT_DOUBLE_EQ(r.basis, 10000) << c.year;
+    EXPECT_EQ(r.basis_marker, ' ') << c.year;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.total, c.total) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.prior_total, c.stored_total) << c.year;
+    EXPECT_DOUBLE_EQ(r.run, c.run) << c.month << "/" << c.year;
+    EXPECT_EQ(r.last_dep_date_new, c.last_run) << c.year;
+    EXPECT_EQ(r.end_of_recovery_marker, ' ') << c.year;
+    EXPECT_EQ(r.disposal_state, 0);
+  }
+}
+
+TEST_F(RecoveryTables, RerunningATrialGivesTheSameAmounts) {
+  const ComputationInput in = acrs5(6, 86, 3700);
+  const ComputationResult first = compute(in);
+  const ComputationResult second = compute(in);
+  EXPECT_DOUBLE_EQ(first.total, second.total);
+  EXPECT_DOUBLE_EQ(first.ytd, second.ytd);
+}
+
+TEST_F(RecoveryTables, PersonalAssetDisposedInItsThirdYearGetsNoYearToDate) {
+  // Disposed 1 May 1986, run 12/86: the total stays at years 1 and 2.
+  ComputationInput in = acrs5(12, 86, 3700);
+  in.asset.disposal_date = 50186;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.ytd, 0);
+  EXPECT_DOUBLE_EQ(r.total, 3700);
+  EXPECT_DOUBLE_EQ(r.run, 0);
+  EXPECT_EQ(r.disposal_marker, '*');
+  EXPECT_EQ(r.disposal_state, 2);
+  EXPECT_EQ(r.last_dep_date_new, 586);  // the disposal month is the as-of date
+}
+
+TEST_F(RecoveryTables, PersonalAssetAfterItsLastTableYearIsCompletedWithTheMarker) {
+  // Type "Z", adjustment -1000 of 12/85, run 12/89 (recovery year 6 = life
+  // + 1). The adjustment is added in loop year 1 (label L + 1 = 89 > 85):
+  // -1000 + 1500 + 2200 + 2100 + 2100 + 2100 = 9000, short of the basis.
+  // Year 6 completes it: year-to-date 1000, end-of-recovery marker.
+  ComputationInput in = acrs5(12, 89, 9000);
+  in.asset.property_type = 'Z';
+  in.book.adjustment_amount = -1000;
+  in.book.adjustment_date = 1285;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_EQ(r.end_of_recovery_marker, '*');
+  EXPECT_DOUBLE_EQ(r.total, 10000);
+  EXPECT_DOUBLE_EQ(r.ytd, 1000);
+  // FIXLIFE: E = 1008 + 60 + 3 = 1071 (no move for type "Z") <= A = 1080,
+  // negative adjustment, prior 9000 below the basis: rule 1 marks it and
+  // counts the 1000 in the adjustment totals.
+  EXPECT_DOUBLE_EQ(r.run, 1000);
+  EXPECT_EQ(r.under_depreciation_marker, '*');
+  EXPECT_DOUBLE_EQ(r.adjustment_totals.total, 1000);
+}
+
+TEST_F(RecoveryTables, ShortYearIsNotHeldToTheRemainingBasis) {
+  // 3-year asset of 15 January 1984 (.25, .38, .37: 2500, 3800, 3700),
+  // adjustment +500 of 12/85 added in loop year 1: 500 + 2500 + 3800 =
+  // 6800 after two years; year 3's 3700 would pass the basis.
+  ComputationInput in = acrs5(12, 86, 6800);
+  in.book.life_years = 3;
+  in.asset.acquisition_date = 11584;
+  in.book.adjustment_amount = 500;
+  in.book.adjustment_date = 1285;
+
+  const ComputationResult normal = compute(in);
+  EXPECT_DOUBLE_EQ(normal.ytd, 3200);  // held to 10000 - 6800
+  EXPECT_DOUBLE_EQ(normal.total, 10000);
+
+  in.run.short_year = true;
+  const ComputationResult short_year = compute(in);
+  EXPECT_DOUBLE_EQ(short_year.ytd, 3700);  // the whole year's amount
+  // The positive adjustment then holds the total (10500) at the basis.
+  EXPECT_DOUBLE_EQ(short_year.total, 10000);
+  EXPECT_DOUBLE_EQ(short_year.run, 3200);
+}
+
+TEST_F(RecoveryTables, AsOfDecember2005AgainstAcquisitionsOfThe1980s) {
+  // 12/05 is the year 105: P = 104 - 84 + 1 = 21 whole years; the basis
+  // was reached in year 5.
+  const ComputationResult r = compute(acrs5(12, 5, 7900));
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.total, 10000);
+  EXPECT_DOUBLE_EQ(r.ytd, 0);
+  EXPECT_DOUBLE_EQ(r.run, 2100);
+  EXPECT_EQ(r.last_dep_date_new, 1205);
+}
+
+TEST_F(RecoveryTables, AlreadyDepreciatedThroughTheAsOfMonthIsSkipped) {
+  ComputationInput in = acrs5(12, 86, 5800);
+  in.book.last_dep_date = 1286;
+  EXPECT_EQ(compute(in).skipped, SkipReason::kAlreadyDepreciated);
+  in.run.as_of_year = 5;
+  in.book.last_dep_date = 1205;
+  EXPECT_EQ(compute(in).skipped, SkipReason::kAlreadyDepreciated);
+}
+
+TEST_F(RecoveryTables, PositiveAdjustmentOnAnAssetAtItsBasis) {
+  // +200 of 12/87 (added in loop year 1), run 12/88: 200 + 1500 + 2200 +
+  // 2100 + 2100 = 8100 before year 5, whose 2100 passes the basis: YTD 1900,
+  // total 10000. The stored total of 10200 exceeds the basis, so the run
+  // depreciation is 10000 - 10200 = -200, and the last run stays.
+  ComputationInput in = acrs5(12, 88, 10200);
+  in.book.adjustment_amount = 200;
+  in.book.adjustment_date = 1287;
+  in.book.last_dep_date = 1287;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.total, 10000);
+  EXPECT_DOUBLE_EQ(r.ytd, 1900);
+  EXPECT_DOUBLE_EQ(r.run, -200);
+  EXPECT_EQ(r.last_dep_date_new, 1287);
+}
+
+TEST_F(RecoveryTables, InvestmentCreditReducesTheBasisOutsideTheInternalBook) {
+  // Option "C" on a 1984 asset: half the credit of 1000; Section 179 500.
+  ComputationInput in = acrs5(12, 84);
+  in.asset.itc_option = 'C';
+  in.asset.itc_amount = 1000;
+  in.book.sec179_or_salvage = 500;
+  ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.basis, 9000);
+  EXPECT_EQ(r.basis_marker, '#');
+  ASSERT_TRUE(r.itc_basis_reduction.has_value());
+  EXPECT_DOUBLE_EQ(*r.itc_basis_reduction, 500);
+  EXPECT_DOUBLE_EQ(r.section179, 500);
+  EXPECT_DOUBLE_EQ(r.ytd, 1350);  // .15 x 9000 = 1350.0000536
+
+  in.run.book_number = 2;
+  r = compute(in);
+  EXPECT_DOUBLE_EQ(r.basis, 9500);
+  EXPECT_FALSE(r.itc_basis_reduction.has_value());
+}
+
+TEST_F(RecoveryTables, RealPropertyByMonthOfPlacement) {
+  // "A", type "R", life 15, 15 March 1984: acrs_real_15 row 3 (.1, .11,
+  // .09, ...) on 100000: 10000, 11000 (.11f = 0.10999999940), then half of
+  // 9000.000358 = 4500.000179 -> 4500 in the first half of year 3.
+  ComputationInput in = acrs5(6, 86, 21000);
+  in.book.cost = 100000;
+  in.book.life_years = 15;
+  in.asset.property_type = 'R';
+  const ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.total, 25500);
+  EXPECT_DOUBLE_EQ(r.ytd, 4500);
+}
+
+TEST_F(RecoveryTables, RealPropertyDisposedInItsYearOfAcquisition) {
+  // Acquired 15 March 1984, disposed 20 September 1984, run 12/84: A = 3,
+  // D = 9, F = 12, mid-month: (9 - 3) / (12 - 3 + 0.5) x 10000.000149 =
+  // 6315.789..., rounded at the end to 6315.79; the disposal state stays 1.
+  ComputationInput in = acrs5(12, 84);
+  in.book.cost = 100000;
+  in.book.life_years = 15;
+  in.asset.property_type = 'R';
+  in.asset.disposal_date = 92084;
+  const ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.ytd, 6315.79);
+  EXPECT_DOUBLE_EQ(r.total, 6315.79);
+  EXPECT_EQ(r.disposal_marker, '*');
+  EXPECT_EQ(r.disposal_state, 1);
+
+  // Full month for housing: (9 - 3) / (12 - 3 + 1) x 10000 = 6000 (row 3
+  // of acrs_lowinc_15 is .11 under "I"; under "A" type "H" takes
+  // acrs_real_15 row 3, .1).
+  in.asset.property_type = 'H';
+  EXPECT_DOUBLE_EQ(compute(in).total, 6000);
+}
+
+TEST_F(RecoveryTables, RealPropertyDisposedInALaterYearCountsItsMonths) {
+  // Life 19 real property of 15 March 1986 (acrs_real_19 row 3: .073,
+  // .085, ...) on 100000; disposed 10 June 1987, run 12/87. Year 1 7300;
+  // year 2's 8500 x (6 - 0.5) / 12 = 3895.8333 -> 3895.83 (.085f =
+  // 0.08500000089). The disposal lies in the run's year: YTD = the amount.
+  ComputationInput in = acrs5(12, 87, 7300);
+  in.book.cost = 100000;
+  in.book.life_years = 19;
+  in.asset.acquisition_date = 31586;
+  in.asset.property_type = 'R';
+  in.asset.disposal_date = 61087;
+  const ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.ytd, 3895.83);
+  EXPECT_DOUBLE_EQ(r.total, 11195.83);
+  EXPECT_EQ(r.disposal_state, 2);
+}
+
+TEST_F(RecoveryTables, StraightLineTableUnlistedLifeFallsToTheLastChoice) {
+  // "T" personal, life 7: sl_hy_45, .011 in year 1: 110 on 10000.
+  ComputationInput in = acrs5(12, 84);
+  in.book.method_code = 'T';
+  in.book.life_years = 7;
+  EXPECT_DOUBLE_EQ(compute(in).total, 110);
+}
+
+TEST_F(RecoveryTables, PersonalCostRecoveryOfAnUnlistedLifeGetsNothing) {
+  ComputationInput in = acrs5(12, 86);
+  in.book.life_years = 7;
+  const ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.total, 0);
+  EXPECT_DOUBLE_EQ(r.ytd, 0);
+}
+
+// The automobile of 1 July 1984, basis 20000, 3-year table .25, .38, .37:
+// 5000, 7600, 7400 held to 4000, 6000, 6000; year 4 takes the rest.
+TEST_F(RecoveryTables, AutomobileOfJuly1984) {
+  const YearCase cases[] = {
+      {12, 84, 0, 4000, 4000, 4000, 1284},
+      {12, 85, 4000, 6000, 10000, 6000, 1285},
+      {12, 86, 10000, 6000, 16000, 6000, 1286},
+      // Year 4, past the life: the previous 6000 held to the 4000 left.
+      {12, 87, 16000, 4000, 20000, 4000, 1287},
+      // Half of year 2: 6/12 x 6000.
+      {6, 85, 4000, 3000, 7000, 3000, 685},
+  };
+  for (const YearCase& c : cases) {
+    ComputationInput in = acrs5(c.month, c.year, c.stored_total);
+    in.book.method_code = 'L';
+    in.book.cost = 20000;
+    in.book.life_years = 3;
+    in.asset.acquisition_date = 70184;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << c.year;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.total, c.total) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.run, c.run) << c.month << "/" << c.year;
+  }
+}
+
+TEST_F(RecoveryTables, AutomobileFirstYearSharesItsLimitWithSection179) {
+  // Cost 20000, Section 179 1000: basis 19000, .25 x 19000 = 4750, held to
+  // 4000 and, with the 1000, to 3000.
+  ComputationInput in = acrs5(12, 84);
+  in.book.method_code = 'L';
+  in.book.cost = 20000;
+  in.book.life_years = 3;
+  in.book.sec179_or_salvage = 1000;
+  in.asset.acquisition_date = 70184;
+  ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.basis, 19000);
+  EXPECT_EQ(r.basis_marker, '#');
+  EXPECT_DOUBLE_EQ(r.ytd, 3000);
+  // A Section 179 amount above the limit leaves no first-year depreciation.
+  in.book.sec179_or_salvage = 5000;
+  r = compute(in);
+  EXPECT_DOUBLE_EQ(r.ytd, 0);
+}
+
+TEST_F(RecoveryTables, AutomobileBeforeTheLimitsAndDisposed) {
+  // 1 June 1984: no limits, 5000 in year 1.
+  ComputationInput in = acrs5(12, 84);
+  in.book.method_code = 'L';
+  in.book.cost = 20000;
+  in.book.life_years = 3;
+  in.asset.acquisition_date = 60184;
+  EXPECT_DOUBLE_EQ(compute(in).ytd, 5000);
+  // Disposed in year 2: no year-to-date; run = accumulated - prior.
+  in.run.as_of_year = 85;
+  in.book.total_depreciation = 5000;
+  in.asset.disposal_date = 30185;
+  const ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.ytd, 0);
+  EXPECT_DOUBLE_EQ(r.total, 5000);
+  EXPECT_DOUBLE_EQ(r.run, 0);
+  EXPECT_EQ(r.disposal_state, 2);
+}
+
+class UserTables : public RecoveryTables {
+ protected:
+  UserTables() {
+    methods::UserTableLengths lengths{};
+    lengths[0] = 3;  // table 1 ("0"): 3 years
+    user_tables_ = methods::UserRateTables(lengths);
+    user_tables_.set_rate(1, 1, 0.5f);
+    user_tables_.set_rate(1, 2, 0.6f);  // 0.6f = 0.60000002384
+    user_tables_.set_rate(1, 3, 0.3f);
+  }
+
+  static ComputationInput user(int as_of_month, int as_of_year, double stored_total = 0) {
+    ComputationInput in = acrs5(as_of_month, as_of_year, stored_total);
+    in.book.method_code = '0';
+    in.book.life_years = 3;
+    in.asset.acquisition_date = 11584;
+    return in;
+  }
+};
+
+TEST_F(UserTables, RatesAboveOneHundredPerCentStopAtTheBasisOnlyInPriorYears) {
+  const YearCase cases[] = {
+      {12, 84, 0, 5000, 5000, 5000, 1284},
+      // Current year 2: 5000 + 6000.0002 -> 11000, no cap in the current year.
+      {12, 85, 5000, 6000, 11000, 6000, 1285},
+      // Half of year 2: 3000.000119 -> 3000.
+      {6, 85, 5000, 3000, 8000, 3000, 685},
+      // Year 2 as a prior year reaches the basis: stopped there.
+      {12, 86, 11000, 0, 10000, -1000, 1286},
+  };
+  for (const YearCase& c : cases) {
+    const ComputationResult r = compute(user(c.month, c.year, c.stored_total));
+    ASSERT_FALSE(r.is_skipped()) << c.year;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.total, c.total) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.run, c.run) << c.month << "/" << c.year;
+  }
+}
+
+TEST_F(UserTables, LastTableYearCompleteTakesWhatIsLeft) {
+  // Rates .5, .3, .3: 5000 + 3000 = 8000 after two years; year 3 (the
+  // table's last) complete through December takes the 2000 left.
+  user_tables_.set_rate(1, 2, 0.3f);
+  const ComputationResult r = compute(user(12, 86, 8000));
+  EXPECT_DOUBLE_EQ(r.ytd, 2000);
+  EXPECT_DOUBLE_EQ(r.total, 10000);
+  // Through June it is half of 3000.0001: 1500.
+  EXPECT_DOUBLE_EQ(compute(user(6, 86, 8000)).ytd, 1500);
+  // The year after the table: completed to the basis, no year-to-date.
+  const ComputationResult after = compute(user(12, 87, 10000));
+  EXPECT_DOUBLE_EQ(after.total, 10000);
+  EXPECT_DOUBLE_EQ(after.ytd, 0);
+}
+
+TEST_F(UserTables, BonusAndSalvage) {
+  // Flag "Y": bonus 20 % of 10000 = 2000 (the cap); salvage 1000: basis
+  // 9000, base 7000; year 1: 2000 + .5 x 7000 = 5500.
+  ComputationInput in = user(12, 84);
+  in.book.listed_or_bonus = 'Y';
+  in.book.sec179_or_salvage = 1000;
+  ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.basis, 9000);
+  EXPECT_EQ(r.basis_marker, '#');
+  EXPECT_DOUBLE_EQ(r.section179, 0);  // a user table reads a salvage value
+  EXPECT_DOUBLE_EQ(r.ytd, 5500);
+  EXPECT_DOUBLE_EQ(r.total, 5500);
+  // Cost 5000: bonus 1000, base 4000: 1000 + 2000.
+  in.book.cost = 5000;
+  in.book.sec179_or_salvage = 0;
+  r = compute(in);
+  EXPECT_DOUBLE_EQ(r.total, 3000);
+}
+
+TEST_F(UserTables, UndefinedTableSkipsTheAsset) {
+  ComputationInput in = user(12, 84);
+  in.book.method_code = '1';  // table 2, length 0
+  EXPECT_EQ(compute(in).skipped, SkipReason::kUserTableNotDefined);
+}
+
+}  // namespace
+}  // namespace veldar::deprun
