@@ -11,6 +11,7 @@
 #pragma once
 
 #include "common/platform/machine.h"
+#include "common/records/hand_off_block.h"
 
 namespace veldar::ui {
 
@@ -46,5 +47,14 @@ struct CursorShape {
   int start_line = 6;
   int stop_line = 7;
 };
+
+// The roles and the cursor shape as the hand-off block sets them.
+inline ColourRoles colour_roles_of(const records::HandOffBlock& block) {
+  return ColourRoles{block.normal_colour(), block.background_colour(), block.highlight_colour(),
+                     block.warning_colour(), block.second_warning_colour()};
+}
+inline CursorShape cursor_shape_of(const records::HandOffBlock& block) {
+  return CursorShape{block.cursor_start_line(), block.cursor_stop_line()};
+}
 
 }  // namespace veldar::ui

@@ -1,0 +1,99 @@
+#include "common/ui/prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/platform/scripted_machine.h"
+
+namespace veldar::ui {
+namespace {
+
+using platform::ScriptedMachine;
+using platform::ToneRecord;
+
+constexpr ColourRoles kColours{.normal = 7, .background = 1, .highlight = 15, .warning = 12,
+                               .second_warning = 14};
+
+struct AnswerCase {
+  const char* keys;
+  Answer answer;
+  int refusals;
+};
+
+class YesNoTest : public testing::TestWithParam<AnswerCase> {};
+
+TEST_P(YesNoTest, SelectionConfirmation) {
+  const AnswerCase& c = GetParam();
+  ScriptedMachine m;
+  m.keys(c.keys);
+  const Answer a =
+      ask_yes_no(m, kColours, kVlprecYesNo,
+                 {{24, 20, "Was The Information Entered Correctly?"}, 25, 25, true, true});
+  EXPECT_EQ(a, c.answer);
+  EXPECT_EQ(m.tones().size(), static_cast<std::size_t>(c.refusals));
+  for (const ToneRecord& t : m.tones()) EXPECT_EQ(t, (ToneRecord{600, 5}));
+  EXPECT_EQ(m.text_at(25, 25, 28), "  Y - Yes             N - No");
+  EXPECT_EQ(m.attribute_at(24, 20), kColours.highlight_attribute());
+  if (c.refusals > 0) {
+    EXPECT_EQ(m.text_at(23, 20, 39), "* * * 112 - You Must Enter Y or N * * *");
+    EXPECT_EQ(m.attribute_at(23, 20), kColours.warning_attribute());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, YesNoTest,
+                         testing::Values(AnswerCase{"Y", Answer::kYes, 0},
+                                         AnswerCase{"y", Answer::kYes, 0},
+                                         AnswerCase{"n", Answer::kNo, 0},
+                                         AnswerCase{"{Esc}", Answer::kEscape, 0},
+                                         AnswerCase{"x{Enter}N", Answer::kNo, 2}));
+
+TEST(YesNoQuarterlyTest, RefusalToneAndOptionalMessage) {
+  ScriptedMachine m;
+  m.keys("{Esc}q Y");
+  // ESC is not an answer here; no message at this question.
+  EXPECT_EQ(wait_yes_no(m, kColours, kVlprqtrYesNo, false, false), Answer::kYes);
+  EXPECT_EQ(m.tones(), (std::vector<ToneRecord>(3, ToneRecord{75, 15})));
+  EXPECT_EQ(m.text_at(24, 25, 25), std::string(25, ' '));
+  m.keys("1n");
+  EXPECT_EQ(wait_yes_no(m, kColours, kVlprqtrYesNo, true, true), Answer::kNo);
+  EXPECT_EQ(m.text_at(24, 25, 25), "112 - Please Enter Y or N");
+}
+
+TEST(RunKeysTest, F1PausesAndRestoresRow25) {
+  ScriptedMachine m;
+  m.screen().print(25, 25, "      C O M P U T I N G", kColours.warning_attribute());
+  m.screen().set_cursor(10, 5);
+  m.screen().show_cursor(true);
+  arm_run_keys(m.keyboard());
+  m.keys("{F1}");
+  m.then([&] {
+    EXPECT_EQ(m.text_at(25, 27, 25), "Press Any Key To Continue");
+    EXPECT_EQ(m.attribute_at(25, 27), kColours.highlight_attribute());
+    EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF10));
+  });
+  m.keys("x");
+  EXPECT_EQ(check_run_keys(m, kColours, kVldeprecPause), RunKey::kPaused);
+  EXPECT_EQ(m.text_at(25, 25, 23), "      C O M P U T I N G");
+  EXPECT_EQ(m.attribute_at(25, 31), kColours.warning_attribute());
+  EXPECT_EQ(m.screen().cursor_row(), 10);
+  EXPECT_EQ(m.screen().cursor_column(), 5);
+  EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF1));
+  EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF10));
+  EXPECT_EQ(check_run_keys(m, kColours, kVldeprecPause), RunKey::kNone);
+}
+
+TEST(RunKeysTest, ProjectionPauseLineAndF10Abort) {
+  ScriptedMachine m;
+  arm_run_keys(m.keyboard());
+  m.keys("{F1}");
+  m.then([&] { EXPECT_EQ(m.text_at(25, 1, 51), std::string(26, ' ') + "Press Any Key to Continue"); });
+  m.keys("{Enter}{F10}");
+  EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kPaused);
+  EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kAbort);
+  EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF1));
+  EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF10));
+}
+
+}  // namespace
+}  // namespace veldar::ui
