@@ -89,6 +89,12 @@ FamilyResult project_declining_balance(const BookCase& c) {
     }
   }
   adjustment.apply(total, c.fiscal_year(1), f);
+  if (total > floor) {
+    // A rate above 1 (a life under two years at 200 per cent) or a bonus above
+    // the floor would take more than the floor in the first year.
+    out.totals[1] = floor;
+    return out;
+  }
   out.totals[1] = total;
 
   // Years 2..99.

@@ -15,7 +15,9 @@
 // L + 1, except a listed automobile ("A") of "Z"/"U", which runs on under the
 // yearly limits 2560 (less S), 4100, 2450, then 1475.
 //
-// A zero life (L = 0 and M = 0) leaves the asset out.
+// The first year never ends above the floor (a rate above 1 or a large bonus
+// would take more): it then shows the floor and the book ends. A zero life
+// (L = 0 and M = 0) leaves the asset out.
 #pragma once
 
 #include "projection/book_case.h"

@@ -79,6 +79,12 @@ FamilyResult project_straight_line(const BookCase& c) {
     }
   }
 
+  if (out.totals[1] > basis) {
+    // A life under one year would take more than the basis in the first year.
+    out.totals[1] = basis;
+    return out;
+  }
+
   // Years 2..99.
   for (int i = 2; i <= kMaxYears; ++i) {
     if (i == l + 1 && m == 0) {

@@ -8,8 +8,9 @@
 // "U" or "V" FM - 0.5 (mid-month); any other "M" FM. A first year of 0
 // months takes nothing and the following years take R(basis / LY). Later
 // years add A until the basis is reached, or the book ends at the basis in
-// year L + 1 when M = 0. A first year of 0 months with a zero life leaves
-// the asset out.
+// year L + 1 when M = 0. A first year above the basis (a life under one
+// year) shows the basis and ends the book. A first year of 0 months with a
+// zero life leaves the asset out.
 #pragma once
 
 #include "projection/book_case.h"
