@@ -1,0 +1,81 @@
+#include "outside/dispatcher.h"
+
+#include <cctype>
+
+namespace veldar::outside {
+
+namespace {
+std::string upper(std::string_view s) {
+  std::string out;
+  for (char c : s) out.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  return out;
+}
+}  // namespace
+
+void ProgramRegistry::add(ProgramEntry entry) {
+  entry.name = upper(entry.name);
+  std::string name = entry.name;
+  entries_.insert_or_assign(std::move(name), std::move(entry));
+}
+
+const ProgramEntry* ProgramRegistry::find(std::string_view name) const {
+  const auto it = entries_.find(upper(name));
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> ProgramRegistry::names() const {
+  std::vector<std::string> out;
+  for (const auto& [name, entry] : entries_) out.push_back(name);
+  return out;
+}
+
+Dispatcher::Dispatcher(platform::Machine& pc, const ProgramRegistry& registry,
+                       DispatchOptions options)
+    : pc_(pc), registry_(registry), options_(std::move(options)) {}
+
+DispatchResult Dispatcher::run(std::string_view first, records::SharedVariables shared) {
+  DispatchResult result;
+  std::string next = upper(first);
+  for (;;) {
+    if (options_.stop_before.contains(next)) {
+      result.stopped = true;
+      result.last_target = next;
+      result.shared = std::move(shared);
+      return result;
+    }
+    const ProgramEntry* entry = registry_.find(next);
+    if (entry == nullptr) {
+      result.missing_program = next;
+      result.last_target = next;
+      result.shared = std::move(shared);
+      return result;
+    }
+    if (entry->shared_count != 0) shared = shared.resized(entry->shared_count);
+    result.trail.push_back(entry->name);
+    platform::HandOver hand_over;
+    {
+      // The program lives only for its run: its destructor closes what it left open.
+      std::unique_ptr<platform::Program> program = entry->make(pc_, shared);
+      hand_over = program->run();
+    }
+    shared = records::SharedVariables(std::move(hand_over.shared_variables));
+    result.last_target = upper(hand_over.target);
+    if (hand_over.ends()) {
+      result.shared = std::move(shared);
+      return result;
+    }
+    if (hand_over.diskette != 0) {
+      result.diskette_prompts += ensure_program_file(pc_, hand_over.target, hand_over.diskette,
+                                                     shared, entry->diskette_prompt);
+    }
+    if (options_.max_programs != 0 &&
+        static_cast<int>(result.trail.size()) >= options_.max_programs) {
+      result.stopped = true;
+      result.shared = std::move(shared);
+      return result;
+    }
+    next = upper(hand_over.target);
+  }
+}
+
+}  // namespace veldar::outside

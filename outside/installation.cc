@@ -1,0 +1,190 @@
+#include "outside/installation.h"
+
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace veldar::outside {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string trim(std::string_view s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+  return std::string(s);
+}
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+class Reader {
+ public:
+  Reader(const std::string& file, int line, const std::string& key)
+      : file_(file), line_(line), key_(key) {}
+
+  [[noreturn]] void fail(const std::string& why) const {
+    throw InstallationError(file_ + ":" + std::to_string(line_) + ": key \"" + key_ + "\": " + why);
+  }
+
+  int drive_letter(const std::string& text) const {
+    const std::string t = upper(text);
+    if (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z') return t[0] - 'A';
+    fail("\"" + text + "\" is not a drive letter A-Z");
+  }
+
+  int number(const std::string& text, int low, int high) const {
+    if (text.empty() || text.size() > 3) fail("\"" + text + "\" is not a number");
+    int value = 0;
+    for (char c : text) {
+      if (!std::isdigit(static_cast<unsigned char>(c))) fail("\"" + text + "\" is not a number");
+      value = value * 10 + (c - '0');
+    }
+    if (value < low || value > high) {
+      fail(text + " is outside " + std::to_string(low) + "-" + std::to_string(high));
+    }
+    return value;
+  }
+
+  std::string text(const std::string& value, std::size_t max_length) const {
+    if (value.size() > max_length) {
+      fail("\"" + value + "\" is longer than " + std::to_string(max_length) + " characters");
+    }
+    return value;
+  }
+
+ private:
+  const std::string& file_;
+  int line_;
+  const std::string& key_;
+};
+
+fs::path under(const fs::path& folder, const std::string& value) {
+  const fs::path p(value);
+  return p.is_absolute() ? p : folder / p;
+}
+
+}  // namespace
+
+Installation Installation::load(const fs::path& folder) {
+  const fs::path file = folder / kInstallationFileName;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw InstallationError(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return parse(text.str(), file.string(), folder);
+}
+
+Installation Installation::parse(std::string_view text, const std::string& file_name,
+                                 const fs::path& folder) {
+  Installation inst;
+  inst.folder = folder;
+  std::set<std::string> seen;
+  int line_number = 0;
+  bool current_drive_given = false;
+  int current_drive_line = 0;
+  std::istringstream lines{std::string(text)};
+  for (std::string raw; std::getline(lines, raw);) {
+    ++line_number;
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const auto eq = line.find('=');
+    if (eq == std::string::npos) {
+      throw InstallationError(file_name + ":" + std::to_string(line_number) + ": \"" + line +
+                              "\" is not of the form key = value");
+    }
+    std::string key = trim(line.substr(0, eq));
+    const std::string value = trim(line.substr(eq + 1));
+    const Reader r(file_name, line_number, key);
+    const auto dot = key.find('.');
+    const std::string group = dot == std::string::npos ? key : key.substr(0, dot);
+    if (dot != std::string::npos) key = group + "." + upper(key.substr(dot + 1));
+    if (!seen.insert(key).second) r.fail("given twice");
+
+    if (group == "drive" && dot != std::string::npos) {
+      const int drive = r.drive_letter(key.substr(dot + 1));
+      if (value.empty()) r.fail("needs a folder");
+      inst.drives[drive] = under(folder, value);
+    } else if (group == "printer" && dot != std::string::npos) {
+      const std::string device = platform::printer_device_key(key.substr(dot + 1));
+      if (device.empty()) r.fail("names no printer device");
+      const auto space = value.find(' ');
+      const std::string kind = value.substr(0, space);
+      const std::string target = space == std::string::npos ? "" : trim(value.substr(space));
+      if (target.empty() || (kind != "file" && kind != "command")) {
+        r.fail("\"" + value + "\" is neither \"file PATH\" nor \"command COMMAND\"");
+      }
+      inst.printers[device] = kind == "file"
+                                  ? platform::PrinterRoute{platform::PrinterRoute::Kind::kFile,
+                                                           under(folder, target).string()}
+                                  : platform::PrinterRoute{platform::PrinterRoute::Kind::kCommand,
+                                                           target};
+    } else if (key == "dos_major_version") {
+      inst.dos_major_version = r.number(value, 0, 9);
+    } else if (key == "current_drive") {
+      inst.current_drive = r.drive_letter(value);
+      current_drive_given = true;
+      current_drive_line = line_number;
+    } else if (key == "tone_log") {
+      if (value.empty()) r.fail("needs a file name");
+      inst.tone_log = under(folder, value);
+    } else if (key == "data_drive") {
+      const std::string v = upper(value);
+      if (v.size() != 2 || v[1] != ':' || v[0] < 'A' || v[0] > 'Z') {
+        r.fail("\"" + value + "\" is not a drive such as B:");
+      }
+      inst.data_drive = v;
+    } else if (key == "data_directory") {
+      inst.data_directory = upper(r.text(value, 8));
+    } else if (key == "fixed_disk") {
+      const std::string v = upper(value);
+      if (v != "Y" && v != "N") r.fail("\"" + value + "\" is neither Y nor N");
+      inst.fixed_disk = v;
+    } else if (key == "printer_device") {
+      inst.printer_device = r.text(value, 5);
+    } else {
+      throw InstallationError(file_name + ":" + std::to_string(line_number) + ": unknown key \"" +
+                              key + "\"");
+    }
+  }
+  if (current_drive_given && !inst.drives.contains(inst.current_drive)) {
+    const std::string key = "current_drive";
+    Reader(file_name, current_drive_line, key)
+        .fail(std::string(1, static_cast<char>('A' + inst.current_drive)) +
+              " has no drive.X folder");
+  }
+  return inst;
+}
+
+platform::TerminalMachine::Options Installation::terminal_options() const {
+  platform::TerminalMachine::Options o;
+  o.dos_major_version = dos_major_version;
+  o.current_drive = current_drive;
+  o.drives = drives;
+  o.printers = printers;
+  o.tone_log = tone_log;
+  return o;
+}
+
+records::HandOffBlock Installation::hand_off_block() const {
+  std::string raw(records::HandOffBlock::kLength, ' ');
+  auto put = [&raw](int first, std::string_view value) {
+    raw.replace(static_cast<std::size_t>(first - 1), value.size(), value);
+  };
+  put(2, data_drive);
+  // Normal 7, background 1, highlight 15, warning 12, spare 0, second warning 14;
+  // cursor lines 6 to 7.
+  put(14, "070115120014");
+  put(26, "0607");
+  put(30, fixed_disk);
+  if (!data_directory.empty()) put(51, data_directory);
+  put(59, std::string(72, '0'));
+  put(183, printer_device);
+  return records::HandOffBlock(raw);
+}
+
+}  // namespace veldar::outside
