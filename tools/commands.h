@@ -12,4 +12,11 @@ void add_data_command(CLI::App& app);
 // `veldar project DIR [--mid-quarter]`: VLLIFE's projection as JSON lines.
 void add_project_command(CLI::App& app);
 
+// `veldar compute DIR --book B --as-of MM/YY ...`: the depreciation run's
+// amounts per asset as JSON lines.
+void add_compute_command(CLI::App& app);
+
+// `veldar run NAME [--install DIR] [--shared FILE]`: one program in the terminal.
+void add_run_command(CLI::App& app);
+
 }  // namespace veldar::tools

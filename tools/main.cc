@@ -10,7 +10,9 @@ int main(int argc, char** argv) {
   CLI::App app{"VELDAR fixed-asset depreciation suite"};
   app.require_subcommand(0, 1);
   veldar::tools::add_data_command(app);
+  veldar::tools::add_run_command(app);
   veldar::tools::add_project_command(app);
+  veldar::tools::add_compute_command(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -1,0 +1,155 @@
+// `veldar compute DIR --book B --as-of MM/YY [--mid-quarter]
+// [--short-year-begin MMYY]`: what the depreciation run computes for every
+// asset of a data diskette, as JSON lines, writing nothing.
+//
+// The walk reads the register in record order and applies the run's own
+// skips (property types "L" and "T", status "I", method "N" in a kept book)
+// before the computation, so the lines are what a run of the whole register
+// would list. Each line has `asset_number` and `skipped` (false, or the
+// reason); a computed asset adds its amounts, markers, disposal state and the
+// new last-run date. User rate tables are read when --user-tables names a
+// VLDRIVE1.VLD and --rate-table-slots gives their lengths (the hand-off
+// block's 72 digits).
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "common/methods/rate_tables.h"
+#include "common/methods/user_rate_tables.h"
+#include "common/platform/posix_record_file.h"
+#include "common/records/fields.h"
+#include "common/records/master_files.h"
+#include "deprun/compute_asset.h"
+#include "deprun/record_input.h"
+#include "tools/commands.h"
+
+namespace veldar::tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct ComputeOptions {
+  std::string folder;
+  int book = 1;
+  std::string as_of;
+  bool mid_quarter = false;
+  std::string short_year_begin;
+  std::string user_tables;
+  std::string rate_table_slots;
+};
+
+methods::UserRateTables load_user_tables(const ComputeOptions& o) {
+  methods::UserTableLengths lengths{};
+  for (int k = 1; k <= methods::kUserTableCount; ++k) {
+    const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
+    if (at >= o.rate_table_slots.size()) break;
+    lengths[k - 1] = static_cast<int>(records::basic_val(o.rate_table_slots.substr(at, 2)));
+  }
+  methods::UserRateTables tables(lengths);
+  if (!o.user_tables.empty() && tables.any_defined()) {
+    auto file = platform::PosixRecordFile::open(o.user_tables, methods::kVldrive1RecordLength);
+    if (tables.read_rates(*file) == methods::UserRateTables::ReadResult::file_empty) {
+      throw std::runtime_error(o.user_tables + ": VLDRIVE1.VLD holds no record");
+    }
+  }
+  return tables;
+}
+
+std::string trimmed(std::string text) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+  return text;
+}
+
+deprun::RunInput run_input(const ComputeOptions& o) {
+  const auto as_of = deprun::parse_ending_date(o.as_of);
+  if (!as_of) throw std::runtime_error("--as-of " + o.as_of + ": not a month MM/YY");
+  deprun::RunInput run;
+  run.as_of_month = as_of->month;
+  run.as_of_year = as_of->year;
+  run.book_number = o.book;
+  run.mid_quarter_code = o.mid_quarter ? 'M' : 'N';
+  if (!o.short_year_begin.empty()) {
+    const std::string& s = o.short_year_begin;
+    const bool digits = s.size() == 4 && s.find_first_not_of("0123456789") == std::string::npos;
+    const int month = digits ? std::stoi(s.substr(0, 2)) : 0;
+    if (month < 1 || month > 12) {
+      throw std::runtime_error("--short-year-begin " + s + ": not a month MMYY");
+    }
+    run.short_year = true;
+    run.short_year_begin_mmyy = std::stoi(s);
+  }
+  return run;
+}
+
+std::string one(char c) { return std::string(1, c); }
+
+Json asset_line(const records::AssetRecords& asset, deprun::SkipReason skip,
+                const deprun::ComputationResult& r) {
+  Json line = Json::object();
+  line["asset_number"] = trimmed(asset.first.asset_number());
+  if (skip != deprun::SkipReason::kNone) {
+    line["skipped"] = std::string(deprun::skip_reason_text(skip));
+    return line;
+  }
+  line["skipped"] = false;
+  line["basis"] = r.basis;
+  line["basis_marker"] = one(r.basis_marker);
+  line["ytd"] = r.ytd;
+  line["total"] = r.total;
+  line["prior_total"] = r.prior_total;
+  line["run"] = r.run;
+  line["section179"] = r.section179;
+  line["disposal_marker"] = one(r.disposal_marker);
+  line["switch_marker"] = std::string(r.switch_marker, 2);
+  line["end_of_recovery_marker"] = one(r.end_of_recovery_marker);
+  line["under_depreciation_marker"] = one(r.under_depreciation_marker);
+  line["disposal_state"] = r.disposal_state;
+  line["last_dep_date_new"] = r.last_dep_date_new;
+  if (r.mid_quarter_flag_new) line["mid_quarter_flag_new"] = one(*r.mid_quarter_flag_new);
+  if (r.itc_basis_reduction) line["itc_basis_reduction"] = *r.itc_basis_reduction;
+  return line;
+}
+
+void compute(const ComputeOptions& o) {
+  const deprun::RunInput run = run_input(o);
+  const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
+  records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
+  const methods::RateTables built_in = methods::RateTables::for_depreciation_run();
+  const methods::UserRateTables user = load_user_tables(o);
+  const deprun::RateSources rates{built_in, user};
+  for (std::uint32_t n = 1;; ++n) {
+    const auto asset = masters.read_if_present(n);
+    if (!asset) break;
+    deprun::SkipReason skip = deprun::run_skip(*asset, company, o.book);
+    deprun::ComputationResult result;
+    if (skip == deprun::SkipReason::kNone) {
+      result = deprun::compute_asset(deprun::computation_input(*asset, company, run), rates);
+      skip = result.skipped;
+    }
+    std::cout << asset_line(*asset, skip, result).dump() << "\n";
+  }
+}
+
+}  // namespace
+
+void add_compute_command(CLI::App& app) {
+  auto options = std::make_shared<ComputeOptions>();
+  CLI::App* c = app.add_subcommand(
+      "compute", "What the depreciation run computes for every asset, as JSON lines");
+  c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
+  c->add_option("--book", options->book, "Set of books 1-5")->required()->check(
+      CLI::Range(1, 5));
+  c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY")->required();
+  c->add_flag("--mid-quarter", options->mid_quarter, "Apply the mid-quarter convention");
+  c->add_option("--short-year-begin", options->short_year_begin,
+                "A short-year run beginning in this month, MMYY");
+  c->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");
+  c->add_option("--rate-table-slots", options->rate_table_slots,
+                "Lengths of user tables 1-36, two digits each (the hand-off block's slots)");
+  c->callback([options] { compute(*options); });
+}
+
+}  // namespace veldar::tools

@@ -1,0 +1,156 @@
+// `veldar compute` end to end: a register written to a folder, the command
+// run on it, its JSON lines read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/register_files.h"
+#include "tools/register_json.h"
+
+namespace veldar::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> file_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// Five-year cost recovery of 15 March 1984 on 10000 (1500, 2200, 2100, 2100,
+// 2100); the other assets each meet one of the run's skips.
+const char* kRegister = R"({
+  "company": {"company_name": "TEST", "low_asset_number": 1, "high_asset_number": 20,
+              "fiscal_year_end_month": "12", "converted_flag": "Y", "book_kept": "YYNNN"},
+  "assets": [
+    {"asset_number": "00001", "acquisition_date": 31584, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "A", "life_years": " 5",
+                     "total_depreciation": 3700, "last_dep_date": 1285},
+               "2": {"book_cost": 10000, "method_code": "D", "life_years": " 5"}}},
+    {"asset_number": "00002", "acquisition_date": 31584, "disposal_date": 50186, "status": "A",
+     "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "A", "life_years": " 5",
+                     "total_depreciation": 3700}}},
+    {"asset_number": "00003", "acquisition_date": 31584, "status": "I", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "A", "life_years": " 5"}}},
+    {"asset_number": "00004", "acquisition_date": 31584, "status": "A", "property_type": "L",
+     "books": {"1": {"book_cost": 100, "method_code": "A", "life_years": " 5"}}},
+    {"asset_number": "00005", "acquisition_date": 31584, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "N", "life_years": " 5"}}},
+    {"asset_number": "00006", "acquisition_date": 10187, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "A", "life_years": " 5"}}},
+    {"asset_number": "00007", "acquisition_date": 31584, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "A", "life_years": " 5",
+                     "last_dep_date": 1286}}}
+  ]
+})";
+
+class ComputeCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("veldar-compute-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    write_register(folder_, register_from_json(Json::parse(kRegister)), true);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs the command; returns its standard output lines and sets `status`.
+  std::vector<Json> run(const std::string& args, int& status) {
+    const std::string command =
+        std::string(VELDAR_BINARY) + " compute " + folder_.string() + " " + args + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    status = ::pclose(pipe);
+    std::vector<Json> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+      const std::size_t end = out.find('\n', start);
+      lines.push_back(Json::parse(out.substr(start, end - start)));
+      start = end == std::string::npos ? out.size() : end + 1;
+    }
+    return lines;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ComputeCommand, OneLinePerAssetInRegisterOrder) {
+  int status = 0;
+  const std::vector<Json> lines = run("--book 1 --as-of 12/86", status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 7u);
+
+  const Json& first = lines[0];
+  EXPECT_EQ(first["asset_number"], "00001");
+  EXPECT_EQ(first["skipped"], false);
+  EXPECT_EQ(first["basis"], 10000.0);
+  EXPECT_EQ(first["basis_marker"], " ");
+  EXPECT_EQ(first["ytd"], 2100.0);
+  EXPECT_EQ(first["total"], 5800.0);
+  EXPECT_EQ(first["prior_total"], 3700.0);
+  EXPECT_EQ(first["run"], 2100.0);
+  EXPECT_EQ(first["section179"], 0.0);
+  EXPECT_EQ(first["disposal_marker"], " ");
+  EXPECT_EQ(first["switch_marker"], "  ");
+  EXPECT_EQ(first["end_of_recovery_marker"], " ");
+  EXPECT_EQ(first["under_depreciation_marker"], " ");
+  EXPECT_EQ(first["disposal_state"], 0);
+  EXPECT_EQ(first["last_dep_date_new"], 1286);
+
+  // Disposed 1 May 1986 in its third year: no year-to-date.
+  EXPECT_EQ(lines[1]["ytd"], 0.0);
+  EXPECT_EQ(lines[1]["total"], 3700.0);
+  EXPECT_EQ(lines[1]["disposal_marker"], "*");
+  EXPECT_EQ(lines[1]["disposal_state"], 2);
+
+  EXPECT_EQ(lines[2]["skipped"], "inactive");
+  EXPECT_EQ(lines[3]["skipped"], "property type not depreciated");
+  EXPECT_EQ(lines[4]["skipped"], "no depreciation");
+  EXPECT_EQ(lines[5]["skipped"], "not in service");
+  EXPECT_EQ(lines[6]["skipped"], "already depreciated");
+}
+
+TEST_F(ComputeCommand, FamiliesNotBuiltYetSayNotImplemented) {
+  int status = 0;
+  const std::vector<Json> lines = run("--book 2 --as-of 12/86", status);
+  ASSERT_EQ(status, 0);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0]["skipped"], "not implemented");
+}
+
+TEST_F(ComputeCommand, WritesNothing) {
+  std::vector<std::vector<char>> before;
+  for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
+    before.push_back(file_bytes(folder_ / name));
+  }
+  int status = 0;
+  run("--book 1 --as-of 12/86 --mid-quarter --short-year-begin 0786", status);
+  ASSERT_EQ(status, 0);
+  int i = 0;
+  for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
+    EXPECT_EQ(file_bytes(folder_ / name), before[static_cast<std::size_t>(i++)]) << name;
+  }
+}
+
+TEST_F(ComputeCommand, BadArgumentsFail) {
+  int status = 0;
+  EXPECT_TRUE(run("--book 1 --as-of 13/86", status).empty());
+  EXPECT_NE(status, 0);
+  run("--book 6 --as-of 12/86", status);
+  EXPECT_NE(status, 0);
+  run("--book 1 --as-of 12/86 --short-year-begin 1386", status);
+  EXPECT_NE(status, 0);
+}
+
+}  // namespace
+}  // namespace veldar::tools
