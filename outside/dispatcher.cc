@@ -29,6 +29,17 @@ std::vector<std::string> ProgramRegistry::names() const {
   return out;
 }
 
+ProgramRegistry suite_programs() {
+  ProgramRegistry registry;
+  return registry;
+}
+
+std::size_t shared_count_of(std::string_view program) {
+  const std::string name = upper(program);
+  return name == "VLPREC" || name == "VLDEPREC" ? records::SharedVariables::kRunCount
+                                                : records::SharedVariables::kShortCount;
+}
+
 Dispatcher::Dispatcher(platform::Machine& pc, const ProgramRegistry& registry,
                        DispatchOptions options)
     : pc_(pc), registry_(registry), options_(std::move(options)) {}

@@ -76,6 +76,13 @@ struct DispatchOptions {
   int max_programs = 0;
 };
 
+// Every program of the suite (and the stand-ins for the menus outside it)
+// that this build holds. Each program adds its entry here as it is built.
+ProgramRegistry suite_programs();
+
+// How many shared variables `program` declares: 19 for VLPREC and VLDEPREC, 3 otherwise.
+std::size_t shared_count_of(std::string_view program);
+
 class Dispatcher {
  public:
   Dispatcher(platform::Machine& pc, const ProgramRegistry& registry, DispatchOptions options = {});

@@ -153,7 +153,7 @@ class TerminalScreen : public TextScreen {
     if (rows < kScreenRows || columns < kScreenColumns) {
       ::werase(stdscr);
       ::wattrset(stdscr, A_NORMAL);
-      ::mvwaddnstr(stdscr, 0, 0, too_small_message(rows, columns).c_str(), columns > 0 ? columns : 0);
+      ::mvwaddstr(stdscr, 0, 0, too_small_message(rows, columns).c_str());
       ::curs_set(0);
       ::wrefresh(stdscr);
       return;

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Drives the real `veldar` in a tmux session, as a person at an 80 x 25
+# terminal would: start it, send keys, look at the screen.
+#
+# Source this file, then:
+#   e2e_start CMD...          start CMD in a fresh detached 80 x 25 session
+#   e2e_keys KEY...           tmux send-keys names: Enter Escape F1 BTab Left "text" ...
+#   e2e_screen                the pane as text, 25 lines
+#   e2e_row N                 row N (from 1) of the pane
+#   e2e_expect ROW COL TEXT   wait up to E2E_WAIT seconds (default 5) for TEXT at (ROW, COL)
+#   e2e_expect_text TEXT      wait for TEXT anywhere on the screen
+#   e2e_expect_exit STATUS    wait for the command to end with STATUS
+#   e2e_stop                  kill the session
+# A failed expectation prints the screen and exits the script with status 1.
+#
+# VELDAR_BINARY names the executable (default: build/tools/veldar under the
+# repository). The session's name is unique per script run.
+
+E2E_SESSION="veldar-e2e-$$"
+E2E_WAIT="${E2E_WAIT:-5}"
+E2E_STATUS_FILE=""
+: "${VELDAR_BINARY:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tools/veldar}"
+
+e2e_start() {
+  E2E_STATUS_FILE="$(mktemp)"
+  rm -f "$E2E_STATUS_FILE"
+  local cmd
+  printf -v cmd '%q ' "$@"
+  tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
+    "$cmd; echo \$? > '$E2E_STATUS_FILE'; sleep 600"
+  # Let the program draw its first screen.
+  sleep 0.3
+}
+
+e2e_keys() {
+  local k
+  for k in "$@"; do
+    tmux send-keys -t "$E2E_SESSION" "$k"
+    sleep 0.05
+  done
+}
+
+e2e_screen() { tmux capture-pane -p -t "$E2E_SESSION" -S 0 -E 24; }
+
+e2e_row() { e2e_screen | sed -n "${1}p"; }
+
+e2e_fail() {
+  echo "e2e: $*" >&2
+  echo "---- screen ----" >&2
+  e2e_screen >&2
+  echo "----------------" >&2
+  e2e_stop
+  exit 1
+}
+
+e2e_expect() {
+  local row="$1" col="$2" text="$3" waited=0 line
+  while :; do
+    line="$(e2e_row "$row")"
+    # Columns count characters, not bytes: the frame is drawn in UTF-8.
+    if [[ "${line:$((col - 1)):${#text}}" == "$text" ]]; then return 0; fi
+    if (( waited >= E2E_WAIT * 10 )); then
+      e2e_fail "expected \"$text\" at row $row, column $col"
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
+e2e_expect_text() {
+  local text="$1" waited=0
+  until e2e_screen | grep -qF -- "$text"; do
+    if (( waited >= E2E_WAIT * 10 )); then e2e_fail "expected \"$text\" on the screen"; fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
+e2e_expect_exit() {
+  local want="$1" waited=0
+  while [[ ! -s "$E2E_STATUS_FILE" ]]; do
+    if (( waited >= E2E_WAIT * 10 )); then e2e_fail "the program did not end"; fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  local got
+  got="$(cat "$E2E_STATUS_FILE")"
+  [[ "$got" == "$want" ]] || e2e_fail "exit status $got, expected $want"
+}
+
+# The process id of the program running in the session's pane.
+e2e_pid() { pgrep -P "$(tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')" | head -1; }
+
+e2e_stop() {
+  tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
+  [[ -n "$E2E_STATUS_FILE" ]] && rm -f "$E2E_STATUS_FILE"
+}
