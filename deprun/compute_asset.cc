@@ -95,7 +95,10 @@ ComputationResult compute_asset(const ComputationInput& input, const RateSources
   if (d.skipped != SkipReason::kNone) return skipped_result(d.skipped);
   const FamilyResult fam = run_family(d, a, rates);
   if (fam.skipped != SkipReason::kNone) return skipped_result(fam.skipped);
+  return finish_computation(a, fam);
+}
 
+ComputationResult finish_computation(const PreparedAsset& a, const FamilyResult& fam) {
   const ComputationInput& in = a.input;
   ComputationResult r;
   r.basis = fam.basis;

@@ -31,4 +31,9 @@ ComputationResult compute_asset(const ComputationInput& input, const RateSources
 // Families not built yet answer "not implemented".
 FamilyResult run_family(const Dispatch& d, const PreparedAsset& asset, const RateSources& rates);
 
+// The steps after the family (FIXLIFE, positive adjustment, the disposed
+// asset's under-depreciation marker, rounding, last-run date) on a family's
+// result that is not a skip.
+ComputationResult finish_computation(const PreparedAsset& asset, const FamilyResult& family);
+
 }  // namespace veldar::deprun

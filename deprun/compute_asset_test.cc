@@ -119,3 +119,55 @@ TEST_F(ComputeAsset, FinalRoundingOfSection179AndTheCredit) {
 
 }  // namespace
 }  // namespace veldar::deprun
+
+namespace veldar::deprun {
+namespace {
+
+// A "Z" 5-year personal asset of 15 March 1984 (FIXLIFE: E = 1071 - 3 + 13
+// = 1081, marking suppressed for a life below 21) disposed 1 June 1990 in
+// a run of 12/90, with a negative adjustment: the disposal rule marks it.
+PreparedAsset disposed_z(double adjustment) {
+  ComputationInput in;
+  in.book.cost = 10000;
+  in.book.method_code = 'Z';
+  in.book.life_years = 5;
+  in.book.total_depreciation = 10000;
+  in.book.adjustment_amount = adjustment;
+  in.book.adjustment_date = 1285;
+  in.asset.acquisition_date = 31584;
+  in.asset.disposal_date = 60190;
+  in.asset.property_type = 'P';
+  in.run.as_of_month = 12;
+  in.run.as_of_year = 90;
+  Preparation p = prepare_dates(in);
+  complete_preparation(p.asset);
+  return p.asset;
+}
+
+FamilyResult at_basis() {
+  FamilyResult f;
+  f.basis = 10000;
+  f.total = 10000;
+  f.prior_total = 10000;
+  f.disposal_state = 2;
+  return f;
+}
+
+TEST(FinishComputation, DisposedAssetWhoseMarkingFixlifeSuppressedIsMarked) {
+  // A = 12 x 90 + 6 = 1086 >= E = 1081.
+  const ComputationResult r = finish_computation(disposed_z(-500), at_basis());
+  EXPECT_EQ(r.disposal_marker, '*');
+  EXPECT_EQ(r.under_depreciation_marker, '*');
+  // No adjustment, or a positive one: no marker.
+  EXPECT_EQ(finish_computation(disposed_z(0), at_basis()).under_depreciation_marker, ' ');
+  EXPECT_EQ(finish_computation(disposed_z(300), at_basis()).under_depreciation_marker, ' ');
+}
+
+TEST(FinishComputation, DisposedBeforeTheEndOfRecoveryIsNotMarked) {
+  PreparedAsset a = disposed_z(-500);
+  a.life_years = 7;  // E = 1008 + 84 + 3 - 3 + 13 = 1105 > A = 1086
+  EXPECT_EQ(finish_computation(a, at_basis()).under_depreciation_marker, ' ');
+}
+
+}  // namespace
+}  // namespace veldar::deprun
