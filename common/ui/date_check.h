@@ -16,9 +16,9 @@
 namespace veldar::ui {
 
 struct DateCheckTexts {
-  std::string_view invalid_month;
-  std::string_view invalid_day;
-  std::string_view invalid_year;  // used only when check_year
+  std::string_view invalid_month = {};
+  std::string_view invalid_day = {};
+  std::string_view invalid_year = {};  // used only when check_year
   bool check_year = false;
 };
 

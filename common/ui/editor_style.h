@@ -44,8 +44,8 @@ struct EditorStyle {
   Tone refused_character_tone{400, 5};
   Tone refused_extended_tone{600, 5};
   Tone date_tone{75, 15};
-  DateCheckTexts date_texts;
-  DateMessagePlace date_place;
+  DateCheckTexts date_texts = {};
+  DateMessagePlace date_place = {};
 };
 
 // Numbered date messages of VLPRQTR, VLUTILY and VLDISP.

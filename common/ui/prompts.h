@@ -26,7 +26,7 @@ namespace veldar::ui {
 struct PlacedText {
   int row = 1;
   int column = 1;
-  std::string_view text;
+  std::string_view text = {};
 };
 
 // Row 25 after the message lines are cleared.

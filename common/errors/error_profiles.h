@@ -1,0 +1,127 @@
+// How each program's error display looks around its message, and where each
+// ending leads: the title line and tone, the frame, the READY prompt, the
+// EXIT and ABORT lines and the steps at which READY cannot resume.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "common/ui/frame.h"
+#include "common/ui/program_id.h"
+#include "common/ui/tone.h"
+
+namespace veldar::errors {
+
+enum class DisplayFrame {
+  kStandard,   // screen cleared, frame rows 1-22, columns 1-80
+  kQuarterly,  // screen cleared, frame rows 1-21, columns 2-79
+  kWindow,     // only rows 2-21, columns 2-79 cleared (the disposal)
+};
+
+enum class Colour { kNormal, kHighlight };
+
+struct PromptPiece {
+  int row = 0;  // 0 = no piece
+  int column = 0;
+  std::string_view text = {};
+  Colour colour = Colour::kNormal;
+};
+
+struct ErrorProfile {
+  std::string_view title = {};  // row 4, column 26, highlight; empty = none
+  int title_blanks = 0;    // instead of a title: blanks at row 3, column 36
+  ui::Tone tone = {};
+  DisplayFrame frame = DisplayFrame::kStandard;
+  int exit_column = 30;
+  Colour exit_colour = Colour::kNormal;
+  std::array<PromptPiece, 4> ready_prompt{};
+  bool ready_escape = false;  // ESC on the READY display leaves
+  PromptPiece appendix{19, 22, "Check Appendix A Of IBM BASIC Manual"};
+  int code_row = 20;
+  int code_column = 25;
+  std::string_view code_line_word = "  Line=";
+  PromptPiece abort_prompt{};  // shown before the key of the ABORT ending
+  bool abort_waits = true;
+  std::array<int, 4> no_resume_steps{};  // READY at these steps shows the ABORT display
+  bool resume_needs_step = false;        // READY before any step is set: ABORT display
+};
+
+inline constexpr ErrorProfile kVlprecErrors{
+    .title = "VELDAR DEPRECIATION PROGRAM",
+    .tone = {75, 5},
+    .exit_column = 30,
+    .ready_prompt = {{{18, 28, "Press Any Key When Ready", Colour::kHighlight},
+                      {20, 21, "Press ", Colour::kNormal},
+                      {20, 27, "ESC", Colour::kHighlight},
+                      {20, 31, "Key to Return to Main Menu", Colour::kNormal}}},
+    .ready_escape = true,
+    .abort_prompt = {21, 29, "Press Any Key To Return To The Main Menu"},
+    .no_resume_steps = {13, 14, 15, 16},
+};
+
+inline constexpr ErrorProfile kVldeprecErrors{
+    .title = "VELDAR DEPRECIATION PROGRAM",
+    .tone = {60, 5},
+    .exit_column = 30,
+    .ready_prompt = {{{18, 28, "Press Any Key When Ready", Colour::kHighlight},
+                      {20, 21, "Press ", Colour::kNormal},
+                      {20, 27, "ESC ", Colour::kHighlight},
+                      {20, 31, "Key to Return to Main Menu", Colour::kNormal}}},
+    .ready_escape = true,
+    .abort_prompt = {21, 29, "Press Any Key To Return To The Main Menu"},
+};
+
+inline constexpr ErrorProfile kVllifeErrors{
+    .title = " VELDAR PROJECTION PROGRAM  ",
+    .tone = {75, 15},
+    .exit_column = 29,
+    .ready_prompt = {{{20, 27, "PRESS ANY KEY WHEN READY"}}},
+    .abort_prompt = {21, 29, "PRESS ANY KEY TO RETURN TO MAIN MENU"},
+};
+
+inline constexpr ErrorProfile kVlutilyErrors{
+    .title = "U T I L I T I E S   M E N U",
+    .tone = {75, 6},
+    .exit_column = 29,
+    .ready_prompt = {{{20, 22, "PRESS ANY KEY WHEN READY"}}},
+};
+
+inline constexpr ErrorProfile kVldispErrors{
+    .frame = DisplayFrame::kWindow,
+    .exit_column = 28,
+    .exit_colour = Colour::kHighlight,
+    .ready_prompt = {{{18, 28, "PRESS ANY KEY WHEN READY"},
+                      {20, 21, "Press the "},
+                      {20, 31, "ESC ", Colour::kHighlight},
+                      {20, 35, "Key to Return to Main Menu"}}},
+    .ready_escape = true,
+    .code_column = 26,
+    .abort_waits = false,
+};
+
+inline constexpr ErrorProfile kVlprqtrErrors{
+    .title_blanks = 9,
+    .frame = DisplayFrame::kQuarterly,
+    .exit_column = 28,
+    .ready_prompt = {{{20, 28, "PRESS ANY KEY WHEN READY"}}},
+    .appendix = {19, 28, "Check Appendix A Of IBM BASIC Manual"},
+    .code_column = 28,
+    .code_line_word = "  LINE=",
+    .abort_waits = false,
+    .no_resume_steps = {14},
+    .resume_needs_step = true,
+};
+
+constexpr const ErrorProfile& error_profile(ui::ProgramId id) {
+  switch (id) {
+    case ui::ProgramId::kVlprec: return kVlprecErrors;
+    case ui::ProgramId::kVldeprec: return kVldeprecErrors;
+    case ui::ProgramId::kVllife: return kVllifeErrors;
+    case ui::ProgramId::kVlutily: return kVlutilyErrors;
+    case ui::ProgramId::kVldisp: return kVldispErrors;
+    case ui::ProgramId::kVlprqtr: return kVlprqtrErrors;
+  }
+  return kVlutilyErrors;
+}
+
+}  // namespace veldar::errors
