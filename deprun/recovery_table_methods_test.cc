@@ -253,6 +253,72 @@ TEST_F(RecoveryTables, RealPropertyDisposedInALaterYearCountsItsMonths) {
   EXPECT_EQ(r.disposal_state, 2);
 }
 
+struct DisposalCase {
+  const char* name;
+  char property_type;
+  int life;
+  double acquired, disposed;
+  int fye, run_month, run_year;
+  double ytd, total;
+  int disposal_state;
+};
+
+TEST_F(RecoveryTables, RealPropertyMonthsInTheYearOfDisposal) {
+  // Cost recovery "A" on 100000, December year-end unless given.
+  const DisposalCase cases[] = {
+      // 18-year, 15 May 1984 (full-month table, row 5: .06, .09, .08):
+      // 6000 + 9000; disposed 10 March 1986: 3 - 1 = 2 months of
+      // 7999.99982 = 1333.3333 -> 1333.33, in the run's year.
+      {"18 fm", 'R', 18, 51584, 31086, 12, 12, 86, 1333.33, 16333.33, 2},
+      // The same disposal seen from a run of 12/87: an earlier fiscal year,
+      // no year-to-date, the amount still in the total.
+      {"18 fm earlier year", 'R', 18, 51584, 31086, 12, 12, 87, 0, 16333.33, 2},
+      // 18-year of 1 July 1984 (mid-month table, row 7: .04, .09, .08):
+      // 4000 + 9000, then 3 - 0.5 months: 2.5 / 12 x 7999.99982 = 1666.67.
+      {"18 mm", 'R', 18, 70184, 31086, 12, 12, 86, 1666.67, 14666.67, 2},
+      // Housing, 15-year of 15 May 1984 (acrs_real_15 row 5: .08, .11,
+      // .1): 8000 + 11000, then 2 of 12 months of 10000.00015: 1666.67.
+      {"H 15", 'H', 15, 51584, 31086, 12, 12, 86, 1666.67, 20666.67, 1},
+      // June year-end, 15 February 1986 (fiscal month 8 of acrs_real_19:
+      // .035) disposed in May of its year of acquisition: (5 - 2) / (6 - 2
+      // + 0.5) x 3500.0000149 = 2333.33.
+      {"19 June", 'R', 19, 21586, 51586, 6, 6, 86, 2333.33, 2333.33, 1},
+  };
+  for (const DisposalCase& c : cases) {
+    ComputationInput in = acrs5(c.run_month, c.run_year);
+    in.book.cost = 100000;
+    in.book.life_years = c.life;
+    in.asset.property_type = c.property_type;
+    in.asset.acquisition_date = c.acquired;
+    in.asset.disposal_date = c.disposed;
+    in.company.fiscal_year_end_month = c.fye;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << c.name;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.name;
+    EXPECT_DOUBLE_EQ(r.total, c.total) << c.name;
+    EXPECT_EQ(r.disposal_state, c.disposal_state) << c.name;
+    EXPECT_EQ(r.disposal_marker, '*') << c.name;
+  }
+}
+
+TEST_F(RecoveryTables, LowIncomeHousing) {
+  // "I" on housing of 2 April 1985, cost 180000: acrs_lowinc_15 row 4 (.1,
+  // .12): 18000.00027 -> 18000, 21599.99952 -> 21600. Option "N" after 82
+  // takes half a credit of 0: the basis keeps its amount but carries "#".
+  ComputationInput in = acrs5(12, 86, 18000);
+  in.book.method_code = 'I';
+  in.book.cost = 180000;
+  in.book.life_years = 15;
+  in.asset.acquisition_date = 40285;
+  in.asset.property_type = 'H';
+  in.asset.itc_option = 'N';
+  const ComputationResult r = compute(in);
+  EXPECT_DOUBLE_EQ(r.basis, 180000);
+  EXPECT_EQ(r.basis_marker, '#');
+  EXPECT_DOUBLE_EQ(r.ytd, 21600);
+  EXPECT_DOUBLE_EQ(r.total, 39600);
+}
+
 TEST_F(RecoveryTables, StraightLineTableUnlistedLifeFallsToTheLastChoice) {
   // "T" personal, life 7: sl_hy_45, .011 in year 1: 110 on 10000.
   ComputationInput in = acrs5(12, 84);
