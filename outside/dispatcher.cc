@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/platform/scripted_machine.h"
+
 namespace veldar::outside {
 
 namespace {
@@ -64,20 +66,34 @@ DispatchResult Dispatcher::run(std::string_view first, records::SharedVariables 
     if (entry->shared_count != 0) shared = shared.resized(entry->shared_count);
     result.trail.push_back(entry->name);
     platform::HandOver hand_over;
-    {
+    try {
       // The program lives only for its run: its destructor closes what it left open.
       std::unique_ptr<platform::Program> program = entry->make(pc_, shared);
       hand_over = program->run();
-    }
-    shared = records::SharedVariables(std::move(hand_over.shared_variables));
-    result.last_target = upper(hand_over.target);
-    if (hand_over.ends()) {
+    } catch (const platform::ScriptExhausted&) {
+      result.script_ran_out = true;
       result.shared = std::move(shared);
       return result;
     }
+    result.last_target = upper(hand_over.target);
+    if (hand_over.ends()) {
+      // A program ending the suite may pass nothing on: the list it was handed stands.
+      if (!hand_over.shared_variables.empty()) {
+        shared = records::SharedVariables(std::move(hand_over.shared_variables));
+      }
+      result.shared = std::move(shared);
+      return result;
+    }
+    shared = records::SharedVariables(std::move(hand_over.shared_variables));
     if (hand_over.diskette != 0) {
-      result.diskette_prompts += ensure_program_file(pc_, hand_over.target, hand_over.diskette,
-                                                     shared, entry->diskette_prompt);
+      try {
+        ensure_program_file(pc_, hand_over.target, hand_over.diskette, shared,
+                            entry->diskette_prompt, result.diskette_prompts);
+      } catch (const platform::ScriptExhausted&) {
+        result.script_ran_out = true;
+        result.shared = std::move(shared);
+        return result;
+      }
     }
     if (options_.max_programs != 0 &&
         static_cast<int>(result.trail.size()) >= options_.max_programs) {

@@ -56,7 +56,9 @@ class ProgramRegistry {
 struct DispatchResult {
   // Every program started, in order.
   std::vector<std::string> trail;
-  // The shared variables of the last hand-over (or those handed to the first program).
+  // The shared variables of the last hand-over (or those handed to the first
+  // program); when the suite ends, those the last program passed on, or were
+  // handed if it passed on none.
   records::SharedVariables shared;
   // The hand-over that ended the run: empty target when the suite ended.
   std::string last_target;
@@ -66,6 +68,9 @@ struct DispatchResult {
   bool stopped = false;
   // How often a program-diskette prompt was shown.
   int diskette_prompts = 0;
+  // Set when a ScriptedMachine's keys ran out while a program waited for one:
+  // the run stopped there, inside the last program of the trail.
+  bool script_ran_out = false;
 };
 
 struct DispatchOptions {

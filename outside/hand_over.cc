@@ -38,10 +38,10 @@ void standard_diskette_prompt(platform::Machine& pc, const records::SharedVariab
   pc.keyboard().wait_key();
 }
 
-int ensure_program_file(platform::Machine& pc, std::string_view target, int diskette,
-                        const records::SharedVariables& shared, const DiskettePrompt& prompt) {
+void ensure_program_file(platform::Machine& pc, std::string_view target, int diskette,
+                         const records::SharedVariables& shared, const DiskettePrompt& prompt,
+                         int& prompts) {
   const std::string file = program_file_name(target);
-  int prompts = 0;
   for (;;) {
     bool there = false;
     try {
@@ -49,7 +49,7 @@ int ensure_program_file(platform::Machine& pc, std::string_view target, int disk
     } catch (const platform::DosError&) {
       there = false;
     }
-    if (there) return prompts;
+    if (there) return;
     ++prompts;
     if (prompt) {
       prompt(pc, shared, diskette);

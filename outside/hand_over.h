@@ -33,9 +33,10 @@ void standard_diskette_prompt(platform::Machine& pc, const records::SharedVariab
 // Tests that `target`'s program file is on the current drive; while it is
 // not, shows `prompt` for `diskette` and tests again. A drive that fails the
 // test (not ready, no such drive) counts as the file missing: the user can
-// put the diskette in and press a key. Returns how often the prompt was shown.
-int ensure_program_file(platform::Machine& pc, std::string_view target, int diskette,
-                        const records::SharedVariables& shared, const DiskettePrompt& prompt);
+// put the diskette in and press a key. `prompts` counts each prompt shown.
+void ensure_program_file(platform::Machine& pc, std::string_view target, int diskette,
+                         const records::SharedVariables& shared, const DiskettePrompt& prompt,
+                         int& prompts);
 
 // The shared variables in a file, byte for byte (SharedVariables::serialize).
 // Raise std::runtime_error naming the file on failure.
