@@ -40,6 +40,13 @@ std::optional<Key> BiosKeyboard::take_trap() {
   return key;
 }
 
+std::optional<Key> BiosKeyboard::take_trap_pending() {
+  if (pending_traps_.empty()) return std::nullopt;
+  Key key = pending_traps_.front();
+  pending_traps_.pop_front();
+  return key;
+}
+
 void BiosKeyboard::type(Key key) {
   if (key == keys::kInsert) flags_ ^= keyboard_flags::kInsert;
   if (key.is_character() && (flags_ & keyboard_flags::kCapsLock) != 0) {

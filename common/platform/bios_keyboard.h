@@ -40,6 +40,8 @@ class BiosKeyboard : public Keyboard {
  protected:
   // A key as the person typed it; applies the BIOS effects above.
   void type(Key key);
+  // The oldest pending trap, without looking for newly typed keys.
+  std::optional<Key> take_trap_pending();
   // Brings in keys typed since the last call; with `wait`, blocks (or lets
   // the machine's time pass) until at least one more key has been typed.
   virtual void collect(bool wait) = 0;

@@ -80,6 +80,35 @@ class ScriptedMachine::ScriptKeyboard : public BiosKeyboard {
     return key;
   }
 
+  // Between two steps only a trapped key is taken from the script: keys meant
+  // for later questions stay in the script instead of waiting in the BIOS
+  // buffer, where a flush would lose them. Each look costs a millisecond of
+  // virtual time, so idle() before a trap key lets some steps pass first.
+  std::optional<Key> take_trap() override {
+    m_.clock_.advance(0.001);
+    for (;;) {
+      if (auto trapped = BiosKeyboard::take_trap_pending()) return trapped;
+      if (m_.script_.empty()) return std::nullopt;
+      Entry& front = m_.script_.front();
+      if (auto* action = std::get_if<std::function<void()>>(&front)) {
+        auto run = std::move(*action);
+        m_.script_.pop_front();
+        run();
+        continue;
+      }
+      if (auto* seconds = std::get_if<double>(&front)) {
+        if (!idle_until_) idle_until_ = m_.clock_.elapsed() + *seconds;
+        if (m_.clock_.elapsed() < *idle_until_) return std::nullopt;
+        idle_until_.reset();
+        m_.script_.pop_front();
+        continue;
+      }
+      if (!trap_armed(std::get<Key>(front))) return std::nullopt;
+      type(std::get<Key>(front));
+      m_.script_.pop_front();
+    }
+  }
+
   void put_ahead(Key key) { type(key); }
 
  protected:

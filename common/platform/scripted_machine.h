@@ -12,6 +12,11 @@
 // Down Home End PgUp PgDn F1..F10 Alt1..Alt5; {{ types "{". Example:
 // keys("Y0131{Enter}{F10}").
 //
+// Looking for key traps between two steps (take_trap) takes only a trapped
+// key from the script and costs a millisecond of virtual time, so keys meant
+// for later questions stay in the script and idle() before a trap key lets a
+// number of steps pass first.
+//
 // When the program waits for a key and the script is used up, wait_key()
 // raises ScriptExhausted: the test gave fewer keys than the program needed.
 #pragma once

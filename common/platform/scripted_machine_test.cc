@@ -88,11 +88,16 @@ TEST_F(ScriptedMachineTest, ArmedTrapKeysBecomePendingTrapsNotInput) {
   pc_.keys("{F1}a{F10}b");
   EXPECT_EQ(kb.wait_key(), Key::character('a'));  // F1 went to the traps
   EXPECT_EQ(kb.take_trap(), keys::kF1);
-  // The script is typed as fast as the program looks at the keyboard: looking
-  // for traps brings in the next key too.
+  // Looking for traps takes a trapped key from the script, but no other key.
   EXPECT_EQ(kb.take_trap(), keys::kF10);
   EXPECT_EQ(kb.take_trap(), std::nullopt);
+  EXPECT_EQ(pc_.keys_left(), 1u);
   EXPECT_EQ(kb.wait_key(), Key::character('b'));
+  pc_.keys("x{F10}");
+  EXPECT_EQ(kb.take_trap(), std::nullopt);
+  EXPECT_EQ(pc_.keys_left(), 2u);  // 'x' stays for the question that wants it
+  EXPECT_EQ(kb.wait_key(), Key::character('x'));
+  EXPECT_EQ(kb.take_trap(), keys::kF10);
   // Disarmed, F1 is an ordinary key again; disarming drops a pending trap.
   kb.disarm_trap(keys::kF1);
   pc_.keys("{F1}{F10}");
@@ -109,6 +114,12 @@ TEST_F(ScriptedMachineTest, TrapsReachAProgramThatNeverReadsTheKeyboard) {
   kb.arm_trap(keys::kF10);
   pc_.keys("{F10}");
   EXPECT_EQ(kb.take_trap(), keys::kF10);
+  // Each look between two steps costs a millisecond: F10 after half a second
+  // of idling arrives at the 500th look or so.
+  pc_.idle(0.5).keys("{F10}");
+  int looks = 1;
+  while (!kb.take_trap()) ++looks;
+  EXPECT_NEAR(looks, 500, 2);
 }
 
 TEST_F(ScriptedMachineTest, BiosFlagsAndTheirKeyEffects) {

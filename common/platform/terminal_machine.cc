@@ -209,12 +209,14 @@ class TerminalKeyboard : public BiosKeyboard {
   }
 
   std::optional<Key> take_trap() override {
+    if (auto key = take_trap_pending()) return key;
     // Programs look for traps between every two steps; the terminal is read
     // at most every 10 ms for them.
     const auto now = SteadyClock::now();
-    if (now - last_trap_look_ < std::chrono::milliseconds(10)) return pending_trap_only();
+    if (now - last_trap_look_ < std::chrono::milliseconds(10)) return std::nullopt;
     last_trap_look_ = now;
-    return BiosKeyboard::take_trap();
+    collect(false);
+    return take_trap_pending();
   }
 
  protected:
@@ -222,7 +224,7 @@ class TerminalKeyboard : public BiosKeyboard {
     screen_.update(wait);
     for (;;) {
       watch_size();
-      const bool got = read_available(wait ? 100 : 0);
+      read_available(wait ? 100 : 0);
       decode(true);
       // Only an escape sequence cut off between two reads waits, and briefly.
       if (!pending_.empty() && !read_available(30)) decode(false);
@@ -231,19 +233,10 @@ class TerminalKeyboard : public BiosKeyboard {
         typed_ = false;
         return;
       }
-      (void)got;
     }
   }
 
  private:
-  std::optional<Key> pending_trap_only() {
-    // Traps already decoded are delivered without reading the terminal.
-    if (!has_pending_traps_) return std::nullopt;
-    auto key = BiosKeyboard::take_trap();
-    has_pending_traps_ = key.has_value();
-    return key;
-  }
-
   bool read_available(int timeout_ms) {
     pollfd p{STDIN_FILENO, POLLIN, 0};
     if (::poll(&p, 1, timeout_ms) <= 0) return false;
@@ -260,7 +253,6 @@ class TerminalKeyboard : public BiosKeyboard {
     const DecodedKeys d = decode_terminal_keys(pending_, more_may_follow);
     pending_.erase(0, d.consumed);
     for (Key k : d.keys) {
-      if (trap_armed(k)) has_pending_traps_ = true;
       type(k);
       typed_ = true;
     }
@@ -279,7 +271,6 @@ class TerminalKeyboard : public BiosKeyboard {
   TerminalScreen& screen_;
   std::string pending_;
   bool typed_ = false;
-  bool has_pending_traps_ = false;
   unsigned short rows_ = 0;
   unsigned short columns_ = 0;
   SteadyClock::time_point last_trap_look_{};
