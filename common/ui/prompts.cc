@@ -66,7 +66,8 @@ void disarm_run_keys(platform::Keyboard& keyboard) {
 }
 
 RunKey check_run_keys(platform::Machine& machine, const ColourRoles& colours,
-                      const PlacedText& pause_line) {
+                      const PauseLine& pause) {
+  const PlacedText& pause_line = pause.line;
   auto& keyboard = machine.keyboard();
   const std::optional<Key> trap = keyboard.take_trap();
   if (!trap) return RunKey::kNone;
@@ -86,9 +87,14 @@ RunKey check_run_keys(platform::Machine& machine, const ColourRoles& colours,
   const bool cursor_visible = screen.cursor_visible();
   screen.print(pause_line.row, pause_line.column, pause_line.text, colours.highlight_attribute());
   keyboard.wait_key();
-  for (int column = 1; column <= platform::kScreenColumns; ++column) {
-    const platform::Cell& c = row_25[column - 1];
-    screen.print(pause_line.row, column, std::string(1, static_cast<char>(c.code)), c.attribute);
+  if (pause.blanks_after > 0) {
+    blank(screen, colours, pause_line.row, pause_line.column, pause.blanks_after);
+  } else {
+    for (int column = 1; column <= platform::kScreenColumns; ++column) {
+      const platform::Cell& c = row_25[column - 1];
+      screen.print(pause_line.row, column, std::string(1, static_cast<char>(c.code)),
+                   c.attribute);
+    }
   }
   screen.set_cursor(cursor_row, cursor_column);
   screen.show_cursor(cursor_visible);

@@ -65,16 +65,21 @@ Answer ask_yes_no(platform::Machine& machine, const ColourRoles& colours, const 
 Answer wait_yes_no(platform::Machine& machine, const ColourRoles& colours, const YesNoStyle& style,
                    bool shows_refusal_message, bool escape_leaves);
 
-// The pause line of a run.
-inline constexpr PlacedText kVldeprecPause{25, 27, "Press Any Key To Continue"};
-inline constexpr PlacedText kVllifePause{
-    25, 1, "                          Press Any Key to Continue"};
+// The pause line of a run. After the key the depreciation run blanks 45
+// characters of it; the projection puts row 25 back as it was.
+struct PauseLine {
+  PlacedText line;
+  int blanks_after = 0;  // 0: row 25 restored
+};
+inline constexpr PauseLine kVldeprecPause{{25, 27, "Press Any Key To Continue"}, 45};
+inline constexpr PauseLine kVllifePause{
+    {25, 1, "                          Press Any Key to Continue"}, 0};
 
 enum class RunKey { kNone, kPaused, kAbort };
 
 void arm_run_keys(platform::Keyboard& keyboard);
 void disarm_run_keys(platform::Keyboard& keyboard);
 RunKey check_run_keys(platform::Machine& machine, const ColourRoles& colours,
-                      const PlacedText& pause_line);
+                      const PauseLine& pause);
 
 }  // namespace veldar::ui

@@ -60,9 +60,9 @@ TEST(YesNoQuarterlyTest, RefusalToneAndOptionalMessage) {
   EXPECT_EQ(m.text_at(24, 25, 25), "112 - Please Enter Y or N");
 }
 
-TEST(RunKeysTest, F1PausesAndRestoresRow25) {
+TEST(RunKeysTest, F1PausesTheRunAndBlanksThePauseLine) {
   ScriptedMachine m;
-  m.screen().print(25, 25, "      C O M P U T I N G", kColours.warning_attribute());
+  m.screen().print(25, 1, "ROW 25", kColours.warning_attribute());
   m.screen().set_cursor(10, 5);
   m.screen().show_cursor(true);
   arm_run_keys(m.keyboard());
@@ -74,8 +74,8 @@ TEST(RunKeysTest, F1PausesAndRestoresRow25) {
   });
   m.keys("x");
   EXPECT_EQ(check_run_keys(m, kColours, kVldeprecPause), RunKey::kPaused);
-  EXPECT_EQ(m.text_at(25, 25, 23), "      C O M P U T I N G");
-  EXPECT_EQ(m.attribute_at(25, 31), kColours.warning_attribute());
+  EXPECT_EQ(m.text_at(25, 1, 6), "ROW 25");
+  EXPECT_EQ(m.text_at(25, 27, 45), std::string(45, ' '));
   EXPECT_EQ(m.screen().cursor_row(), 10);
   EXPECT_EQ(m.screen().cursor_column(), 5);
   EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF1));
@@ -89,7 +89,10 @@ TEST(RunKeysTest, ProjectionPauseLineAndF10Abort) {
   m.keys("{F1}");
   m.then([&] { EXPECT_EQ(m.text_at(25, 1, 51), std::string(26, ' ') + "Press Any Key to Continue"); });
   m.keys("{Enter}{F10}");
+  m.screen().print(25, 25, "      C O M P U T I N G", kColours.warning_attribute());
   EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kPaused);
+  EXPECT_EQ(m.text_at(25, 1, 48), std::string(24, ' ') + "      C O M P U T I N G" + " ");
+  EXPECT_EQ(m.attribute_at(25, 31), kColours.warning_attribute());
   EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kAbort);
   EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF1));
   EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF10));
