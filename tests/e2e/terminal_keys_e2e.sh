@@ -59,4 +59,14 @@ e2e_expect 3 30 "K E Y   T E S T"
 kill -TERM "$(pgrep -f "run KEYTEST --install $inst" | head -1)"
 e2e_expect_text "icanon echo"
 e2e_stop
+# Shared variables handed in by file come out byte for byte, control bytes and NUL included.
+E2E_SESSION="veldar-e2e-shared-$$"
+printf 'VELDAR-SHARED 3\n5\nB:\033\000\014\n0\n\n2\n\r\n\n' > "$inst/in.shared"
+e2e_start "$VELDAR_BINARY" run KEYTEST --install "$inst" --shared "$inst/in.shared" \
+  --shared-out "$inst/out.shared"
+e2e_expect 3 30 "K E Y   T E S T"
+e2e_keys Escape Escape
+e2e_expect_exit 0
+cmp "$inst/in.shared" "$inst/out.shared" || e2e_fail "the shared variables changed"
+e2e_stop
 echo "terminal e2e: passed"
