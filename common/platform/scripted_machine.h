@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "common/platform/bios_keyboard.h"
+#include "common/platform/cp437.h"
 #include "common/platform/file_faults.h"
 #include "common/platform/host_files.h"
 #include "common/platform/machine.h"
@@ -96,6 +97,8 @@ class ScriptedMachine : public Machine {
     return screen_.text_at(row, column, length);
   }
   Attribute attribute_at(int row, int column) const { return screen_.cell(row, column).attribute; }
+  // The whole screen as UTF-8 text with the PC's glyphs, for failure messages.
+  std::string screen_utf8() const { return cp437_to_utf8(screen_.dump()); }
   // The screen text at every wait for a key, when recording is on.
   void record_snapshots(bool on) { record_snapshots_ = on; }
   const std::vector<std::string>& snapshots() const { return snapshots_; }

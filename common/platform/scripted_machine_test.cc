@@ -151,6 +151,13 @@ TEST_F(ScriptedMachineTest, FlushDiscardsTypeAheadButNotLaterKeys) {
   EXPECT_EQ(pc_.keyboard().wait_key(), Key::character('k'));
 }
 
+TEST_F(ScriptedMachineTest, TypeAheadBufferHoldsFifteenKeys) {
+  pc_.type_ahead("ABCDEFGHIJKLMNOPQ");  // 17 keys: the last two are dropped
+  std::string got;
+  while (auto k = pc_.keyboard().poll()) got.push_back(static_cast<char>(k->code()));
+  EXPECT_EQ(got, "ABCDEFGHIJKLMNO");
+}
+
 TEST_F(ScriptedMachineTest, ActionsRunWhenTheScriptReachesThem) {
   int reached = 0;
   pc_.keys("1").then([&] { ++reached; }).keys("2");
@@ -170,6 +177,11 @@ TEST_F(ScriptedMachineTest, SnapshotsShowTheScreenAtEachWait) {
   ASSERT_EQ(pc_.snapshots().size(), 2u);
   EXPECT_EQ(pc_.snapshots()[0].substr(0, 6), "FIRST ");
   EXPECT_EQ(pc_.snapshots()[1].substr(0, 6), "SECOND");
+}
+
+TEST_F(ScriptedMachineTest, ScreenAsUtf8ShowsTheFrameGlyphs) {
+  pc_.screen().print(1, 1, "\xC9\xCD\xBB", 0x17);
+  EXPECT_EQ(pc_.screen_utf8().substr(0, 9), "\u2554\u2550\u2557");
 }
 
 TEST_F(ScriptedMachineTest, TonesAreRecorded) {
