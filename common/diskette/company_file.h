@@ -1,0 +1,69 @@
+// Finding and checking the data diskette: the one-drive test, the
+// data-diskette prompts, opening COMPANY1.VLD with the empty-file rule, and
+// the conversion check.
+//
+// Opening a missing COMPANY1.VLD creates it empty, so an empty file means
+// that no data diskette (or the wrong one) is in the drive: the empty file is
+// closed and deleted again, so the wrong diskette is left as it was, the
+// program's data-diskette prompt is shown and, after a key other than ESC,
+// the file is opened again. ESC is the program's way out where its prompt
+// offers it. DOS failures (not ready, write protection) raise DosError.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "common/diskette/company_directory.h"
+#include "common/diskette/diskette_prompts.h"
+#include "common/platform/machine.h"
+#include "common/records/company_record.h"
+#include "common/records/hand_off_block.h"
+#include "common/ui/colours.h"
+#include "common/ui/frame.h"
+#include "common/ui/program_id.h"
+
+namespace veldar::diskette {
+
+inline constexpr std::string_view kCompanyFileName = "COMPANY1.VLD";
+
+// Programs and data share one diskette drive: the data drive is the current
+// drive and `fixed_disk_flag` is "N".
+bool one_drive(const records::HandOffBlock& block, const platform::DosFiles& files);
+
+// The frame a program draws (the quarterly report's is narrower).
+ui::Box program_frame(ui::ProgramId id);
+
+enum class PromptAnswer { kContinue, kEscape };
+
+// Shows the prompt and waits for a key. With `leaves_directory_before_key`
+// the directory is left before the key is read and entered again after a
+// key other than ESC.
+PromptAnswer show_data_diskette_prompt(platform::Machine& machine, const ui::ColourRoles& colours,
+                                       const DataDiskettePrompt& prompt, ui::Box frame,
+                                       CompanyDirectory& directory);
+
+struct CompanyFile {
+  std::unique_ptr<platform::RecordFile> file;  // null when escaped
+  bool escaped() const { return file == nullptr; }
+};
+
+// Opens data drive + COMPANY1.VLD with 256-byte records, with the empty-file
+// rule and the program's prompt.
+CompanyFile open_company_file(platform::Machine& machine, const ui::ColourRoles& colours,
+                              ui::ProgramId program, const std::string& data_drive,
+                              CompanyDirectory& directory);
+
+records::CompanyRecord read_company_record(platform::RecordFile& file);
+
+// Whether the program accepts the diskette's `converted_flag`.
+bool conversion_accepted(ui::ProgramId program, const records::CompanyRecord& company);
+// The program's not-converted message; waits for a key.
+void show_not_converted(platform::Machine& machine, const ui::ColourRoles& colours,
+                        ui::ProgramId program);
+
+// Clears what a prompt asks to be cleared first.
+void clear_for_prompt(platform::Screen& screen, const ui::ColourRoles& colours, ClearFirst clear,
+                      ui::Box frame);
+void show_line(platform::Screen& screen, const ui::ColourRoles& colours, const PromptLine& line);
+
+}  // namespace veldar::diskette
