@@ -189,7 +189,8 @@ class Keyboard {
   virtual bool trap_armed(Key key) const = 0;
   // The oldest trapped key pressed since the last call, if any. Also looks
   // for newly typed keys, so a program computing without reading the
-  // keyboard still sees its traps.
+  // keyboard still sees its traps (a program that waits with traps armed
+  // therefore polls and looks for traps in turn, as BASIC's INKEY$ loops did).
   virtual std::optional<Key> take_trap() = 0;
 
   bool num_lock() const { return (flags() & keyboard_flags::kNumLock) != 0; }

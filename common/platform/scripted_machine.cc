@@ -76,7 +76,19 @@ class ScriptedMachine::ScriptKeyboard : public BiosKeyboard {
 
   std::optional<Key> poll() override {
     auto key = BiosKeyboard::poll();
-    if (!key) m_.clock_.advance(1.0 / kTicksPerSecond);
+    if (key) {
+      polling_empty_since_.reset();
+      return key;
+    }
+    m_.clock_.advance(1.0 / kTicksPerSecond);
+    if (!m_.script_.empty()) {
+      polling_empty_since_.reset();
+      return key;
+    }
+    // A program polling for an hour with the script used up waits for a key
+    // that will never come.
+    if (!polling_empty_since_) polling_empty_since_ = m_.clock_.elapsed();
+    if (m_.clock_.elapsed() - *polling_empty_since_ > kGiveUpSeconds) throw ScriptExhausted();
     return key;
   }
 
@@ -142,8 +154,10 @@ class ScriptedMachine::ScriptKeyboard : public BiosKeyboard {
   }
 
  private:
+  static constexpr double kGiveUpSeconds = 3600;
   ScriptedMachine& m_;
   std::optional<double> idle_until_;
+  std::optional<double> polling_empty_since_;
 };
 
 // ------------------------------------------------------------------ speaker

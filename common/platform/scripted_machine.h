@@ -19,6 +19,8 @@
 //
 // When the program waits for a key and the script is used up, wait_key()
 // raises ScriptExhausted: the test gave fewer keys than the program needed.
+// A program that polls instead gets ScriptExhausted from poll() once it has
+// polled for an hour of virtual time (about 65,000 polls) with the script used up.
 #pragma once
 
 #include <deque>

@@ -73,6 +73,20 @@ TEST_F(ScriptedMachineTest, FiveSecondPauseCostsOnlyVirtualTime) {
   EXPECT_GE(pc_.virtual_clock().elapsed(), 10.0);
 }
 
+TEST_F(ScriptedMachineTest, PollingForeverWithTheScriptUsedUpEnds) {
+  pc_.keys("a");
+  EXPECT_EQ(pc_.keyboard().poll(), Key::character('a'));
+  long polls = 0;
+  EXPECT_THROW(
+      for (;;) {
+        pc_.keyboard().poll();
+        ++polls;
+      },
+      ScriptExhausted);
+  // An hour of ticks of 1/18.2 s.
+  EXPECT_NEAR(polls, 3600 * 18.2, 2);
+}
+
 TEST_F(ScriptedMachineTest, ClockDateAndTimeRollOverMidnight) {
   ScriptedMachine pc(ScriptedMachine::Options{DateTime{1989, 12, 31, 23, 59, 58}});
   EXPECT_EQ(pc.clock().now(), (DateTime{1989, 12, 31, 23, 59, 58}));
