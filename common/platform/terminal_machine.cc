@@ -203,8 +203,17 @@ class TerminalKeyboard : public BiosKeyboard {
 
   std::optional<Key> poll() override {
     auto key = BiosKeyboard::poll();
-    // A program polling in a loop must not take the whole processor.
-    if (!key) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    const auto now = SteadyClock::now();
+    if (key || now - last_empty_poll_ > std::chrono::milliseconds(20)) empty_polls_ = 0;
+    if (!key) {
+      last_empty_poll_ = now;
+      // A program waiting in a polling loop must not take the whole
+      // processor; a program that polls now and then between its work never
+      // reaches the streak and is not slowed.
+      if (++empty_polls_ > kFreeEmptyPolls) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+    }
     return key;
   }
 
@@ -268,7 +277,10 @@ class TerminalKeyboard : public BiosKeyboard {
     screen_.force_redraw();
   }
 
+  static constexpr int kFreeEmptyPolls = 100;
   TerminalScreen& screen_;
+  int empty_polls_ = 0;
+  SteadyClock::time_point last_empty_poll_{};
   std::string pending_;
   bool typed_ = false;
   unsigned short rows_ = 0;
