@@ -65,6 +65,14 @@ PromptAnswer show_data_diskette_prompt(platform::Machine& machine, const ui::Col
   return PromptAnswer::kContinue;
 }
 
+PromptAnswer ask_for_data_diskette(platform::Machine& machine, const ui::ColourRoles& colours,
+                                   ProgramId program, const records::HandOffBlock& block,
+                                   CompanyDirectory& directory, bool further) {
+  if (!further && !one_drive(block, machine.files())) return PromptAnswer::kContinue;
+  return show_data_diskette_prompt(machine, colours, start_data_diskette_prompt(program),
+                                   program_frame(program), directory);
+}
+
 CompanyFile open_company_file(platform::Machine& machine, const ui::ColourRoles& colours,
                               ProgramId program, const std::string& data_drive,
                               CompanyDirectory& directory) {

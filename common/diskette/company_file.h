@@ -42,6 +42,13 @@ PromptAnswer show_data_diskette_prompt(platform::Machine& machine, const ui::Col
                                        const DataDiskettePrompt& prompt, ui::Box frame,
                                        CompanyDirectory& directory);
 
+// The data-diskette prompt before anything is opened: shown in a one-drive
+// installation, or always when `further` asks for a further data diskette.
+// kContinue without a prompt otherwise.
+PromptAnswer ask_for_data_diskette(platform::Machine& machine, const ui::ColourRoles& colours,
+                                   ui::ProgramId program, const records::HandOffBlock& block,
+                                   CompanyDirectory& directory, bool further = false);
+
 struct CompanyFile {
   std::unique_ptr<platform::RecordFile> file;  // null when escaped
   bool escaped() const { return file == nullptr; }

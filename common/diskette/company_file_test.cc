@@ -67,6 +67,42 @@ TEST_F(DisketteTest, DisposalRewritesTheLastPromptLineInNormalColours) {
   EXPECT_EQ(m.attribute_at(12, 16), kColours.highlight_attribute());
 }
 
+TEST_F(DisketteTest, DataDisketteAtStartOnlyWithOneDrive) {
+  std::string text(200, ' ');
+  text.replace(1, 2, "A:");
+  text[29] = 'N';
+  CompanyDirectory dir(m.files(), "A:", "        ");
+  // Data drive A: is the current drive: the quarterly report asks; ESC leaves.
+  m.keys("{Esc}");
+  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text),
+                                  dir),
+            PromptAnswer::kEscape);
+  EXPECT_EQ(m.text_at(12, 21, 38), "120 - Please Load VELDAR Data Diskette");
+  EXPECT_EQ(m.text_at(14, 27, 24), "Press Any Key When Ready");
+  // The utilities take any key, ESC included.
+  m.keys("{Esc}");
+  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlutily, records::HandOffBlock(text),
+                                  dir),
+            PromptAnswer::kContinue);
+  EXPECT_EQ(m.text_at(14, 23, 32), "Press Any Key To Continue  * * *");
+  // A fixed disk never asks.
+  text[29] = 'Y';
+  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlutily, records::HandOffBlock(text),
+                                  dir),
+            PromptAnswer::kContinue);
+  // Nor does a separate data drive, unless a further diskette is wanted.
+  text.replace(1, 2, "B:");
+  text[29] = 'N';
+  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text),
+                                  dir),
+            PromptAnswer::kContinue);
+  m.keys("x");
+  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text),
+                                  dir, true),
+            PromptAnswer::kContinue);
+  EXPECT_EQ(m.keys_left(), 0u);
+}
+
 struct ConversionCase {
   ProgramId program;
   char flag;
