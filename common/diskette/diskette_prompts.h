@@ -70,6 +70,14 @@ constexpr const ProgramDiskettePrompt& program_diskette_prompt(ui::ProgramId id)
   return kVlprecProgramDiskette;
 }
 
+// The projection's own prompts around loading the user rate tables: program
+// diskette 1 for VLDRIVE1.VLD, then diskette 2 again.
+inline constexpr PromptLine kVllifeLoadDiskette1{12, 19,
+                                                 "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  #1  "};
+inline constexpr PromptLine kVllifeLoadDiskette2{12, 19,
+                                                 "121- PLEASE LOAD VELDAR PROGRAM DISKETTE  #2  "};
+inline constexpr PromptLine kVllifeRateTableKeyLine{14, 23, "Press Any Key to Continue"};
+
 // --------------------------------------------------------------- data diskette
 
 enum class ClearFirst {

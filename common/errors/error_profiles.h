@@ -46,6 +46,34 @@ struct ErrorProfile {
   bool resume_needs_step = false;        // READY before any step is set: ABORT display
 };
 
+// The selection's `current_step` values. READY resumes at 6 (entering the
+// company directory), 7 (checking and reading the company record, then the
+// dialogue from screen 1) and 8 (leaving for VLMENU); at 13-16 it cannot
+// resume and the ABORT display follows.
+namespace vlprec_steps {
+inline constexpr int kEnterDirectory = 6;
+inline constexpr int kReadCompany = 7;
+inline constexpr int kNotConvertedAcknowledged = 8;
+inline constexpr int kEscape = 13;
+inline constexpr int kEscapeMenu = 14;
+inline constexpr int kDataDiskettePrompt = 15;
+inline constexpr int kDataDiskettePromptKey = 16;
+}  // namespace vlprec_steps
+
+// The quarterly report's `current_step` values; 14 cannot resume, and
+// before step 2 is first set no resume exists.
+namespace vlprqtr_steps {
+inline constexpr int kEnterDirectory = 2;
+inline constexpr int kOpenCompany = 3;
+inline constexpr int kReadCompany = 4;
+inline constexpr int kDeleteEmptyCompany = 5;
+inline constexpr int kOpenMaster = 9;
+inline constexpr int kReadAsset = 10;
+inline constexpr int kPrinting = 11;
+inline constexpr int kLeavingForMenu = 14;
+inline constexpr int kAnotherDiskette = 15;
+}  // namespace vlprqtr_steps
+
 inline constexpr ErrorProfile kVlprecErrors{
     .title = "VELDAR DEPRECIATION PROGRAM",
     .tone = {75, 5},
@@ -56,7 +84,8 @@ inline constexpr ErrorProfile kVlprecErrors{
                       {20, 31, "Key to Return to Main Menu", Colour::kNormal}}},
     .ready_escape = true,
     .abort_prompt = {21, 29, "Press Any Key To Return To The Main Menu"},
-    .no_resume_steps = {13, 14, 15, 16},
+    .no_resume_steps = {vlprec_steps::kEscape, vlprec_steps::kEscapeMenu,
+                        vlprec_steps::kDataDiskettePrompt, vlprec_steps::kDataDiskettePromptKey},
 };
 
 inline constexpr ErrorProfile kVldeprecErrors{
@@ -108,7 +137,7 @@ inline constexpr ErrorProfile kVlprqtrErrors{
     .code_column = 28,
     .code_line_word = "  LINE=",
     .abort_waits = false,
-    .no_resume_steps = {14},
+    .no_resume_steps = {vlprqtr_steps::kLeavingForMenu},
     .resume_needs_step = true,
 };
 
