@@ -33,6 +33,12 @@ void show_program_diskette_prompt(platform::Machine& machine, const ui::ColourRo
   }
 }
 
+void show_program_diskette_prompt(platform::Machine& machine, ui::ProgramId from,
+                                  const records::HandOffBlock& block, int diskette) {
+  show_program_diskette_prompt(machine, ui::colour_roles_of(block), program_diskette_prompt(from),
+                               program_frame(from), diskette);
+}
+
 void ensure_program_file(platform::Machine& machine, const ui::ColourRoles& colours,
                          ui::ProgramId from, std::string_view target, int diskette) {
   if (diskette == 0) return;

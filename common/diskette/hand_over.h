@@ -35,6 +35,12 @@ void show_program_diskette_prompt(platform::Machine& machine, const ui::ColourRo
                                   const ProgramDiskettePrompt& prompt, ui::Box frame,
                                   int diskette);
 
+// The prompt of program `from`, in the colours of its hand-off block: what
+// the dispatcher shows while the target's program file is missing (for a
+// registry entry's diskette prompt).
+void show_program_diskette_prompt(platform::Machine& machine, ui::ProgramId from,
+                                  const records::HandOffBlock& block, int diskette);
+
 // Until `target` + ".EXE" is on the current drive, the prompt of `from` for
 // `diskette`. Diskette 0 starts the target without the test.
 void ensure_program_file(platform::Machine& machine, const ui::ColourRoles& colours,

@@ -51,6 +51,16 @@ TEST_F(DisketteTest, RunDisketteChecksLine) {
             "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  # 1 ");
 }
 
+TEST_F(DisketteTest, PromptInTheColoursOfTheHandOffBlock) {
+  std::string text(200, ' ');
+  text.replace(13, 16, "1402151204140607");
+  m.keys("x");
+  show_program_diskette_prompt(m, ProgramId::kVlutily, records::HandOffBlock(text), 1);
+  EXPECT_EQ(m.text_at(12, 19, 44), "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE #1");
+  EXPECT_EQ(m.attribute_at(12, 19), platform::make_attribute(14, 2));
+  EXPECT_EQ(m.text_at(15, 21, 25), "Press Any Key to Continue");
+}
+
 TEST_F(DisketteTest, QuarterlyPromptIsFramedNarrowAndBlankedAfterTheKey) {
   m.keys("");
   m.then([&] {
