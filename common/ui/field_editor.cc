@@ -176,6 +176,7 @@ EditResult FieldEditor::edit(const Field& field) {
                  colours_.reverse_attribute());
   }
   screen.print(field.row, field.column, s.value, colours_.reverse_attribute());
+  const std::string shown_start = s.value;
 
   if (field.kind != 0 && style_.num_lock_on_for_numbers) keyboard.set_num_lock(true);
   if (field.kind == 0 && style_.num_lock_off_for_text) keyboard.set_num_lock(false);
@@ -223,7 +224,7 @@ EditResult FieldEditor::edit(const Field& field) {
         case 15:  // Shift+Tab
           sound(machine_.speaker(), style_.back_tone);
           if (style_.back_blanks_row_23) blank(screen, colours_, 23, 1, kBackBlankWidth);
-          screen.print(field.row, field.column, start, colours_.reverse_attribute());
+          screen.print(field.row, field.column, shown_start, colours_.reverse_attribute());
           return EditResult{start, FieldExit::kBack, std::nullopt};
         case 75:  // Left
           if (s.p == 1) {

@@ -227,6 +227,10 @@ TEST_F(FieldEditorTest, KindSixShowsTheStartValueThroughItsMask) {
   FieldEditor editor(m, kColours, kVlutilyEditor, kCursor);
   EXPECT_EQ(editor.edit({18, 46, 9, 6, "1234.5"}).value, "  1234.50");
   EXPECT_EQ(edit(kVlutilyEditor, {18, 46, 10, 7, "0"}, "{Enter}").value, "      0.00");
+  // Shift+Tab shows the start value as it was first shown and returns it unchanged.
+  const auto r = edit(kVlutilyEditor, {20, 46, 9, 6, "25"}, "9{ShiftTab}");
+  EXPECT_EQ(r.value, "25       ");
+  EXPECT_EQ(m.text_at(20, 46, 9), "    25.00");
 }
 
 TEST_F(FieldEditorTest, TrapAbandonsTheEdit) {
