@@ -60,7 +60,7 @@ class KeyTest : public platform::Program {
               platform::make_attribute(c, c == 0 ? 7 : 0));
     }
     s.print(8, 8, "BLINKING", platform::make_attribute(14 + 16, 1));
-    s.print(20, 4, "Press keys; ESC twice ends.", normal);
+    s.print(20, 4, "Press keys; F2 switches Caps Lock; ESC twice ends.", normal);
     s.set_cursor(12, 40);
     s.show_cursor(true);
     int escapes = 0;
@@ -71,12 +71,14 @@ class KeyTest : public platform::Program {
                                                : "CHARACTER " + std::to_string(k.code());
       s.clear_window(12, 2, 12, 79, normal);
       s.print(12, 30, "KEY: " + text, platform::make_attribute(14, 1));
-      s.print(14, 30, std::string("FLAGS: ") + std::to_string(pc_.keyboard().flags()) + "   ",
-              normal);
+      // F2 sets or clears Caps Lock as a program does: letters then arrive case-swapped.
+      if (k == platform::keys::kF2) pc_.keyboard().set_caps_lock(!pc_.keyboard().caps_lock());
       if (k == platform::keys::kInsert) {
         const bool insert = pc_.keyboard().insert();
         s.set_cursor_shape(insert ? 0 : 6, 7);
       }
+      s.print(14, 30, std::string("FLAGS: ") + std::to_string(pc_.keyboard().flags()) + "   ",
+              normal);
       pc_.speaker().tone(600, 1);
     }
     s.show_cursor(false);

@@ -37,6 +37,14 @@ check_key Enter "CHARACTER 13"
 check_key BSpace "CHARACTER 8"
 check_key Tab "CHARACTER 9"
 check_key x "CHARACTER 120"
+# Caps Lock set by the program (F2 in KEYTEST): letters arrive with their case swapped.
+check_key F2 "EXTENDED 60"
+e2e_expect 14 30 "FLAGS: 192"
+check_key x "CHARACTER 88"
+check_key X "CHARACTER 120"
+check_key 7 "CHARACTER 55"
+check_key F2 "EXTENDED 60"
+check_key x "CHARACTER 120"
 # ESC alone arrives at once (no waiting for a sequence behind it).
 E2E_WAIT=1 check_key Escape "CHARACTER 27"
 e2e_keys Escape
