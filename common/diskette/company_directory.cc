@@ -6,7 +6,9 @@ namespace veldar::diskette {
 
 CompanyDirectory::CompanyDirectory(platform::DosFiles& files, std::string data_drive,
                                    std::string data_directory)
-    : files_(files), data_drive_(std::move(data_drive)), data_directory_(std::move(data_directory)) {}
+    : files_(files),
+      data_drive_(std::move(data_drive)),
+      data_directory_(std::move(data_directory)) {}
 
 CompanyDirectory::CompanyDirectory(platform::DosFiles& files, const records::HandOffBlock& block)
     : CompanyDirectory(files, block.data_drive(), block.data_directory()) {}

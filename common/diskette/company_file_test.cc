@@ -74,28 +74,28 @@ TEST_F(DisketteTest, DataDisketteAtStartOnlyWithOneDrive) {
   CompanyDirectory dir(m.files(), "A:", "        ");
   // Data drive A: is the current drive: the quarterly report asks; ESC leaves.
   m.keys("{Esc}");
-  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text),
-                                  dir),
-            PromptAnswer::kEscape);
+  EXPECT_EQ(
+      ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text), dir),
+      PromptAnswer::kEscape);
   EXPECT_EQ(m.text_at(12, 21, 38), "120 - Please Load VELDAR Data Diskette");
   EXPECT_EQ(m.text_at(14, 27, 24), "Press Any Key When Ready");
   // The utilities take any key, ESC included.
   m.keys("{Esc}");
-  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlutily, records::HandOffBlock(text),
-                                  dir),
-            PromptAnswer::kContinue);
+  EXPECT_EQ(
+      ask_for_data_diskette(m, kColours, ProgramId::kVlutily, records::HandOffBlock(text), dir),
+      PromptAnswer::kContinue);
   EXPECT_EQ(m.text_at(14, 23, 32), "Press Any Key To Continue  * * *");
   // A fixed disk never asks.
   text[29] = 'Y';
-  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlutily, records::HandOffBlock(text),
-                                  dir),
-            PromptAnswer::kContinue);
+  EXPECT_EQ(
+      ask_for_data_diskette(m, kColours, ProgramId::kVlutily, records::HandOffBlock(text), dir),
+      PromptAnswer::kContinue);
   // Nor does a separate data drive, unless a further diskette is wanted.
   text.replace(1, 2, "B:");
   text[29] = 'N';
-  EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text),
-                                  dir),
-            PromptAnswer::kContinue);
+  EXPECT_EQ(
+      ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text), dir),
+      PromptAnswer::kContinue);
   m.keys("x");
   EXPECT_EQ(ask_for_data_diskette(m, kColours, ProgramId::kVlprqtr, records::HandOffBlock(text),
                                   dir, true),
@@ -119,17 +119,16 @@ TEST_P(ConversionTest, PerProgramRule) {
   EXPECT_EQ(conversion_accepted(c.program, records::CompanyRecord(bytes)), c.accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Programs, ConversionTest,
-    testing::Values(ConversionCase{ProgramId::kVlprec, 'Y', true},
-                    ConversionCase{ProgramId::kVlprec, 'N', false},
-                    ConversionCase{ProgramId::kVldeprec, ' ', false},
-                    ConversionCase{ProgramId::kVllife, 'X', false},
-                    ConversionCase{ProgramId::kVlutily, 'X', true},
-                    ConversionCase{ProgramId::kVlutily, ' ', false},
-                    ConversionCase{ProgramId::kVlprqtr, 'N', true},
-                    ConversionCase{ProgramId::kVlprqtr, ' ', false},
-                    ConversionCase{ProgramId::kVldisp, ' ', true}));
+INSTANTIATE_TEST_SUITE_P(Programs, ConversionTest,
+                         testing::Values(ConversionCase{ProgramId::kVlprec, 'Y', true},
+                                         ConversionCase{ProgramId::kVlprec, 'N', false},
+                                         ConversionCase{ProgramId::kVldeprec, ' ', false},
+                                         ConversionCase{ProgramId::kVllife, 'X', false},
+                                         ConversionCase{ProgramId::kVlutily, 'X', true},
+                                         ConversionCase{ProgramId::kVlutily, ' ', false},
+                                         ConversionCase{ProgramId::kVlprqtr, 'N', true},
+                                         ConversionCase{ProgramId::kVlprqtr, ' ', false},
+                                         ConversionCase{ProgramId::kVldisp, ' ', true}));
 
 TEST_F(DisketteTest, NotConvertedMessages) {
   m.keys("x");

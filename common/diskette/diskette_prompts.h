@@ -35,7 +35,7 @@ enum class NumberForm {
 struct ProgramDiskettePrompt {
   std::string_view line;  // at row 12, column 19
   NumberForm form = NumberForm::kPrinted;
-  int key_column = 27;    // "Press Any Key to Continue" at row 15
+  int key_column = 27;            // "Press Any Key to Continue" at row 15
   bool blanks_after_key = false;  // rows 12 and 15 blanked from column 3 for 76 characters
 };
 
@@ -60,12 +60,18 @@ inline constexpr ProgramDiskettePrompt kVlprqtrProgramDiskette{
 
 constexpr const ProgramDiskettePrompt& program_diskette_prompt(ui::ProgramId id) {
   switch (id) {
-    case ui::ProgramId::kVlprec: return kVlprecProgramDiskette;
-    case ui::ProgramId::kVldeprec: return kVldeprecProgramDiskette;
-    case ui::ProgramId::kVllife: return kVllifeProgramDiskette;
-    case ui::ProgramId::kVlutily: return kVlutilyProgramDiskette;
-    case ui::ProgramId::kVldisp: return kVldispProgramDiskette;
-    case ui::ProgramId::kVlprqtr: return kVlprqtrProgramDiskette;
+    case ui::ProgramId::kVlprec:
+      return kVlprecProgramDiskette;
+    case ui::ProgramId::kVldeprec:
+      return kVldeprecProgramDiskette;
+    case ui::ProgramId::kVllife:
+      return kVllifeProgramDiskette;
+    case ui::ProgramId::kVlutily:
+      return kVlutilyProgramDiskette;
+    case ui::ProgramId::kVldisp:
+      return kVldispProgramDiskette;
+    case ui::ProgramId::kVlprqtr:
+      return kVlprqtrProgramDiskette;
   }
   return kVlprecProgramDiskette;
 }
@@ -82,9 +88,9 @@ inline constexpr PromptLine kVllifeRateTableKeyLine{14, 23, "Press Any Key to Co
 
 enum class ClearFirst {
   kNothing,
-  kInsideFrame,   // rows 2-21, columns 2-79
-  kWorkArea,      // rows 2-21, columns 2-79, then rows 23-25 blanked
-  kFramedScreen,  // screen cleared and framed
+  kInsideFrame,      // rows 2-21, columns 2-79
+  kWorkArea,         // rows 2-21, columns 2-79, then rows 23-25 blanked
+  kFramedScreen,     // screen cleared and framed
   kQuarterlyInside,  // inside the quarterly report's frame: rows 2-20, columns 3-78
 };
 
@@ -166,12 +172,18 @@ inline constexpr DataDiskettePrompt kVldispEmptyCompanyFile{
 // The prompt at start in a one-drive installation.
 constexpr const DataDiskettePrompt& start_data_diskette_prompt(ui::ProgramId id) {
   switch (id) {
-    case ui::ProgramId::kVlprec: return kVlprecDataDiskette;
-    case ui::ProgramId::kVldeprec: return kVldeprecDataDiskette;
-    case ui::ProgramId::kVllife: return kVllifeDataDiskette;
-    case ui::ProgramId::kVlutily: return kVlutilyStartDataDiskette;
-    case ui::ProgramId::kVldisp: return kVldispDataDiskette;
-    case ui::ProgramId::kVlprqtr: return kVlprqtrStartDataDiskette;
+    case ui::ProgramId::kVlprec:
+      return kVlprecDataDiskette;
+    case ui::ProgramId::kVldeprec:
+      return kVldeprecDataDiskette;
+    case ui::ProgramId::kVllife:
+      return kVllifeDataDiskette;
+    case ui::ProgramId::kVlutily:
+      return kVlutilyStartDataDiskette;
+    case ui::ProgramId::kVldisp:
+      return kVldispDataDiskette;
+    case ui::ProgramId::kVlprqtr:
+      return kVlprqtrStartDataDiskette;
   }
   return kVlprecDataDiskette;
 }
@@ -179,12 +191,18 @@ constexpr const DataDiskettePrompt& start_data_diskette_prompt(ui::ProgramId id)
 // The prompt after an empty COMPANY1.VLD was deleted.
 constexpr const DataDiskettePrompt& empty_company_file_prompt(ui::ProgramId id) {
   switch (id) {
-    case ui::ProgramId::kVlprec: return kVlprecDataDiskette;
-    case ui::ProgramId::kVldeprec: return kVldeprecDataDiskette;
-    case ui::ProgramId::kVllife: return kVllifeEmptyCompanyFile;
-    case ui::ProgramId::kVlutily: return kVlprecDataDiskette;
-    case ui::ProgramId::kVldisp: return kVldispEmptyCompanyFile;
-    case ui::ProgramId::kVlprqtr: return kVlprqtrEmptyCompanyFile;
+    case ui::ProgramId::kVlprec:
+      return kVlprecDataDiskette;
+    case ui::ProgramId::kVldeprec:
+      return kVldeprecDataDiskette;
+    case ui::ProgramId::kVllife:
+      return kVllifeEmptyCompanyFile;
+    case ui::ProgramId::kVlutily:
+      return kVlprecDataDiskette;
+    case ui::ProgramId::kVldisp:
+      return kVldispEmptyCompanyFile;
+    case ui::ProgramId::kVlprqtr:
+      return kVlprqtrEmptyCompanyFile;
   }
   return kVlprecDataDiskette;
 }
@@ -207,18 +225,18 @@ inline constexpr std::string_view kNotConverted =
     "* * *   152 - VELDAR DATA DISKETTE NOT CONVERTED * * *";
 
 inline constexpr NotConvertedMessage kVlprecNotConverted{
-    .lines = {{{10, 12, kNotConverted, Colour::kHighlight},
-               {16, 27, "Press Any Key To Continue"}}}};
+    .lines = {
+        {{10, 12, kNotConverted, Colour::kHighlight}, {16, 27, "Press Any Key To Continue"}}}};
 inline constexpr NotConvertedMessage kVldeprecNotConverted = kVlprecNotConverted;
 inline constexpr NotConvertedMessage kVllifeNotConverted{
     .clear = ClearFirst::kFramedScreen,
-    .lines = {{{10, 12, kNotConverted, Colour::kHighlight},
-               {16, 27, "PRESS ANY KEY TO CONTINUE"}}}};
+    .lines = {
+        {{10, 12, kNotConverted, Colour::kHighlight}, {16, 27, "PRESS ANY KEY TO CONTINUE"}}}};
 inline constexpr NotConvertedMessage kVlutilyNotConverted{
     .clear = ClearFirst::kWorkArea,
-    .lines = {{{10, 12, "* * *   152 - VELDAR DATA DISKETTE NOT CONVERTED  * * *",
-                Colour::kHighlight},
-               {16, 27, "PRESS ANY KEY TO CONTINUE"}}}};
+    .lines = {
+        {{10, 12, "* * *   152 - VELDAR DATA DISKETTE NOT CONVERTED  * * *", Colour::kHighlight},
+         {16, 27, "PRESS ANY KEY TO CONTINUE"}}}};
 inline constexpr NotConvertedMessage kVlprqtrNotConverted{
     .clear = ClearFirst::kQuarterlyInside,
     .tone = {75, 5},
@@ -229,19 +247,27 @@ inline constexpr NotConvertedMessage kVlprqtrNotConverted{
 constexpr ConversionRule conversion_rule(ui::ProgramId id) {
   switch (id) {
     case ui::ProgramId::kVlutily:
-    case ui::ProgramId::kVlprqtr: return ConversionRule::kRejectsBlank;
-    case ui::ProgramId::kVldisp: return ConversionRule::kNoCheck;
-    default: return ConversionRule::kRequiresY;
+    case ui::ProgramId::kVlprqtr:
+      return ConversionRule::kRejectsBlank;
+    case ui::ProgramId::kVldisp:
+      return ConversionRule::kNoCheck;
+    default:
+      return ConversionRule::kRequiresY;
   }
 }
 
 constexpr const NotConvertedMessage& not_converted_message(ui::ProgramId id) {
   switch (id) {
-    case ui::ProgramId::kVldeprec: return kVldeprecNotConverted;
-    case ui::ProgramId::kVllife: return kVllifeNotConverted;
-    case ui::ProgramId::kVlutily: return kVlutilyNotConverted;
-    case ui::ProgramId::kVlprqtr: return kVlprqtrNotConverted;
-    default: return kVlprecNotConverted;
+    case ui::ProgramId::kVldeprec:
+      return kVldeprecNotConverted;
+    case ui::ProgramId::kVllife:
+      return kVllifeNotConverted;
+    case ui::ProgramId::kVlutily:
+      return kVlutilyNotConverted;
+    case ui::ProgramId::kVlprqtr:
+      return kVlprqtrNotConverted;
+    default:
+      return kVlprecNotConverted;
   }
 }
 

@@ -14,8 +14,8 @@
 
 namespace veldar::diskette {
 
-inline constexpr ui::ColourRoles kColours{.normal = 7, .background = 1, .highlight = 15,
-                                          .warning = 12, .second_warning = 14};
+inline constexpr ui::ColourRoles kColours{
+    .normal = 7, .background = 1, .highlight = 15, .warning = 12, .second_warning = 14};
 
 class DisketteTest : public testing::Test {
  protected:

@@ -32,8 +32,7 @@ std::string program_diskette_line(const ProgramDiskettePrompt& prompt, int diske
 
 // Tone, cleared and framed screen, the line and the key line; waits for a key.
 void show_program_diskette_prompt(platform::Machine& machine, const ui::ColourRoles& colours,
-                                  const ProgramDiskettePrompt& prompt, ui::Box frame,
-                                  int diskette);
+                                  const ProgramDiskettePrompt& prompt, ui::Box frame, int diskette);
 
 // The prompt of program `from`, in the colours of its hand-off block: what
 // the dispatcher shows while the target's program file is missing (for a

@@ -106,16 +106,21 @@ Outcome ErrorHandler::exit_ending(const Failure& f) {
                           attribute(profile_.exit_colour));
   machine_.keyboard().wait_key();
   switch (program_) {
-    case ProgramId::kVlprec: return {Action::kRepeatHandOver, "", 0};
-    case ProgramId::kVldeprec: return hand_over("VLMENU", 1);
-    case ProgramId::kVllife: return hand_over("VLMENU", 0);
-    case ProgramId::kVlutily: return hand_over("VLMENU", 1);
+    case ProgramId::kVlprec:
+      return {Action::kRepeatHandOver, "", 0};
+    case ProgramId::kVldeprec:
+      return hand_over("VLMENU", 1);
+    case ProgramId::kVllife:
+      return hand_over("VLMENU", 0);
+    case ProgramId::kVlutily:
+      return hand_over("VLMENU", 1);
     case ProgramId::kVldisp:
       if (f.error_number == e::kOutOfMemory || f.error_number == e::kOutOfStringSpace) {
         return {Action::kRestart, "", 0};
       }
       return {Action::kClosingPath, "", 0};
-    case ProgramId::kVlprqtr: return hand_over("VLPR1", 3);
+    case ProgramId::kVlprqtr:
+      return hand_over("VLPR1", 3);
   }
   return hand_over("VLMENU", 1);
 }
@@ -134,10 +139,14 @@ Outcome ErrorHandler::ready_ending(const Failure& f) {
 
 Outcome ErrorHandler::after_abort() {
   switch (program_) {
-    case ProgramId::kVldisp: return {Action::kStop, "", 0};
-    case ProgramId::kVlprqtr: return hand_over("VLPR1", 3);
-    case ProgramId::kVllife: return hand_over("VLMENU", 0);
-    default: return hand_over("VLMENU", 1);
+    case ProgramId::kVldisp:
+      return {Action::kStop, "", 0};
+    case ProgramId::kVlprqtr:
+      return hand_over("VLPR1", 3);
+    case ProgramId::kVllife:
+      return hand_over("VLMENU", 0);
+    default:
+      return hand_over("VLMENU", 1);
   }
 }
 

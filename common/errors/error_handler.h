@@ -51,7 +51,7 @@ enum class Action {
 struct Outcome {
   Action action = Action::kResume;
   std::string target = {};  // for kHandOver: "VLMENU", "VLPR1"
-  int diskette = 0;    // its program diskette; 0 = started without the existence test
+  int diskette = 0;         // its program diskette; 0 = started without the existence test
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 

@@ -14,8 +14,8 @@ using platform::ScriptedMachine;
 using platform::ToneRecord;
 using ui::ProgramId;
 
-constexpr ui::ColourRoles kColours{.normal = 7, .background = 1, .highlight = 15, .warning = 12,
-                                   .second_warning = 14};
+constexpr ui::ColourRoles kColours{
+    .normal = 7, .background = 1, .highlight = 15, .warning = 12, .second_warning = 14};
 
 class ErrorHandlerTest : public testing::Test {
  protected:

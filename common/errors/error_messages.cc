@@ -52,20 +52,23 @@ bool table_entry(ProgramId p, int number, std::string_view drive, int error_line
       return true;
     case e::kDeviceTimeout:
       if (disposal) return false;
-      msg(23, run ? numbered_spaced("902 - ", texts::kDeviceTimeoutWords)
-                  : std::string(texts::kDeviceTimeout),
+      msg(23,
+          run ? numbered_spaced("902 - ", texts::kDeviceTimeoutWords)
+              : std::string(texts::kDeviceTimeout),
           deprec ? Ending::kReady : Ending::kAbort);
       return true;
     case e::kDeviceFault:
       if (disposal) return false;
-      msg(21, run ? numbered_spaced("910 - ", texts::kDeviceFaultWords)
-                  : std::string(texts::kDeviceFault),
+      msg(21,
+          run ? numbered_spaced("910 - ", texts::kDeviceFaultWords)
+              : std::string(texts::kDeviceFault),
           deprec ? Ending::kReady : Ending::kExit);
       return true;
     case e::kOutOfPaper:
       if (p == ProgramId::kVlprec || disposal) return false;
-      msg(22, deprec ? numbered_spaced("903 - ", texts::kCheckPrinterWords)
-                     : std::string(texts::kCheckPrinter),
+      msg(22,
+          deprec ? numbered_spaced("903 - ", texts::kCheckPrinterWords)
+                 : std::string(texts::kCheckPrinter),
           Ending::kReady);
       further(16, 22, texts::kPaperHint);
       return true;
@@ -89,8 +92,9 @@ bool table_entry(ProgramId p, int number, std::string_view drive, int error_line
       return true;
     }
     case e::kDeviceIoError:
-      msg(21, deprec ? numbered_spaced("905 - ", texts::kDeviceIoErrorWords)
-                     : std::string(texts::kDeviceIoError),
+      msg(21,
+          deprec ? numbered_spaced("905 - ", texts::kDeviceIoErrorWords)
+                 : std::string(texts::kDeviceIoError),
           Ending::kAbort);
       return true;
     case e::kDiskFull:
@@ -126,8 +130,9 @@ bool table_entry(ProgramId p, int number, std::string_view drive, int error_line
       further(14, 28, texts::kOutputDevicesHint);
       return true;
     case e::kWriteProtected:
-      msg(17, deprec ? numbered_spaced("907 - ", texts::kWriteProtectedWords)
-                     : std::string(texts::kWriteProtected),
+      msg(17,
+          deprec ? numbered_spaced("907 - ", texts::kWriteProtectedWords)
+                 : std::string(texts::kWriteProtected),
           disposal ? Ending::kAbort : Ending::kReady);
       if (disposal) {
         further(14, 21, texts::kDisposalNoIoHint);
@@ -136,8 +141,9 @@ bool table_entry(ProgramId p, int number, std::string_view drive, int error_line
       }
       return true;
     case e::kDiskNotReady:
-      msg(23, deprec ? numbered_spaced("908 - ", texts::kDiskNotReadyWords)
-                     : std::string(texts::kDiskNotReady),
+      msg(23,
+          deprec ? numbered_spaced("908 - ", texts::kDiskNotReadyWords)
+                 : std::string(texts::kDiskNotReady),
           Ending::kReady);
       if (disposal) {
         further(14, 24, texts::kDisposalDoorHint);
@@ -146,8 +152,9 @@ bool table_entry(ProgramId p, int number, std::string_view drive, int error_line
       }
       return true;
     case e::kDiskMediaError:
-      msg(25, deprec ? numbered_spaced("909 - ", texts::kBadDisketteWords)
-                     : std::string(texts::kBadDiskette),
+      msg(25,
+          deprec ? numbered_spaced("909 - ", texts::kBadDisketteWords)
+                 : std::string(texts::kBadDiskette),
           Ending::kReady);
       further(14, 28, texts::kCannotBeUsedHint);
       further(16, 28, texts::kBackupHint);

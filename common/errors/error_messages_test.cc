@@ -96,9 +96,9 @@ TEST(FurtherLinesTest, PerProgramAndQuarterlyColumn) {
             (V{{16, 28, "Make Sure Printer Is On And Has Paper"}}));
   EXPECT_EQ(error_message(D, 61, "B:", 0).further,
             (V{{14, 14, "Remove All Non-VELDAR Files From The Program Diskette"}}));
-  EXPECT_EQ(error_message(S, 61, "B:", 0).further,
-            (V{{14, 20, "Perform (F1) VELDAR Data Diskette Setup"},
-               {15, 29, "And Reenter This Data"}}));
+  EXPECT_EQ(
+      error_message(S, 61, "B:", 0).further,
+      (V{{14, 20, "Perform (F1) VELDAR Data Diskette Setup"}, {15, 29, "And Reenter This Data"}}));
   EXPECT_EQ(error_message(L, 68, "B:", 0).further, (V{{14, 28, "Check Output Devices"}}));
   EXPECT_EQ(error_message(Q, 68, "B:", 0).further, (V{{14, 28, "CHECK OUTPUT DEVICES"}}));
   EXPECT_EQ(error_message(P, 70, "B:", 0).further,

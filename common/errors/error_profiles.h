@@ -29,7 +29,7 @@ struct PromptPiece {
 
 struct ErrorProfile {
   std::string_view title = {};  // row 4, column 26, highlight; empty = none
-  int title_blanks = 0;    // instead of a title: blanks at row 3, column 36
+  int title_blanks = 0;         // instead of a title: blanks at row 3, column 36
   ui::Tone tone = {};
   DisplayFrame frame = DisplayFrame::kStandard;
   int exit_column = 30;
@@ -143,12 +143,18 @@ inline constexpr ErrorProfile kVlprqtrErrors{
 
 constexpr const ErrorProfile& error_profile(ui::ProgramId id) {
   switch (id) {
-    case ui::ProgramId::kVlprec: return kVlprecErrors;
-    case ui::ProgramId::kVldeprec: return kVldeprecErrors;
-    case ui::ProgramId::kVllife: return kVllifeErrors;
-    case ui::ProgramId::kVlutily: return kVlutilyErrors;
-    case ui::ProgramId::kVldisp: return kVldispErrors;
-    case ui::ProgramId::kVlprqtr: return kVlprqtrErrors;
+    case ui::ProgramId::kVlprec:
+      return kVlprecErrors;
+    case ui::ProgramId::kVldeprec:
+      return kVldeprecErrors;
+    case ui::ProgramId::kVllife:
+      return kVllifeErrors;
+    case ui::ProgramId::kVlutily:
+      return kVlutilyErrors;
+    case ui::ProgramId::kVldisp:
+      return kVldispErrors;
+    case ui::ProgramId::kVlprqtr:
+      return kVlprqtrErrors;
   }
   return kVlutilyErrors;
 }

@@ -31,16 +31,16 @@ struct EditorStyle {
   bool num_lock_on_for_numbers = true;  // kinds other than 0
   bool num_lock_off_for_text = false;   // kind 0
   bool insert_off_at_start = true;
-  bool own_insert_mode = false;         // the Insert key toggles the editor's own mode
-  bool blanks_field_first = false;      // blank the width before showing the start value
-  bool sign_first_in_kind_3 = false;    // "-" or "+" as first character of kinds 3, 6, 7
+  bool own_insert_mode = false;            // the Insert key toggles the editor's own mode
+  bool blanks_field_first = false;         // blank the width before showing the start value
+  bool sign_first_in_kind_3 = false;       // "-" or "+" as first character of kinds 3, 6, 7
   bool digits_and_point_beyond_2 = false;  // every kind above 2 takes digits and "."
   bool capitalises_single_letter = false;  // kind 0, width 1
   TextColour typed_colour = TextColour::kNormal;
   TextColour left_colour = TextColour::kNormal;  // the value redrawn when the field is left
-  bool back_blanks_row_23 = false;      // Shift+Tab also blanks 66 characters of row 23
+  bool back_blanks_row_23 = false;               // Shift+Tab also blanks 66 characters of row 23
   Tone back_tone{200, 1};
-  Tone edge_tone{600, 5};               // Backspace/Left at the first position, Delete at the last
+  Tone edge_tone{600, 5};  // Backspace/Left at the first position, Delete at the last
   Tone refused_character_tone{400, 5};
   Tone refused_extended_tone{600, 5};
   Tone date_tone{75, 15};
@@ -93,10 +93,14 @@ inline constexpr EditorStyle kVlprecEditor{
 // the VLUTILY style should they ever need one.
 constexpr const EditorStyle& editor_style(ProgramId id) {
   switch (id) {
-    case ProgramId::kVlprec: return kVlprecEditor;
-    case ProgramId::kVlprqtr: return kVlprqtrEditor;
-    case ProgramId::kVldisp: return kVldispEditor;
-    default: return kVlutilyEditor;
+    case ProgramId::kVlprec:
+      return kVlprecEditor;
+    case ProgramId::kVlprqtr:
+      return kVlprqtrEditor;
+    case ProgramId::kVldisp:
+      return kVldispEditor;
+    default:
+      return kVlutilyEditor;
   }
 }
 

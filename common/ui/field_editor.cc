@@ -141,8 +141,8 @@ bool FieldEditor::leave(State& s) {
   show_value(s, style_.left_colour);
   if (f.kind == 5) {
     s.value = justify_kind_5(s.value, s.p);
-    show_value(s, style_.left_colour == TextColour::kUnchanged ? style_.typed_colour
-                                                               : style_.left_colour);
+    show_value(
+        s, style_.left_colour == TextColour::kUnchanged ? style_.typed_colour : style_.left_colour);
   }
   return date_check(f.kind, s.value);
 }
@@ -167,9 +167,9 @@ EditResult FieldEditor::edit(const Field& field) {
   const std::string start = fit(field.start, field.width);
   State s{field, start};
   if (field.kind == 6 || field.kind == 7) {
-    s.value = fit(format_number(field.kind == 6 ? kKind6Mask : kKind7Mask,
-                                records::basic_val(field.start)),
-                  field.width);
+    s.value = fit(
+        format_number(field.kind == 6 ? kKind6Mask : kKind7Mask, records::basic_val(field.start)),
+        field.width);
   }
   if (style_.blanks_field_first) {
     screen.print(field.row, field.column, std::string(field.width, ' '),

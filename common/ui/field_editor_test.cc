@@ -12,8 +12,8 @@ namespace {
 using platform::ScriptedMachine;
 using platform::ToneRecord;
 
-constexpr ColourRoles kColours{.normal = 7, .background = 1, .highlight = 15, .warning = 12,
-                               .second_warning = 14};
+constexpr ColourRoles kColours{
+    .normal = 7, .background = 1, .highlight = 15, .warning = 12, .second_warning = 14};
 constexpr CursorShape kCursor{6, 7};
 
 class FieldEditorTest : public testing::Test {
@@ -180,17 +180,18 @@ TEST_P(Kind5Test, RightJustifiedWithLeadingZeros) {
   EXPECT_EQ(m.text_at(3, 40, c.width), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, Kind5Test,
-    testing::Values(
-        // Enter at the first position keeps the start value and justifies it.
-        Kind5Case{"3", 3, "{Enter}", "003"}, Kind5Case{"12 ", 3, "{Enter}", "012"},
-        // "7" typed into a 2-wide field: the rest is blanked, then justified.
-        Kind5Case{"", 2, "7{Enter}", "07"}, Kind5Case{"45", 2, "7{Enter}", "07"},
-        // Typed to the end: nothing blanked.
-        Kind5Case{"", 2, "42", "42"},
-        // All blank becomes all zeros.
-        Kind5Case{"", 3, "{Enter}", "000"}));
+INSTANTIATE_TEST_SUITE_P(Counts, Kind5Test,
+                         testing::Values(
+                             // Enter at the first position keeps the start value and justifies it.
+                             Kind5Case{"3", 3, "{Enter}", "003"},
+                             Kind5Case{"12 ", 3, "{Enter}", "012"},
+                             // "7" typed into a 2-wide field: the rest is blanked, then justified.
+                             Kind5Case{"", 2, "7{Enter}", "07"},
+                             Kind5Case{"45", 2, "7{Enter}", "07"},
+                             // Typed to the end: nothing blanked.
+                             Kind5Case{"", 2, "42", "42"},
+                             // All blank becomes all zeros.
+                             Kind5Case{"", 3, "{Enter}", "000"}));
 
 TEST_F(FieldEditorTest, DateFailureShowsMessageAndEditsAgainFromTheStart) {
   m.keys("{Enter}");

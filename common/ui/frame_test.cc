@@ -10,8 +10,8 @@
 namespace veldar::ui {
 namespace {
 
-constexpr ColourRoles kColours{.normal = 14, .background = 1, .highlight = 15, .warning = 28,
-                               .second_warning = 13};
+constexpr ColourRoles kColours{
+    .normal = 14, .background = 1, .highlight = 15, .warning = 28, .second_warning = 13};
 
 std::string chars(std::initializer_list<int> codes) {
   std::string s;

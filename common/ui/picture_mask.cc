@@ -67,7 +67,8 @@ std::string group_thousands(const std::string& digits) {
 std::string fill_field(const NumericField& field, double value) {
   long double scale = 1.0L;
   for (int d = 0; d < field.decimals; ++d) scale *= 10.0L;
-  const long double magnitude = std::floor(std::fabs(static_cast<long double>(value)) * scale + 0.5L);
+  const long double magnitude =
+      std::floor(std::fabs(static_cast<long double>(value)) * scale + 0.5L);
   const bool negative = value < 0 && magnitude > 0;
 
   std::string all_digits;
@@ -76,7 +77,8 @@ std::string fill_field(const NumericField& field, double value) {
     if (m == 0) all_digits = "0";
     while (m >= 1) {
       const long double q = std::floor(m / 10.0L);
-      all_digits.insert(all_digits.begin(), static_cast<char>('0' + static_cast<int>(m - q * 10.0L)));
+      all_digits.insert(all_digits.begin(),
+                        static_cast<char>('0' + static_cast<int>(m - q * 10.0L)));
       m = q;
     }
   }

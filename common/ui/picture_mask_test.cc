@@ -18,30 +18,31 @@ TEST_P(NumberMaskTest, FormatsAsPrintUsing) {
   EXPECT_EQ(format_number(c.mask, c.value), c.shown) << c.mask << " " << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Masks, NumberMaskTest,
-    testing::Values(
-        // Digits right-aligned, two decimals rounded.
-        MaskCase{"######.##", 1234.5, "  1234.50"}, MaskCase{"#######.##", 0, "      0.00"},
-        MaskCase{"######.##", 12.345678, "    12.35"},
-        // Half a cent rounds away from zero: 0.125 is exact in binary.
-        MaskCase{"##.##", 0.125, " 0.13"}, MaskCase{"##.##", -0.125, "-0.13"},
-        // Whole units: half up, a minus sign takes a position.
-        MaskCase{" #########", 1234.5, "      1235"}, MaskCase{" #########", -1234.4, "     -1234"},
-        // A comma left of the point groups by three and counts as a position.
-        MaskCase{"##########,.##", 12345.6, "     12,345.60"},
-        MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
-        MaskCase{"$##########,.##", 1000000, "$  1,000,000.00"},
-        // A comma that ends the field is printed as it stands; no grouping.
-        MaskCase{"  ##########,", 12345.6, "       12346,"},
-        // No room for the leading zero of a value below 1.
-        MaskCase{".##", 0.5, ".50"}, MaskCase{"#.##", -0.5, "-.50"},
-        // Too wide for the field: printed whole after "%".
-        MaskCase{"###", 12345, "%12345"}, MaskCase{"#####", 12345, "12345"},
-        // The field inside a text: the program-diskette prompt masks.
-        MaskCase{"121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
-                 "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3"},
-        MaskCase{"####", 1987, "1987"}));
+INSTANTIATE_TEST_SUITE_P(Masks, NumberMaskTest,
+                         testing::Values(
+                             // Digits right-aligned, two decimals rounded.
+                             MaskCase{"######.##", 1234.5, "  1234.50"},
+                             MaskCase{"#######.##", 0, "      0.00"},
+                             MaskCase{"######.##", 12.345678, "    12.35"},
+                             // Half a cent rounds away from zero: 0.125 is exact in binary.
+                             MaskCase{"##.##", 0.125, " 0.13"}, MaskCase{"##.##", -0.125, "-0.13"},
+                             // Whole units: half up, a minus sign takes a position.
+                             MaskCase{" #########", 1234.5, "      1235"},
+                             MaskCase{" #########", -1234.4, "     -1234"},
+                             // A comma left of the point groups by three and counts as a position.
+                             MaskCase{"##########,.##", 12345.6, "     12,345.60"},
+                             MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
+                             MaskCase{"$##########,.##", 1000000, "$  1,000,000.00"},
+                             // A comma that ends the field is printed as it stands; no grouping.
+                             MaskCase{"  ##########,", 12345.6, "       12346,"},
+                             // No room for the leading zero of a value below 1.
+                             MaskCase{".##", 0.5, ".50"}, MaskCase{"#.##", -0.5, "-.50"},
+                             // Too wide for the field: printed whole after "%".
+                             MaskCase{"###", 12345, "%12345"}, MaskCase{"#####", 12345, "12345"},
+                             // The field inside a text: the program-diskette prompt masks.
+                             MaskCase{"121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
+                                      "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3"},
+                             MaskCase{"####", 1987, "1987"}));
 
 TEST(TextMaskTest, AmpersandTakesTheTextUnchanged) {
   EXPECT_EQ(format_text("&", "  ACME  "), "  ACME  ");

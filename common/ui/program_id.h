@@ -11,12 +11,18 @@ enum class ProgramId { kVlprec, kVldeprec, kVllife, kVlutily, kVldisp, kVlprqtr 
 // The DOS name of the program ("VLPREC").
 constexpr std::string_view program_name(ProgramId id) {
   switch (id) {
-    case ProgramId::kVlprec: return "VLPREC";
-    case ProgramId::kVldeprec: return "VLDEPREC";
-    case ProgramId::kVllife: return "VLLIFE";
-    case ProgramId::kVlutily: return "VLUTILY";
-    case ProgramId::kVldisp: return "VLDISP";
-    case ProgramId::kVlprqtr: return "VLPRQTR";
+    case ProgramId::kVlprec:
+      return "VLPREC";
+    case ProgramId::kVldeprec:
+      return "VLDEPREC";
+    case ProgramId::kVllife:
+      return "VLLIFE";
+    case ProgramId::kVlutily:
+      return "VLUTILY";
+    case ProgramId::kVldisp:
+      return "VLDISP";
+    case ProgramId::kVlprqtr:
+      return "VLPRQTR";
   }
   return "";
 }

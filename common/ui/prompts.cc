@@ -92,8 +92,7 @@ RunKey check_run_keys(platform::Machine& machine, const ColourRoles& colours,
   } else {
     for (int column = 1; column <= platform::kScreenColumns; ++column) {
       const platform::Cell& c = row_25[column - 1];
-      screen.print(pause_line.row, column, std::string(1, static_cast<char>(c.code)),
-                   c.attribute);
+      screen.print(pause_line.row, column, std::string(1, static_cast<char>(c.code)), c.attribute);
     }
   }
   screen.set_cursor(cursor_row, cursor_column);

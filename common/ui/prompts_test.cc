@@ -12,8 +12,8 @@ namespace {
 using platform::ScriptedMachine;
 using platform::ToneRecord;
 
-constexpr ColourRoles kColours{.normal = 7, .background = 1, .highlight = 15, .warning = 12,
-                               .second_warning = 14};
+constexpr ColourRoles kColours{
+    .normal = 7, .background = 1, .highlight = 15, .warning = 12, .second_warning = 14};
 
 struct AnswerCase {
   const char* keys;
@@ -87,7 +87,8 @@ TEST(RunKeysTest, ProjectionPauseLineAndF10Abort) {
   ScriptedMachine m;
   arm_run_keys(m.keyboard());
   m.keys("{F1}");
-  m.then([&] { EXPECT_EQ(m.text_at(25, 1, 51), std::string(26, ' ') + "Press Any Key to Continue"); });
+  m.then(
+      [&] { EXPECT_EQ(m.text_at(25, 1, 51), std::string(26, ' ') + "Press Any Key to Continue"); });
   m.keys("{Enter}{F10}");
   m.screen().print(25, 25, "      C O M P U T I N G", kColours.warning_attribute());
   EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kPaused);
