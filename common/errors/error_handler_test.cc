@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/dos_error.h"
 #include "common/platform/scripted_machine.h"
 
 namespace veldar::errors {
@@ -93,6 +94,38 @@ TEST_F(ErrorHandlerTest, QuarterlyOutOfPaperReadyResumesTheReportStep) {
   });
   EXPECT_EQ(handle(ProgramId::kVlprqtr, {27, 11, 0}, "x"), kResume);
   EXPECT_TRUE(m.tones().empty());
+}
+
+// The quarterly report's printing step with the printer out of paper: 903,
+// a key once paper is in, and the step prints again from its start.
+TEST_F(ErrorHandlerTest, QuarterlyOutOfPaperWhilePrintingResumesPrinting) {
+  m.fail(platform::Fault{"LPT1", platform::FileOperation::kPrintLine, 2, 27, true});
+  ErrorHandler handler(m, ProgramId::kVlprqtr, kColours, "B:");
+  m.keys("");
+  m.then([&] {
+    EXPECT_EQ(m.text_at(9, 28, 31), "903 - C H E C K   P R I N T E R");
+    EXPECT_EQ(m.text_at(16, 28, 37), "Make Sure Printer Is On And Has Paper");
+    EXPECT_EQ(m.text_at(20, 28, 24), "PRESS ANY KEY WHEN READY");
+    m.clear_faults();  // paper loaded
+  });
+  m.keys("x");
+  constexpr int kPrintingStep = vlprqtr_steps::kPrinting;
+  int attempts = 0;
+  bool printed = false;
+  while (!printed) {
+    ++attempts;
+    try {
+      m.printer().open("LPT1");
+      m.printer().write("                         ACME CORP.\r\n");
+      m.printer().write("\r\n");
+      m.printer().close();
+      printed = true;
+    } catch (const platform::DosError& e) {
+      ASSERT_EQ(handler.handle({e.number(), kPrintingStep, 0}), kResume);
+    }
+  }
+  EXPECT_EQ(attempts, 2);
+  EXPECT_EQ(m.keys_left(), 0u);
 }
 
 TEST_F(ErrorHandlerTest, QuarterlyAbortNeedsNoKeyAndLeavesForTheReportingMenu) {
