@@ -24,6 +24,7 @@
 #include "common/records/master_files.h"
 #include "deprun/compute_asset.h"
 #include "deprun/record_input.h"
+#include "tools/command_support.h"
 #include "tools/commands.h"
 
 namespace veldar::tools {
@@ -40,28 +41,6 @@ struct ComputeOptions {
   std::string user_tables;
   std::string rate_table_slots;
 };
-
-methods::UserRateTables load_user_tables(const ComputeOptions& o) {
-  methods::UserTableLengths lengths{};
-  for (int k = 1; k <= methods::kUserTableCount; ++k) {
-    const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
-    if (at >= o.rate_table_slots.size()) break;
-    lengths[k - 1] = static_cast<int>(records::basic_val(o.rate_table_slots.substr(at, 2)));
-  }
-  methods::UserRateTables tables(lengths);
-  if (!o.user_tables.empty() && tables.any_defined()) {
-    auto file = platform::PosixRecordFile::open(o.user_tables, methods::kVldrive1RecordLength);
-    if (tables.read_rates(*file) == methods::UserRateTables::ReadResult::file_empty) {
-      throw std::runtime_error(o.user_tables + ": VLDRIVE1.VLD holds no record");
-    }
-  }
-  return tables;
-}
-
-std::string trimmed(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
-}
 
 deprun::RunInput run_input(const ComputeOptions& o) {
   const auto as_of = deprun::parse_ending_date(o.as_of);
@@ -118,7 +97,7 @@ void compute(const ComputeOptions& o) {
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_depreciation_run();
-  const methods::UserRateTables user = load_user_tables(o);
+  const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
   const deprun::RateSources rates{built_in, user};
   for (std::uint32_t n = 1;; ++n) {
     const auto asset = masters.read_if_present(n);

@@ -24,6 +24,7 @@
 #include "projection/listed_years.h"
 #include "projection/project_asset.h"
 #include "projection/record_adapter.h"
+#include "tools/command_support.h"
 #include "tools/commands.h"
 
 namespace veldar::tools {
@@ -37,28 +38,6 @@ struct ProjectOptions {
   std::string user_tables;
   std::string rate_table_slots;
 };
-
-methods::UserRateTables load_user_tables(const ProjectOptions& o) {
-  methods::UserTableLengths lengths{};
-  for (int k = 1; k <= methods::kUserTableCount; ++k) {
-    const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
-    if (at >= o.rate_table_slots.size()) break;
-    lengths[k - 1] = static_cast<int>(records::basic_val(o.rate_table_slots.substr(at, 2)));
-  }
-  methods::UserRateTables tables(lengths);
-  if (!o.user_tables.empty() && tables.any_defined()) {
-    auto file = platform::PosixRecordFile::open(o.user_tables, methods::kVldrive1RecordLength);
-    if (tables.read_rates(*file) == methods::UserRateTables::ReadResult::file_empty) {
-      throw std::runtime_error(o.user_tables + ": VLDRIVE1.VLD holds no record");
-    }
-  }
-  return tables;
-}
-
-std::string trimmed(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
-}
 
 Json asset_line(const records::AssetRecords& asset,
                 const projection::AssetProjection& result) {
@@ -89,7 +68,7 @@ void project(const ProjectOptions& o) {
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_projection();
-  const methods::UserRateTables user = load_user_tables(o);
+  const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
   const projection::ProjectionTables tables{built_in, user};
   const projection::ProjectionSettings settings =
       projection::projection_settings(company, o.mid_quarter);
