@@ -53,6 +53,7 @@ void leave_for_menu(platform::Machine& machine, const ui::ColourRoles& colours,
                     const records::HandOffBlock& block, CompanyDirectory& directory) {
   auto& screen = machine.screen();
   screen.show_cursor(false);
+  screen.set_cursor_shape(block.cursor_start_line(), block.cursor_stop_line());
   if (one_drive(block, machine.files())) {
     ui::draw_frame(screen, colours, ui::kStandardFrame);
     for (const PromptLine& line : kVlprecDataDiskette.lines) show_line(screen, colours, line);

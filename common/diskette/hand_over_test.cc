@@ -111,15 +111,19 @@ TEST_F(DisketteTest, OneDriveMenuPathAsksForTheDataDisketteAndDropsTypeAhead) {
 TEST_F(DisketteTest, TwoDriveMenuPathOnlyLeavesTheDirectory) {
   std::string block(200, ' ');
   block.replace(1, 2, "B:");
+  block.replace(25, 4, "0607");
   block[29] = 'N';
   block.replace(50, 8, "ACME    ");
   std::filesystem::create_directories(root / "b" / "ACME");
   const records::HandOffBlock hand_off(block);
   CompanyDirectory dir(m.files(), hand_off);
   dir.enter();
+  m.screen().set_cursor_shape(0, 7);  // left as a block by an insert mode
   leave_for_menu(m, kColours, hand_off, dir);
   EXPECT_FALSE(dir.inside());
   EXPECT_FALSE(m.screen().cursor_visible());
+  EXPECT_EQ(m.screen().cursor_start_line(), 6);  // the shape of the hand-off block
+  EXPECT_EQ(m.screen().cursor_stop_line(), 7);
 }
 
 }  // namespace

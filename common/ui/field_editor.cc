@@ -165,6 +165,7 @@ EditResult FieldEditor::edit(const Field& field) {
   auto& screen = machine_.screen();
   auto& keyboard = machine_.keyboard();
   const std::string start = fit(field.start, field.width);
+  if (field.width < 1) return EditResult{start, FieldExit::kLeft, std::nullopt};
   State s{field, start};
   if (field.kind == 6 || field.kind == 7) {
     s.value = fit(
