@@ -23,8 +23,7 @@ void clear_for_prompt(platform::Screen& screen, const ui::ColourRoles& colours, 
       ui::clear_window(screen, colours, ui::kInsideFrame);
       break;
     case ClearFirst::kWorkArea:
-      ui::clear_window(screen, colours, ui::kInsideFrame);
-      for (int row = 23; row <= 25; ++row) ui::blank(screen, colours, row, 1, 79);
+      ui::clear_work_area(screen, colours);
       break;
     case ClearFirst::kFramedScreen:
       ui::draw_frame(screen, colours, frame);

@@ -33,6 +33,11 @@ void clear_window(platform::Screen& screen, const ColourRoles& colours, Box wind
                       colours.window_attribute());
 }
 
+void clear_work_area(platform::Screen& screen, const ColourRoles& colours) {
+  clear_window(screen, colours, kInsideFrame);
+  for (int row = 23; row <= 25; ++row) blank(screen, colours, row, 1, 79);
+}
+
 void blank(platform::Screen& screen, const ColourRoles& colours, int row, int column, int count) {
   if (count > 0) screen.print(row, column, std::string(count, ' '), colours.normal_attribute());
 }

@@ -54,6 +54,9 @@ void draw_frame_lines(platform::Screen& screen, const ColourRoles& colours,
 void draw_divider(platform::Screen& screen, const ColourRoles& colours, int row = 12);
 // The rectangle in the window attribute (background x 16 + normal).
 void clear_window(platform::Screen& screen, const ColourRoles& colours, Box window);
+// The work area of the utilities and the disposal: the inside of the frame
+// through the window call, then rows 23-25 as 79 blanks from column 1.
+void clear_work_area(platform::Screen& screen, const ColourRoles& colours);
 // `count` blanks from (row, column) in the normal colours.
 void blank(platform::Screen& screen, const ColourRoles& colours, int row, int column, int count);
 

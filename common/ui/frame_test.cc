@@ -73,6 +73,20 @@ TEST(FrameTest, WindowsClearWithBackgroundTimesSixteenPlusNormal) {
   EXPECT_EQ(blinking.window_attribute(), 1 * 16 + 18);
 }
 
+TEST(FrameTest, WorkAreaKeepsTheFrameAndBlanksTheLinesBelow) {
+  platform::ScriptedMachine m;
+  draw_frame(m.screen(), kColours);
+  m.screen().print(10, 30, "ASSET", kColours.highlight_attribute());
+  m.screen().print(24, 1, "* * *   101 - MESSAGE", kColours.warning_attribute());
+  m.screen().print(25, 80, "X", kColours.warning_attribute());
+  clear_work_area(m.screen(), kColours);
+  EXPECT_EQ(m.text_at(10, 30, 5), "     ");
+  EXPECT_EQ(m.text_at(24, 1, 21), std::string(21, ' '));
+  EXPECT_EQ(m.attribute_at(24, 1), kColours.normal_attribute());
+  EXPECT_EQ(m.text_at(25, 80, 1), "X");  // 79 blanks only
+  EXPECT_EQ(m.text_at(22, 1, 1), chars({200}));
+}
+
 TEST(FrameTest, ColourRolesOnTheBackground) {
   EXPECT_EQ(kColours.normal_attribute(), 0x1E);
   EXPECT_EQ(kColours.highlight_attribute(), 0x1F);
