@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "deprun/basis.h"
+#include "deprun/declining_balance.h"
 #include "deprun/fixlife.h"
 #include "deprun/recovery_table_methods.h"
 #include "deprun/rounding.h"
@@ -77,6 +78,7 @@ FamilyResult run_family(const Dispatch& d, const PreparedAsset& asset, const Rat
     case Family::kUserTable:
       return compute_user_table(asset, d.user_table, rates.user_tables);
     case Family::kDecliningBalance:
+      return compute_declining_balance(asset, d.method, d.db_percent);
     case Family::kStraightLine:
     case Family::kSumOfYearsDigits:
       break;

@@ -53,7 +53,6 @@ TEST_F(ComputeAsset, SkipsComeBackWithTheirReason) {
   const Case cases[] = {
       {'N', SkipReason::kNoDepreciation},
       {'B', SkipReason::kMethodNotInCatalogue},
-      {'D', SkipReason::kNotImplemented},
       {'S', SkipReason::kNotImplemented},
       {'X', SkipReason::kNotImplemented},
       {'3', SkipReason::kUserTableNotDefined},
