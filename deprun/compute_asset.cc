@@ -7,6 +7,8 @@
 #include "deprun/fixlife.h"
 #include "deprun/recovery_table_methods.h"
 #include "deprun/rounding.h"
+#include "deprun/straight_line.h"
+#include "deprun/sum_of_years.h"
 
 namespace veldar::deprun {
 
@@ -80,8 +82,9 @@ FamilyResult run_family(const Dispatch& d, const PreparedAsset& asset, const Rat
     case Family::kDecliningBalance:
       return compute_declining_balance(asset, d.method, d.db_percent);
     case Family::kStraightLine:
+      return compute_straight_line(asset);
     case Family::kSumOfYearsDigits:
-      break;
+      return compute_sum_of_years_digits(asset);
   }
   return skipped_family(SkipReason::kNotImplemented);
 }

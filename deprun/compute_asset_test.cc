@@ -53,8 +53,6 @@ TEST_F(ComputeAsset, SkipsComeBackWithTheirReason) {
   const Case cases[] = {
       {'N', SkipReason::kNoDepreciation},
       {'B', SkipReason::kMethodNotInCatalogue},
-      {'S', SkipReason::kNotImplemented},
-      {'X', SkipReason::kNotImplemented},
       {'3', SkipReason::kUserTableNotDefined},
   };
   for (const Case& c : cases) {
