@@ -24,7 +24,10 @@ struct Schedule {
   PendingAdjustment adjustment;
   int label_base = 0;  // loop year y is labelled label_base + y
   bool mid_quarter = false;
-  bool real = false;   // property type "H" or "R"
+  // Real property under the mid-month rules: "U" and "V" on property type
+  // "H" or "R", and every "Z" (its 27.5- and 31.5-year lives are real
+  // property whatever the letter says).
+  bool mid_month_line = false;
 };
 
 FamilyResult result(const Schedule& s, double ytd, double total) {
@@ -58,13 +61,19 @@ Basis family_basis(const PreparedAsset& a) {
   return reduced_basis(a.cost, a.section179);
 }
 
-// Half a month of the mid-month convention: real property under "Z", "U"
-// or "V" (the 27.5-, 31.5- and 40-year lives), and "M" on real property
-// placed in service after 22 June 1984.
+bool real_property(const PreparedAsset& a) {
+  return a.property_type == 'H' || a.property_type == 'R';
+}
+
+bool mid_month_line(const PreparedAsset& a) {
+  return a.method == 'Z' || (is_one_of(a.method, "UV") && real_property(a));
+}
+
+// Half a month of the mid-month convention in the first year: the mid-month
+// lines, and "M" on property type "R" placed in service after 22 June 1984.
 bool mid_month(const PreparedAsset& a) {
-  if (a.property_type != 'R') return false;
-  if (is_one_of(a.method, "ZUV")) return true;
-  return a.method == 'M' && a.acquired_yymmdd > 840622;
+  if (mid_month_line(a)) return true;
+  return a.method == 'M' && a.property_type == 'R' && a.acquired_yymmdd > 840622;
 }
 
 // ---------------------------------------------------------------------
@@ -96,12 +105,12 @@ FamilyResult current_year_acquisition(Schedule& s) {
     return s.mid_quarter && type == 'P' && is_one_of(method, "ULVZ");
   };
 
-  // 1. Placed in service and disposed of within the run's fiscal year under
-  // the mid-quarter convention.
+  // 1. Placed in service and disposed of within one fiscal year under the
+  // mid-quarter convention. A later run finds the same amount for that
+  // year, though the disposal's fiscal year is then closed.
   const int disposal_index = month_index(a.disposal.year, a.disposal.month);
   const int acquisition_index = month_index(a.acquired.year, a.acquired.month);
-  if (disposed && a.disposal_in_run_year() && disposal_index - acquisition_index <= 12 &&
-      s.mid_quarter) {
+  if (disposed && disposal_index - acquisition_index <= 12 && s.mid_quarter) {
     amount = dispcalc({.acquisition_year = a.acquired.year,
                        .acquisition_month = a.acquired.month,
                        .disposal_year = a.disposal.year,
@@ -116,7 +125,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
   if (!settled && method == 'M' && disposed) return result_with_run(s, 0, 0, 0);
 
   // 3. Real property disposed of: the whole months between the two dates.
-  if (!settled && is_one_of(method, "VUZ") && s.real && disposed &&
+  if (!settled && s.mid_month_line && disposed &&
       a.last_closed_year_end() <= a.acquired.year) {
     const bool same_day = a.acquired.day == a.disposal.day &&
                           a.acquired.month == a.disposal.month &&
@@ -137,6 +146,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
   // 4. The first-year convention.
   if (!settled) {
     const bool personal_modified = method == 'M' && is_one_of(type, "PXYZ");
+    const bool real_modified = method == 'M' && real_property(a);
     if (!is_one_of(method, "ZVU") && (method == 'H' || personal_modified)) {
       // Half-year rule.
       if (method == 'H' && disposed) {
@@ -144,7 +154,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
         return result_with_run(s, acc - s.prior, acc, acc - s.prior);
       }
       half_year_spread();
-    } else if (!is_one_of(method, "ZVU") && !(method == 'M' && type == 'R')) {
+    } else if (!is_one_of(method, "ZVU") && !real_modified) {
       // "S" and the other "M": the months held, a month of acquisition after
       // the 15th and (for "S") a month of disposal up to the 15th not counted.
       if (a.acquired.day > 15) --m;
@@ -153,15 +163,15 @@ FamilyResult current_year_acquisition(Schedule& s) {
       amount = m / 12.0 * annual;
     } else if (m <= 0) {
       return result_with_run(s, 0, 0, 0);
-    } else if (type == 'P' && disposed && !s.mid_quarter) {
+    } else if (type == 'P' && !s.mid_month_line && disposed && !s.mid_quarter) {
       amount = 0.5 * annual;
-    } else if (method == 'V' && type != 'R' && !s.mid_quarter) {
+    } else if (method == 'V' && !real_property(a) && !s.mid_quarter) {
       half_year_spread();
     } else if (is_one_of(method, "VU") && type == 'P' && s.mid_quarter) {
       quarter_rule();
     } else if (method == 'U' && type == 'P') {
       amount = m / 12.0 * annual * 0.5;
-    } else if ((is_one_of(method, "UVZ") && s.real) || mid_month(a)) {
+    } else if (mid_month(a)) {
       amount = (m - 0.5) / 12 * annual;
     } else {
       amount = m / 12.0 * annual;
@@ -193,9 +203,9 @@ FirstYear first_year(const Schedule& s) {
   FirstYear first;
   double f = n;
 
-  if (!((s.real && is_one_of(method, "ZUVM")) || method == 'V')) {
+  if (!((real_property(a) && is_one_of(method, "UM")) || is_one_of(method, "ZV"))) {
     if (a.acquired.day > 15) f -= 1;
-    if (method == 'S' || type == 'A') {
+    if (method == 'S' || (type == 'A' && method != 'H')) {
       first.months = f;
       first.amount = f / 12 * s.annual;
       return first;
@@ -204,7 +214,8 @@ FirstYear first_year(const Schedule& s) {
 
   if (is_one_of(type, "PXYZ") && method == 'M') {
     f = 6;
-  } else if (type == 'P' && is_one_of(method, "UV") && !s.mid_quarter) {
+  } else if (!s.mid_quarter && ((type == 'P' && method == 'U') ||
+                                  (method == 'V' && !real_property(a)))) {
     f = 6;
   } else if (type == 'P' && is_one_of(method, "UV") && s.mid_quarter) {
     // The first year runs from the middle of the quarter of acquisition: its
@@ -272,7 +283,7 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
   if (method == 'M' && a.disposed) return result(s, 0, acc);
   if (method == 'Z' && earlier_disposal) return result(s, 0, s.prior);
 
-  if (s.real && is_one_of(method, "UZV") && a.disposed) {
+  if (s.mid_month_line && a.disposed) {
     const int fiscal_months = a.fiscal.months_through_as_of;  // through the disposal month
     if (earlier_disposal) {
       const double amount = (fiscal_months - 0.5) / 12 * annual;
@@ -366,7 +377,7 @@ FamilyResult compute_straight_line(const PreparedAsset& a) {
              .adjustment = book_adjustment(a),
              .label_base = acquisition_label_base(a),
              .mid_quarter = a.mid_quarter_flag == 'M',
-             .real = a.property_type == 'H' || a.property_type == 'R'};
+             .mid_month_line = mid_month_line(a)};
   if (a.acquired_in_current_year()) return current_year_acquisition(s);
   return earlier_year_acquisition(s);
 }
