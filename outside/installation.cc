@@ -1,5 +1,6 @@
 #include "outside/installation.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -50,6 +51,31 @@ class Reader {
     return value;
   }
 
+  std::string yes_no(const std::string& value) const {
+    const std::string v = upper(value);
+    if (v != "Y" && v != "N") fail("\"" + value + "\" is neither Y nor N");
+    return v;
+  }
+
+  // Character codes 0-255 separated by blanks: "27 15" -> ESC SI.
+  std::string codes(const std::string& value, std::size_t max_length) const {
+    std::string bytes;
+    std::istringstream words(value);
+    for (std::string word; words >> word;) {
+      bool digits = word.size() <= 3;
+      for (char c : word) digits = digits && std::isdigit(static_cast<unsigned char>(c)) != 0;
+      if (!digits || std::stoi(word) > 255) {
+        fail("\"" + word + "\" is not a character code 0-255");
+      }
+      bytes.push_back(static_cast<char>(std::stoi(word)));
+    }
+    if (bytes.size() > max_length) {
+      fail("holds " + std::to_string(bytes.size()) + " codes, more than " +
+           std::to_string(max_length));
+    }
+    return bytes;
+  }
+
   std::string text(const std::string& value, std::size_t max_length) const {
     if (value.size() > max_length) {
       fail("\"" + value + "\" is longer than " + std::to_string(max_length) + " characters");
@@ -61,6 +87,12 @@ class Reader {
   const std::string& file_;
   int line_;
   const std::string& key_;
+};
+
+// A two-digit item of the hand-off block and the highest value it takes.
+struct NumberKey {
+  int Installation::*member;
+  int highest;
 };
 
 fs::path under(const fs::path& folder, const std::string& value) {
@@ -87,6 +119,18 @@ Installation Installation::parse(std::string_view text, const std::string& file_
   int line_number = 0;
   bool current_drive_given = false;
   int current_drive_line = 0;
+  int data_drive_line = 0;
+  std::set<int> tables_seen;
+  const std::map<std::string, NumberKey> colour_keys = {
+      {"normal_colour", {&Installation::normal_colour, 31}},
+      {"background_colour", {&Installation::background_colour, 7}},
+      {"highlight_colour", {&Installation::highlight_colour, 31}},
+      {"warning_colour", {&Installation::warning_colour, 31}},
+      {"spare_colour", {&Installation::spare_colour, 31}},
+      {"second_warning_colour", {&Installation::second_warning_colour, 31}},
+      {"cursor_start_line", {&Installation::cursor_start_line, 13}},
+      {"cursor_stop_line", {&Installation::cursor_stop_line, 13}},
+  };
   std::istringstream lines{std::string(text)};
   for (std::string raw; std::getline(lines, raw);) {
     ++line_number;
@@ -138,14 +182,41 @@ Installation Installation::parse(std::string_view text, const std::string& file_
         r.fail("\"" + value + "\" is not a drive such as B:");
       }
       inst.data_drive = v;
+      data_drive_line = line_number;
     } else if (key == "data_directory") {
       inst.data_directory = upper(r.text(value, 8));
-    } else if (key == "fixed_disk") {
-      const std::string v = upper(value);
-      if (v != "Y" && v != "N") r.fail("\"" + value + "\" is neither Y nor N");
-      inst.fixed_disk = v;
+    } else if (group == "rate_table" && dot != std::string::npos) {
+      const std::string table = key.substr(dot + 1);
+      const bool digits = !table.empty() && table.size() <= 2 &&
+                          std::all_of(table.begin(), table.end(), [](char c) {
+                            return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                          });
+      const int k = digits ? std::stoi(table) : 0;
+      if (k < 1 || k > records::HandOffBlock::kRateTableSlots) {
+        r.fail("\"" + table + "\" is not a table number 1-36");
+      }
+      if (!tables_seen.insert(k).second) r.fail("given twice");
+      inst.rate_table_lengths[static_cast<std::size_t>(k - 1)] = r.number(value, 0, 99);
+    } else if (const auto colour = colour_keys.find(key); colour != colour_keys.end()) {
+      inst.*(colour->second.member) = r.number(value, 0, colour->second.highest);
+    } else if (key == "fixed_disk_flag") {
+      inst.fixed_disk_flag = r.yes_no(value);
     } else if (key == "printer_device") {
       inst.printer_device = r.text(value, 5);
+    } else if (key == "printer_kind") {
+      inst.printer_kind = r.text(value, 2);
+    } else if (key == "condensed_print") {
+      inst.condensed_print = r.yes_no(value);
+    } else if (key == "short_years_enabled") {
+      inst.short_years_enabled = r.yes_no(value);
+    } else if (key == "page_eject_sequence") {
+      inst.page_eject_sequence = r.codes(value, 3);
+    } else if (key == "condensed_on_sequence") {
+      inst.condensed_on_sequence = r.codes(value, 3);
+    } else if (key == "condensed_off_long_sequence") {
+      inst.condensed_off_long_sequence = r.codes(value, 10);
+    } else if (key == "condensed_on_long_sequence") {
+      inst.condensed_on_long_sequence = r.codes(value, 10);
     } else {
       throw InstallationError(file_name + ":" + std::to_string(line_number) + ": unknown key \"" +
                               key + "\"");
@@ -156,6 +227,10 @@ Installation Installation::parse(std::string_view text, const std::string& file_
     Reader(file_name, current_drive_line, key)
         .fail(std::string(1, static_cast<char>('A' + inst.current_drive)) +
               " has no drive.X folder");
+  }
+  if (data_drive_line != 0 && !inst.drives.contains(inst.data_drive[0] - 'A')) {
+    const std::string key = "data_drive";
+    Reader(file_name, data_drive_line, key).fail(inst.data_drive + " has no drive.X folder");
   }
   return inst;
 }
@@ -175,15 +250,27 @@ records::HandOffBlock Installation::hand_off_block() const {
   auto put = [&raw](int first, std::string_view value) {
     raw.replace(static_cast<std::size_t>(first - 1), value.size(), value);
   };
+  auto two_digits = [](int n) {
+    return std::string{static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+  };
   put(2, data_drive);
-  // Normal 7, background 1, highlight 15, warning 12, spare 0, second warning 14;
-  // cursor lines 6 to 7.
-  put(14, "070115120014");
-  put(26, "0607");
-  put(30, fixed_disk);
-  if (!data_directory.empty()) put(51, data_directory);
-  put(59, std::string(72, '0'));
+  put(7, page_eject_sequence);
+  put(10, condensed_print);
+  put(11, condensed_on_sequence);
+  const int colours[] = {normal_colour,   background_colour,     highlight_colour,
+                         warning_colour,  spare_colour,          second_warning_colour,
+                         cursor_start_line, cursor_stop_line};
+  for (int i = 0; i < 8; ++i) put(14 + 2 * i, two_digits(colours[i]));
+  put(30, fixed_disk_flag);
+  put(51, data_directory);
+  for (int k = 0; k < records::HandOffBlock::kRateTableSlots; ++k) {
+    put(59 + 2 * k, two_digits(rate_table_lengths[static_cast<std::size_t>(k)]));
+  }
+  put(153, condensed_off_long_sequence);
+  put(163, condensed_on_long_sequence);
   put(183, printer_device);
+  put(188, printer_kind);
+  put(200, short_years_enabled);
   return records::HandOffBlock(raw);
 }
 

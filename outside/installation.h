@@ -1,9 +1,11 @@
 // The installation settings: what a PC of the suite was, written down in a
-// readable file, INSTALL.CFG, in the installation's folder.
+// readable file, INSTALL.CFG, in the installation's folder. From them the
+// menus build the 200-character hand-off block every program receives.
 //
 // One setting per line, "key = value"; blank lines and lines starting with
 // "#" are ignored; blanks around key and value are dropped. Keys:
 //
+//   The PC
 //   dos_major_version = 3        what DOS function 30h reports (0 = DOS 1)
 //   current_drive = A            the drive the programs are loaded from
 //   drive.A = programs           a drive letter's host folder (relative to
@@ -11,16 +13,35 @@
 //   printer.LPT1 = file printer.txt       bytes appended to a host file
 //   printer.PRN = command lpr -l          bytes sent to a command's input
 //   tone_log = tones.log         tones written down as "hertz ticks"
-//   data_drive = B:              hand-off block items for the programs
-//   data_directory = ACME          started by `veldar run`
-//   fixed_disk = N
-//   printer_device = LPT1:
+//
+//   The hand-off block
+//   data_drive = B:              drive of the data diskette
+//   data_directory = ACME        company directory on it (none when not given)
+//   normal_colour = 7            colours: foreground 0-31 (16-31 blink),
+//   background_colour = 1          background 0-7
+//   highlight_colour = 15
+//   warning_colour = 12
+//   spare_colour = 0
+//   second_warning_colour = 14
+//   cursor_start_line = 6        scan lines of the text cursor, 0-13
+//   cursor_stop_line = 7
+//   fixed_disk_flag = Y          N: programs and data on diskettes
+//   printer_device = LPT1:       device the reports are printed on
+//   printer_kind = 12            only "12" is acted on (the long sequences)
+//   condensed_print = Y          condensed print for the wide printouts
+//   page_eject_sequence = 12     printer control sequences as character
+//   condensed_on_sequence = 15     codes 0-255 separated by blanks; up to 3
+//   condensed_off_long_sequence = 27 80     codes (the long ones up to 10)
+//   condensed_on_long_sequence = 27 15
+//   rate_table.1 = 4             length in years of user rate table 1-36
+//   short_years_enabled = Y      the short-year features are offered
 //
 // A key not listed, a value that does not fit its key, or a key given twice
 // raises InstallationError with a message naming the file, the line and the
 // key ("INSTALL.CFG:4: key \"drive.Q\": ...").
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -48,10 +69,28 @@ struct Installation {
   std::map<int, std::filesystem::path> drives;  // absolute host folders
   std::map<std::string, platform::PrinterRoute> printers;
   std::filesystem::path tone_log;
+
+  // Items of the hand-off block.
   std::string data_drive = "B:";
   std::string data_directory;  // up to 8 characters; empty = none
-  std::string fixed_disk = "Y";
+  int normal_colour = 7;
+  int background_colour = 1;
+  int highlight_colour = 15;
+  int warning_colour = 12;
+  int spare_colour = 0;
+  int second_warning_colour = 14;
+  int cursor_start_line = 6;
+  int cursor_stop_line = 7;
+  std::string fixed_disk_flag = "Y";
   std::string printer_device = "LPT1:";
+  std::string printer_kind;  // up to 2 characters
+  std::string condensed_print = "N";
+  std::string page_eject_sequence;          // up to 3 bytes
+  std::string condensed_on_sequence;        // up to 3 bytes
+  std::string condensed_off_long_sequence;  // up to 10 bytes
+  std::string condensed_on_long_sequence;   // up to 10 bytes
+  std::array<int, records::HandOffBlock::kRateTableSlots> rate_table_lengths{};
+  std::string short_years_enabled = "N";
 
   // The settings of `folder`/INSTALL.CFG. A missing file raises too.
   static Installation load(const std::filesystem::path& folder);
@@ -60,8 +99,9 @@ struct Installation {
                             const std::filesystem::path& folder);
 
   platform::TerminalMachine::Options terminal_options() const;
-  // A hand-off block for a program started on its own: the items above in
-  // their positions, the PC's usual colours, every other position blank.
+  // The hand-off block of these settings: every item in its positions,
+  // text blank-padded, numbers as two decimal digits, the positions no
+  // program reads blank.
   records::HandOffBlock hand_off_block() const;
 };
 

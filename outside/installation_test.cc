@@ -26,7 +26,7 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
       "tone_log = tones.log\n"
       "data_drive = b:\n"
       "data_directory = acme\n"
-      "fixed_disk = n\n"
+      "fixed_disk_flag = n\n"
       "printer_device = LPT1:\n",
       "INSTALL.CFG", "/inst");
   EXPECT_EQ(inst.dos_major_version, 3);
@@ -40,7 +40,7 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
   EXPECT_EQ(inst.tone_log, fs::path("/inst/tones.log"));
   EXPECT_EQ(inst.data_drive, "B:");
   EXPECT_EQ(inst.data_directory, "ACME");
-  EXPECT_EQ(inst.fixed_disk, "N");
+  EXPECT_EQ(inst.fixed_disk_flag, "N");
 
   const records::HandOffBlock block = inst.hand_off_block();
   EXPECT_EQ(block.raw().size(), 200u);
@@ -73,7 +73,28 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
       {"data_drive = BB\n", "INSTALL.CFG:1: key \"data_drive\": \"BB\" is not a drive such as B:"},
       {"data_directory = COMPANYDIR\n",
        "INSTALL.CFG:1: key \"data_directory\": \"COMPANYDIR\" is longer than 8 characters"},
-      {"fixed_disk = maybe\n", "INSTALL.CFG:1: key \"fixed_disk\": \"maybe\" is neither Y nor N"},
+      {"fixed_disk_flag = maybe\n",
+       "INSTALL.CFG:1: key \"fixed_disk_flag\": \"maybe\" is neither Y nor N"},
+      {"drive.A = a\n\nnormal_colour = 32\n",
+       "INSTALL.CFG:3: key \"normal_colour\": 32 is outside 0-31"},
+      {"background_colour = 8\n", "INSTALL.CFG:1: key \"background_colour\": 8 is outside 0-7"},
+      {"cursor_stop_line = x\n", "INSTALL.CFG:1: key \"cursor_stop_line\": \"x\" is not a number"},
+      {"rate_table.37 = 4\n", "INSTALL.CFG:1: key \"rate_table.37\": \"37\" is not a table number 1-36"},
+      {"rate_table.2 = 100\n", "INSTALL.CFG:1: key \"rate_table.2\": 100 is outside 0-99"},
+      {"rate_table.2 = 5\nrate_table.02 = 6\n", "INSTALL.CFG:2: key \"rate_table.02\": given twice"},
+      {"page_eject_sequence = 12 13 10 0\n",
+       "INSTALL.CFG:1: key \"page_eject_sequence\": holds 4 codes, more than 3"},
+      {"condensed_on_long_sequence = 27 ESC\n",
+       "INSTALL.CFG:1: key \"condensed_on_long_sequence\": \"ESC\" is not a character code 0-255"},
+      {"condensed_off_long_sequence = 256\n",
+       "INSTALL.CFG:1: key \"condensed_off_long_sequence\": \"256\" is not a character code 0-255"},
+      {"condensed_print = yes\n", "INSTALL.CFG:1: key \"condensed_print\": \"yes\" is neither Y nor N"},
+      {"short_years_enabled = 1\n",
+       "INSTALL.CFG:1: key \"short_years_enabled\": \"1\" is neither Y nor N"},
+      {"printer_device = LPT1:X\n",
+       "INSTALL.CFG:1: key \"printer_device\": \"LPT1:X\" is longer than 5 characters"},
+      {"printer_kind = 123\n", "INSTALL.CFG:1: key \"printer_kind\": \"123\" is longer than 2 characters"},
+      {"drive.A = a\ndata_drive = C:\n", "INSTALL.CFG:2: key \"data_drive\": C: has no drive.X folder"},
       {"drive.A = a\ndrive.a = b\n", "INSTALL.CFG:2: key \"drive.A\": given twice"},
       {"current_drive = C\ndrive.A = a\n",
        "INSTALL.CFG:1: key \"current_drive\": C has no drive.X folder"},
@@ -87,6 +108,91 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+// Every item of the hand-off block in its positions, against a block put
+// together by hand from the layout, piece after piece.
+TEST(InstallationTest, HandOffBlockPositionByPosition) {
+  const Installation inst = Installation::parse(
+      "drive.A = programs\n"
+      "drive.C = disk\n"
+      "data_drive = c:\n"
+      "data_directory = acme\n"
+      "normal_colour = 7\n"
+      "background_colour = 1\n"
+      "highlight_colour = 15\n"
+      "warning_colour = 28\n"
+      "spare_colour = 3\n"
+      "second_warning_colour = 14\n"
+      "cursor_start_line = 12\n"
+      "cursor_stop_line = 13\n"
+      "fixed_disk_flag = N\n"
+      "printer_device = PRN\n"
+      "printer_kind = 12\n"
+      "condensed_print = Y\n"
+      "page_eject_sequence = 12\n"
+      "condensed_on_sequence = 27 15\n"
+      "condensed_off_long_sequence = 27 80 18\n"
+      "condensed_on_long_sequence = 27 77 0 15\n"
+      "rate_table.1 = 4\n"
+      "rate_table.2 = 15\n"
+      "rate_table.36 = 99\n"
+      "short_years_enabled = Y\n",
+      "INSTALL.CFG", "/inst");
+
+  std::string slots = "0415" + std::string(66, '0') + "99";
+  std::string expected;
+  expected += " ";                                      // 1
+  expected += "C:";                                     // 2-3 data drive
+  expected += "   ";                                    // 4-6
+  expected += "\x0c  ";                                 // 7-9 page eject
+  expected += "Y";                                      // 10 condensed print
+  expected += "\x1b\x0f ";                              // 11-13 condensed on
+  expected += "07" "01" "15" "28" "03" "14";            // 14-25 colours
+  expected += "12" "13";                                // 26-29 cursor lines
+  expected += "N";                                      // 30 fixed disk
+  expected += " ";                                      // 31
+  expected += std::string(19, ' ');                     // 32-50
+  expected += "ACME    ";                               // 51-58 company directory
+  expected += slots;                                    // 59-130 rate tables
+  expected += std::string(22, ' ');                     // 131-152
+  expected += std::string("\x1bP\x12", 3) + "       ";  // 153-162 condensed off, long
+  expected += std::string("\x1bM\0\x0f", 4) + "      ";  // 163-172 condensed on, long
+  expected += std::string(10, ' ');                     // 173-182
+  expected += "PRN  ";                                  // 183-187 printer device
+  expected += "12";                                     // 188-189 printer kind
+  expected += std::string(10, ' ');                     // 190-199
+  expected += "Y";                                      // 200 short years
+  ASSERT_EQ(expected.size(), 200u);
+
+  const records::HandOffBlock built = inst.hand_off_block();
+  const std::string& got = built.raw();
+  ASSERT_EQ(got.size(), 200u);
+  for (std::size_t i = 0; i < 200; ++i) {
+    EXPECT_EQ(got[i], expected[i]) << "position " << i + 1;
+  }
+
+  // And as the programs cut it.
+  const records::HandOffBlock block = inst.hand_off_block();
+  EXPECT_EQ(block.data_drive_number(), 2);
+  EXPECT_EQ(block.warning_colour(), 28);
+  EXPECT_EQ(block.rate_table_length(1), 4);
+  EXPECT_EQ(block.rate_table_length(2), 15);
+  EXPECT_EQ(block.rate_table_length(3), 0);
+  EXPECT_EQ(block.rate_table_length(36), 99);
+  EXPECT_TRUE(block.condensed_print());
+  EXPECT_TRUE(block.short_years_enabled());
+  EXPECT_EQ(block.printer_kind(), "12");
+}
+
+// Without settings the block still carries usable colours and no company directory.
+TEST(InstallationTest, DefaultBlock) {
+  const records::HandOffBlock block = Installation::parse("", "INSTALL.CFG", "/inst").hand_off_block();
+  EXPECT_EQ(block.raw().substr(0, 30), std::string(" B:") + "      " + "N" + "   " +
+                                           "070115120014" + "0607" + "Y");
+  EXPECT_FALSE(block.uses_data_directory());
+  EXPECT_EQ(block.raw().substr(58, 72), std::string(72, '0'));
+  EXPECT_FALSE(block.short_years_enabled());
 }
 
 TEST(InstallationTest, MissingSettingsFile) {
