@@ -25,9 +25,9 @@ constexpr std::array<double, 4> kQuarterMonths = {10.5, 7.5, 4.5, 1.5};
 // Share of the year of disposal by the quarter of disposal.
 constexpr std::array<double, 4> kDisposalQuarterFactor = {0.125, 0.375, 0.625, 0.875};
 
-const std::string kNoMarker = "  ";
-const std::string kSwitched = "*R";
-const std::string kNotSwitched = "*N";
+constexpr const char* kNoMarker = "  ";
+constexpr const char* kSwitched = "*R";
+constexpr const char* kNotSwitched = "*N";
 
 // Everything about the asset that stays fixed while its schedule is built.
 struct Terms {
