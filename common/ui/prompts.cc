@@ -72,7 +72,7 @@ RunKey check_run_keys(platform::Machine& machine, const ColourRoles& colours,
   const std::optional<Key> trap = keyboard.take_trap();
   if (!trap) return RunKey::kNone;
   if (*trap == keys::kF10) {
-    disarm_run_keys(keyboard);
+    if (pause.abort_disarms) disarm_run_keys(keyboard);
     return RunKey::kAbort;
   }
   if (*trap != keys::kF1) return RunKey::kNone;
@@ -88,7 +88,8 @@ RunKey check_run_keys(platform::Machine& machine, const ColourRoles& colours,
   screen.print(pause_line.row, pause_line.column, pause_line.text, colours.highlight_attribute());
   keyboard.wait_key();
   if (pause.blanks_after > 0) {
-    blank(screen, colours, pause_line.row, pause_line.column, pause.blanks_after);
+    const int from = pause.blank_column > 0 ? pause.blank_column : pause_line.column;
+    blank(screen, colours, pause_line.row, from, pause.blanks_after);
   } else {
     for (int column = 1; column <= platform::kScreenColumns; ++column) {
       const platform::Cell& c = row_25[column - 1];

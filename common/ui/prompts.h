@@ -9,9 +9,11 @@
 //
 // Run keys: while the run computes or prints, F1 and F10 are armed as key
 // traps. check_run_keys() is called between two steps of the work: F1 pauses
-// (both traps disarmed, the pause line in the highlight colour, any key,
-// cursor and row 25 restored, traps armed again); F10 disarms both traps and
-// asks the program to leave the run by its ESC path.
+// (both traps disarmed, the pause line in the highlight colour, any key, the
+// line blanked, the cursor restored, traps armed again); F10 asks the program
+// to leave the run. The depreciation run's F10 disarms both traps (it leaves
+// by its ESC path); the projection's keeps them, because it goes on to its
+// further-diskette question and arms them on the first diskette only.
 #pragma once
 
 #include <string_view>
@@ -65,15 +67,18 @@ Answer ask_yes_no(platform::Machine& machine, const ColourRoles& colours, const 
 Answer wait_yes_no(platform::Machine& machine, const ColourRoles& colours, const YesNoStyle& style,
                    bool shows_refusal_message, bool escape_leaves);
 
-// The pause line of a run. After the key the depreciation run blanks 45
-// characters of it; the projection puts row 25 back as it was.
+// The pause line of a run and what follows the key: the depreciation run
+// blanks 45 characters from the line's column, the projection 40 from
+// column 25 (its 26 leading blanks stay).
 struct PauseLine {
   PlacedText line;
-  int blanks_after = 0;  // 0: row 25 restored
+  int blanks_after = 0;       // 0: row 25 put back cell by cell
+  int blank_column = 0;       // where those blanks start; 0: the line's column
+  bool abort_disarms = true;  // F10 disarms both traps
 };
 inline constexpr PauseLine kVldeprecPause{{25, 27, "Press Any Key To Continue"}, 45};
 inline constexpr PauseLine kVllifePause{
-    {25, 1, "                          Press Any Key to Continue"}, 0};
+    {25, 1, "                          Press Any Key to Continue"}, 40, 25, false};
 
 enum class RunKey { kNone, kPaused, kAbort };
 

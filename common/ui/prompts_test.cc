@@ -83,20 +83,41 @@ TEST(RunKeysTest, F1PausesTheRunAndBlanksThePauseLine) {
   EXPECT_EQ(check_run_keys(m, kColours, kVldeprecPause), RunKey::kNone);
 }
 
-TEST(RunKeysTest, ProjectionPauseLineAndF10Abort) {
+TEST(RunKeysTest, ProjectionPauseBlanksFortyCharactersFromColumn25) {
   ScriptedMachine m;
   arm_run_keys(m.keyboard());
+  // Row 25 while the projection walks the register: 29 blanks and the working line.
+  m.screen().print(25, 1, std::string(29, ' ') + "C A L C U L A T I N G   ",
+                   kColours.warning_attribute());
+  m.screen().print(25, 70, "KEEP", kColours.normal_attribute());
   m.keys("{F1}");
   m.then(
       [&] { EXPECT_EQ(m.text_at(25, 1, 51), std::string(26, ' ') + "Press Any Key to Continue"); });
-  m.keys("{Enter}{F10}");
-  m.screen().print(25, 25, "      C O M P U T I N G", kColours.warning_attribute());
+  m.keys("{Enter}");
   EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kPaused);
-  EXPECT_EQ(m.text_at(25, 1, 48), std::string(24, ' ') + "      C O M P U T I N G" + " ");
-  EXPECT_EQ(m.attribute_at(25, 31), kColours.warning_attribute());
-  EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kAbort);
+  // After the key: 40 blanks at row 25, column 25; the working line comes back with the next step.
+  EXPECT_EQ(m.text_at(25, 1, 64), std::string(64, ' '));
+  EXPECT_EQ(m.attribute_at(25, 40), kColours.normal_attribute());
+  EXPECT_EQ(m.text_at(25, 70, 4), "KEEP");
+  EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF1));
+  EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF10));
+}
+
+TEST(RunKeysTest, F10DisarmsTheRunKeysOfTheDepreciationRunOnly) {
+  // The depreciation run leaves by its ESC path with both traps off.
+  ScriptedMachine m;
+  arm_run_keys(m.keyboard());
+  m.keys("{F10}");
+  EXPECT_EQ(check_run_keys(m, kColours, kVldeprecPause), RunKey::kAbort);
   EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF1));
   EXPECT_FALSE(m.keyboard().trap_armed(platform::keys::kF10));
+  // The projection goes on to its further-diskette question; the keys stay trapped for
+  // the data diskettes that follow (it arms them on the first diskette only).
+  arm_run_keys(m.keyboard());
+  m.keys("{F10}");
+  EXPECT_EQ(check_run_keys(m, kColours, kVllifePause), RunKey::kAbort);
+  EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF1));
+  EXPECT_TRUE(m.keyboard().trap_armed(platform::keys::kF10));
 }
 
 }  // namespace
