@@ -110,6 +110,25 @@ TEST(CompletePreparation, MidQuarterMarksOnlyCurrentYearAcquisitions) {
   EXPECT_FALSE(p.asset.marked_mid_quarter);
 }
 
+TEST(CompletePreparation, MidQuarterWithAJuneYearEnd) {
+  struct Case {
+    double acquired;
+    bool marked;
+  };
+  // Run 3/86 with a June year-end: the current year is 7/85..6/86, so an
+  // asset of June 1985 belongs to the year before.
+  const Case cases[] = {{63085, false}, {70185, true}, {31586, true}};
+  for (const Case& c : cases) {
+    ComputationInput in = asset(c.acquired, 3, 86);
+    in.company.fiscal_year_end_month = 6;
+    in.run.mid_quarter_code = 'M';
+    Preparation p = prepare_dates(in);
+    ASSERT_EQ(p.skipped, SkipReason::kNone) << c.acquired;
+    complete_preparation(p.asset);
+    EXPECT_EQ(p.asset.marked_mid_quarter, c.marked) << c.acquired;
+  }
+}
+
 TEST(CompletePreparation, DisposalAfterTheAsOfMonthCountsAsNotDisposed) {
   ComputationInput in = asset(61584, 12, 86);
   in.asset.disposal_date = 10287;

@@ -478,5 +478,102 @@ TEST_F(UserTables, UndefinedTableSkipsTheAsset) {
   EXPECT_EQ(compute(in).skipped, SkipReason::kUserTableNotDefined);
 }
 
+
+// A June year-end: the fiscal year runs July to June, so the 5-year asset
+// of 15 September 1984 (fiscal month 3) has its first recovery year in
+// 7/84..6/85 and its second in 7/85..6/86.
+TEST_F(RecoveryTables, JuneYearEndSplitsTheScheduleAtTheFiscalYear) {
+  const YearCase cases[] = {
+      // 3/86: L = 85, P = 85 - 84 + 1 - 1 = 1 (1500), then 3 + 12 - 6 = 9
+      // months of year 2: 9/12 x 2199.9999881 = 1649.9999911 -> 1650.
+      {3, 86, 1500, 1650, 3150, 1650, 386},
+      // 6/86 closes year 2: 12 of 12 months.
+      {6, 86, 1500, 2200, 3700, 2200, 686},
+      // 7/86 opens year 3: L = 86, P = 2 (3700); 1/12 x 2099.9999344 =
+      // 174.9999945 -> 175.
+      {7, 86, 3700, 175, 3875, 175, 786},
+  };
+  for (const YearCase& c : cases) {
+    ComputationInput in = acrs5(c.month, c.year, c.stored_total);
+    in.asset.acquisition_date = 91584;
+    in.company.fiscal_year_end_month = 6;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.total, c.total) << c.month << "/" << c.year;
+    EXPECT_DOUBLE_EQ(r.run, c.run) << c.month << "/" << c.year;
+    EXPECT_EQ(r.last_dep_date_new, c.last_run) << c.month << "/" << c.year;
+  }
+}
+
+// The adjustment pass and the run after it, for the same June year-end
+// asset. 2000 was booked through 9/85; the pass recomputes to 9/85 with no
+// adjustment: 1500 + 3/12 x 2199.9999881 (549.9999970 -> 550) = 2050, so
+// the new adjustment is 2000 - 2050 = -50 and the last run 9/85. The run of
+// 3/86 adds the -50 in loop year 1 (label L + 1 = 86, above 85): -50 + 1500
+// + 1650 = 3100, the booked 2000 plus the 1100 of 10/85..3/86.
+TEST_F(RecoveryTables, AdjustmentPassThenTheNextRunContinueFromTheBookedTotal) {
+  ComputationInput pass = acrs5(3, 88, 2000);
+  pass.asset.acquisition_date = 91584;
+  pass.company.fiscal_year_end_month = 6;
+  pass.run.adjustment_pass = true;
+  pass.book.adjustment_date = 985;
+  pass.book.last_dep_date = 1287;
+  const ComputationResult p = compute(pass);
+  ASSERT_FALSE(p.is_skipped());
+  EXPECT_DOUBLE_EQ(p.total, 2050);
+  ASSERT_TRUE(p.adjustment_amount_new.has_value());
+  EXPECT_DOUBLE_EQ(*p.adjustment_amount_new, -50);
+  EXPECT_EQ(p.last_dep_date_new, 985);
+
+  ComputationInput next = pass;
+  next.run.adjustment_pass = false;
+  next.run.as_of_month = 3;
+  next.run.as_of_year = 86;
+  next.book.adjustment_amount = *p.adjustment_amount_new;
+  next.book.last_dep_date = p.last_dep_date_new;
+  const ComputationResult r = compute(next);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.total, 3100);
+  EXPECT_DOUBLE_EQ(r.ytd, 1650);
+  EXPECT_DOUBLE_EQ(r.run, 1100);
+  EXPECT_EQ(r.under_depreciation_marker, ' ');
+  EXPECT_EQ(r.last_dep_date_new, 386);
+}
+
+// A September year-end: real property of 15 November 1985 is in fiscal
+// month 2 (acrs_real_19 row 2: .081, .085) and its first recovery year is
+// 10/85..9/86.
+TEST_F(RecoveryTables, RealPropertyPlacedInServiceAfterASeptemberYearEnd) {
+  ComputationInput in = acrs5(12, 86, 8100);
+  in.book.cost = 100000;
+  in.book.life_years = 19;
+  in.asset.acquisition_date = 111585;
+  in.asset.property_type = 'R';
+  in.company.fiscal_year_end_month = 9;
+  // 12/86: L = 86, P = 86 - 85 + 1 - 1 = 1: 8100.0000238 -> 8100; then 3
+  // months of year 2: 3/12 x 8500.0000894 = 2125.0000224 -> 2125.
+  ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.total, 10225);
+  EXPECT_DOUBLE_EQ(r.ytd, 2125);
+
+  // Disposed 20 February 1987, run 3/87: the as-of date becomes 2/87 with
+  // L = 86, the run's own year. 2 + 12 - 9 = 5 months less half a month for
+  // a 19-year life: 4.5/12 x 8500.0000894 = 3187.5000335 -> 3187.50, taken
+  // whole (no cap) and as year-to-date; the last run is the disposal month.
+  in.asset.disposal_date = 22087;
+  in.run.as_of_month = 3;
+  in.run.as_of_year = 87;
+  r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.ytd, 3187.5);
+  EXPECT_DOUBLE_EQ(r.total, 11287.5);
+  EXPECT_DOUBLE_EQ(r.run, 3187.5);
+  EXPECT_EQ(r.disposal_marker, '*');
+  EXPECT_EQ(r.disposal_state, 2);
+  EXPECT_EQ(r.last_dep_date_new, 287);
+}
+
 }  // namespace
 }  // namespace veldar::deprun
