@@ -103,6 +103,24 @@ TEST_F(DisketteTest, DataDisketteAtStartOnlyWithOneDrive) {
   EXPECT_EQ(m.keys_left(), 0u);
 }
 
+TEST_F(DisketteTest, RunDataDisketteAtStartTakesAnyKeyAndAtAnEmptyFileEscapeLeaves) {
+  std::string text(200, ' ');
+  text.replace(1, 2, "A:");
+  text[29] = 'N';
+  CompanyDirectory dir(m.files(), "A:", "        ");
+  // One drive: the depreciation run asks first and waits for a key, ESC included.
+  m.keys("{Esc}");
+  EXPECT_EQ(
+      ask_for_data_diskette(m, kColours, ProgramId::kVldeprec, records::HandOffBlock(text), dir),
+      PromptAnswer::kContinue);
+  EXPECT_EQ(m.text_at(12, 19, 38), "120 - PLEASE LOAD VELDAR DATA DISKETTE");
+  EXPECT_EQ(m.text_at(14, 29, 25), "Press Any Key To Continue");
+  // The same prompt after an empty COMPANY1.VLD: ESC returns to the main menu.
+  m.keys("{Esc}");
+  EXPECT_TRUE(open_company_file(m, kColours, ProgramId::kVldeprec, "A:", dir).escaped());
+  EXPECT_EQ(m.text_at(12, 19, 38), "120 - PLEASE LOAD VELDAR DATA DISKETTE");
+}
+
 struct ConversionCase {
   ProgramId program;
   char flag;

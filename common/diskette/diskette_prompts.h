@@ -44,7 +44,9 @@ inline constexpr std::string_view kPressAnyKeyToContinue = "Press Any Key to Con
 
 inline constexpr ProgramDiskettePrompt kVlprecProgramDiskette{
     "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE #", NumberForm::kPrinted, 27};
-// VLDEPREC at a hand-over; its program-diskette checks use kVldeprecDisketteChecks.
+// VLDEPREC at a hand-over, and when VLLIFE.EXE is missing at its start (the
+// line marks program diskette 2 as the one the run needs); its check for
+// VLDRIVE1.VLD (program diskette 1) uses kVldeprecDisketteChecks.
 inline constexpr ProgramDiskettePrompt kVldeprecProgramDiskette{
     "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE # ", NumberForm::kPrinted, 29};
 inline constexpr ProgramDiskettePrompt kVldeprecDisketteChecks{
@@ -133,10 +135,16 @@ inline constexpr DataDiskettePrompt kVlprqtrEmptyCompanyFile{
     .leaves_directory_before_key = true,
 };
 
-inline constexpr DataDiskettePrompt kVldeprecDataDiskette{
+// The depreciation run at start and before a further diskette: any key goes on.
+inline constexpr DataDiskettePrompt kVldeprecStartDataDiskette{
     .clear = ClearFirst::kWorkArea,
     .lines = {{{12, 19, "120 - PLEASE LOAD VELDAR DATA DISKETTE"},
                {14, 29, "Press Any Key To Continue"}}},
+};
+// The same prompt after an empty company file: ESC returns to the main menu.
+inline constexpr DataDiskettePrompt kVldeprecDataDiskette{
+    .clear = kVldeprecStartDataDiskette.clear,
+    .lines = kVldeprecStartDataDiskette.lines,
     .escape_leaves = true,
 };
 
@@ -175,7 +183,7 @@ constexpr const DataDiskettePrompt& start_data_diskette_prompt(ui::ProgramId id)
     case ui::ProgramId::kVlprec:
       return kVlprecDataDiskette;
     case ui::ProgramId::kVldeprec:
-      return kVldeprecDataDiskette;
+      return kVldeprecStartDataDiskette;
     case ui::ProgramId::kVllife:
       return kVllifeDataDiskette;
     case ui::ProgramId::kVlutily:
