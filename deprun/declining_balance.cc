@@ -267,8 +267,11 @@ FamilyResult Schedule::current_year() {
       amount = last_amount_;
     }
   } else {
-    double left = t_.cost - t_.salvage - acc_;
-    if (t_.tax && !t_.internal && !t_.mid_quarter) left = t_.b - acc_;
+    // The year of a mid-quarter disposal spreads cost less salvage; any
+    // other year what the prior years spread, so that the year comes out the
+    // same when a later run recomputes it.
+    const double left =
+        disposed_mid_quarter ? t_.cost - t_.salvage - acc_ : straight_line_left(acc_);
     const double s = left / r * 12 * disposal_share;
     if (t_.book_digit_1) {
       amount = d;

@@ -341,6 +341,42 @@ TEST_F(DecliningBalance, ManualAdjustmentIsAddedOnceInTheYearItIsDated) {
   }
 }
 
+TEST_F(DecliningBalance, BasisByMethodAndBook) {
+  // Cost 10,000, the Section 179 / salvage field 1,000, bought January 1990,
+  // year 1 at December. "Z"/"U" take their rate on the basis, "D" on cost.
+  struct Case {
+    char method;
+    int book;
+    char itc_option;
+    double basis;
+    char marker;
+    double ytd;
+  };
+  const Case cases[] = {
+      // Credit "H" after 1986: cost less Section 179 less the 500 credit.
+      {'Z', 1, 'H', 8500, '#', 1700},
+      {'Z', 2, 'H', 9000, '#', 1800},  // internal book: no credit
+      {'U', 1, ' ', 9000, '#', 1350},
+      {'U', 2, ' ', 10000, ' ', 1500},  // internal book: cost
+      {'U', 5, ' ', 10000, ' ', 1500},  // book 5 reads no Section 179 for "U"
+      {'D', 1, ' ', 9000, '#', 4000},  // cost less salvage
+      {'D', 2, ' ', 9000, '#', 4000},
+  };
+  for (const Case& c : cases) {
+    ComputationInput in = as_of(asset(c.method, 5, 10000, 11090), 12, 90);
+    in.book.db_percent = 200;
+    in.book.sec179_or_salvage = 1000;
+    in.asset.itc_option = c.itc_option;
+    in.asset.itc_amount = 500;
+    in.run.book_number = c.book;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << c.method << c.book;
+    EXPECT_DOUBLE_EQ(r.basis, c.basis) << c.method << c.book;
+    EXPECT_EQ(r.basis_marker, c.marker) << c.method << c.book;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.method << c.book;
+  }
+}
+
 TEST_F(DecliningBalance, ZeroLifeDividesByZeroAndSkips) {
   ComputationInput in = as_of(asset('D', 0, 10000, 11090), 12, 90);
   in.book.db_percent = 200;
