@@ -1,0 +1,173 @@
+// `veldar project` end to end: a register written to a folder, the command
+// run on it, its JSON lines read back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "tools/register_files.h"
+#include "tools/register_json.h"
+
+namespace veldar::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<char> file_bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+}
+
+// A company whose fiscal year ends in June, keeping the IRS and internal
+// books, with the end-of-life write-off.
+//  00001 "Z" 5 years and "A" 3 years, 1 January 1988 (fiscal 88, q = 7);
+//  00002 disposed "S" of 20 September 1986 (fiscal 87) with an adjustment of
+//        03/88, and a "None" internal book;
+//  00003 inactive, 00004 leased, 00006 property type "T": not reached;
+//  00005 a letter outside the catalogue in the internal book: left out.
+const char* kRegister = R"({
+  "company": {"company_name": "TEST", "low_asset_number": 1, "high_asset_number": 20,
+              "fiscal_year_end_month": "06", "converted_flag": "Y", "book_kept": "YYNNN",
+              "end_of_life_writeoff": "Y"},
+  "assets": [
+    {"asset_number": "00001", "acquisition_date": 10188, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5",
+                     "total_depreciation": 5200},
+               "2": {"book_cost": 10000, "method_code": "A", "life_years": " 3"}}},
+    {"asset_number": "00002", "acquisition_date": 92086, "disposal_date": 30188,
+     "disposal_method": "S", "sales_price": 1000, "disposal_flag": "Y", "status": "A",
+     "property_type": "P",
+     "books": {"1": {"book_cost": 4800, "method_code": "S", "life_years": " 4",
+                     "adjustment_date": 388, "adjustment_amount": 300},
+               "2": {"book_cost": 4800, "method_code": "N", "sec179_or_salvage": 800}}},
+    {"asset_number": "00003", "acquisition_date": 10188, "status": "I", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5"}}},
+    {"asset_number": "00004", "acquisition_date": 10188, "status": "A", "property_type": "L",
+     "books": {"1": {"book_cost": 100, "method_code": "Z", "life_years": " 5"}}},
+    {"asset_number": "00005", "acquisition_date": 10188, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5"},
+               "2": {"book_cost": 10000, "method_code": "Q", "life_years": " 5"}}},
+    {"asset_number": "00006", "acquisition_date": 10188, "status": "A", "property_type": "T",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5"}}}
+  ]
+})";
+
+class ProjectCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("veldar-project-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    write_register(folder_, register_from_json(Json::parse(kRegister)), true);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Runs the command; returns its standard output lines and sets `status`.
+  std::vector<Json> run(const std::string& args, int& status) {
+    const std::string command =
+        std::string(VELDAR_BINARY) + " project " + folder_.string() + " " + args + " 2>/dev/null";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    status = ::pclose(pipe);
+    std::vector<Json> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+      const std::size_t end = out.find('\n', start);
+      lines.push_back(Json::parse(out.substr(start, end - start)));
+      start = end == std::string::npos ? out.size() : end + 1;
+    }
+    return lines;
+  }
+
+  fs::path folder_;
+};
+
+void expect_totals(const Json& book, const std::vector<double>& expected) {
+  ASSERT_TRUE(book["totals"].is_array());
+  ASSERT_EQ(book["totals"].size(), expected.size()) << book.dump();
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NEAR(book["totals"][i].get<double>(), expected[i], 1e-6) << "year " << i + 1;
+  }
+}
+
+TEST_F(ProjectCommand, OneLinePerAssetTheWalkReaches) {
+  int status = 0;
+  const std::vector<Json> lines = run("", status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 3u);
+
+  // The depreciation already taken is not read. "Z": 6/12 of 4000, then the
+  // declining balance, the switch in year 4 (1152 both ways) and the basis in
+  // year 6 = L + 1. "A": 25, 38 and 37 per cent, the basis reached in year 3.
+  const Json& first = lines[0];
+  EXPECT_EQ(first["asset_number"], "00001");
+  EXPECT_FALSE(first.contains("left_out"));
+  ASSERT_EQ(first["books"].size(), 2u);
+  EXPECT_EQ(first["books"][0]["book"], 1);
+  EXPECT_EQ(first["books"][0]["abbreviation"], "mACRS");
+  EXPECT_EQ(first["books"][0]["basis"].get<double>(), 10000.0);
+  expect_totals(first["books"][0], {2000, 5200, 7120, 8272, 9424, 10000});
+  EXPECT_EQ(first["books"][1]["book"], 2);
+  EXPECT_EQ(first["books"][1]["abbreviation"], "ACRS ");
+  expect_totals(first["books"][1], {2500, 6300, 10000});
+
+  // Disposed, but projected to the end of its life. September with a June
+  // year end: fiscal 87, FM = 10, one less from the 16th: 9/12 of 1200. The
+  // adjustment of 03/88 falls in fiscal 88 (June 88 closes it): 2100 + 300,
+  // then 3600 and the basis in year 4. The "None" book shows cost - S and
+  // year 1 alone.
+  const Json& second = lines[1];
+  EXPECT_EQ(second["asset_number"], "00002");
+  ASSERT_EQ(second["books"].size(), 2u);
+  EXPECT_EQ(second["books"][0]["abbreviation"], "S-Sln");
+  EXPECT_EQ(second["books"][0]["basis"].get<double>(), 4800.0);
+  expect_totals(second["books"][0], {900, 2400, 3600, 4800});
+  EXPECT_EQ(second["books"][1]["abbreviation"], "None ");
+  EXPECT_EQ(second["books"][1]["basis"].get<double>(), 4000.0);
+  expect_totals(second["books"][1], {0});
+
+  EXPECT_EQ(lines[2]["asset_number"], "00005");
+  EXPECT_EQ(lines[2]["left_out"], true);
+  EXPECT_FALSE(lines[2].contains("books"));
+}
+
+// Under the mid-quarter answer January is in the third quarter of a fiscal
+// year ending in June (q = 7): R(4000 x .375) = 1500 and FM = 4.5. Year 2:
+// 3400 (REM 55.5); year 3: 2040; year 4: 1224 against SL = R(3060 / 31.5 x
+// 12) = 1165.71; year 5: SL = R(1836 / 19.5 x 12) = 1129.85 beats 734.40;
+// year 6 = L + 1 takes the basis. IRS Publication 946 Table A-4 (third
+// quarter, 5 years) has 15.00, 34.00, 20.40, 12.24, 11.30, 7.06 per cent.
+// The "A" book has no quarter rule.
+TEST_F(ProjectCommand, MidQuarterAnswer) {
+  int status = 0;
+  const std::vector<Json> lines = run("--mid-quarter", status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 3u);
+  expect_totals(lines[0]["books"][0], {1500, 4900, 6940, 8164, 9293.85, 10000});
+  expect_totals(lines[0]["books"][1], {2500, 6300, 10000});
+}
+
+TEST_F(ProjectCommand, WritesNothing) {
+  std::vector<std::vector<char>> before;
+  for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
+    before.push_back(file_bytes(folder_ / name));
+  }
+  int status = 0;
+  run("--mid-quarter", status);
+  ASSERT_EQ(status, 0);
+  std::size_t i = 0;
+  for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
+    EXPECT_EQ(file_bytes(folder_ / name), before[i++]) << name;
+  }
+}
+
+}  // namespace
+}  // namespace veldar::tools
