@@ -120,12 +120,19 @@ TEST_F(ComputeCommand, OneLinePerAssetInRegisterOrder) {
   EXPECT_EQ(lines[6]["skipped"], "already depreciated");
 }
 
-TEST_F(ComputeCommand, FamiliesNotBuiltYetSayNotImplemented) {
+TEST_F(ComputeCommand, DecliningBalanceBookIsComputed) {
+  // Book 2 of asset 1 is "D" with no per cent given: nothing declines, so
+  // from year 2 straight line is more: 10,000 over the 50 months left after
+  // the 10 of 1984, 2,400 a year.
   int status = 0;
   const std::vector<Json> lines = run("--book 2 --as-of 12/86", status);
   ASSERT_EQ(status, 0);
   ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0]["skipped"], "not implemented");
+  EXPECT_EQ(lines[0]["skipped"], false);
+  EXPECT_EQ(lines[0]["basis"], 10000.0);
+  EXPECT_EQ(lines[0]["ytd"], 2400.0);
+  EXPECT_EQ(lines[0]["total"], 4800.0);
+  EXPECT_EQ(lines[0]["switch_marker"], "*R");
 }
 
 TEST_F(ComputeCommand, WritesNothing) {
