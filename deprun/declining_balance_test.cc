@@ -313,6 +313,59 @@ TEST_F(DecliningBalance, MidQuarterDisposalInALaterYearEarnsTheQuartersHeld) {
   EXPECT_DOUBLE_EQ(half.total, 6160);
 }
 
+TEST_F(DecliningBalance, DisposalInTheYearOfAcquisitionWithoutTheConvention) {
+  // 5-year books of 12,000 at 200 % (40 % a year), run at December 1990.
+  struct Case {
+    char method;
+    double acquired;
+    double disposed;
+    double ytd;
+  };
+  const Case cases[] = {
+      // "D": March to August, less August (sold by the 15th): 5/12 of 4,800.
+      {'D', 31090, 81090, 2000},
+      // "C" and "Z": half a year, 2,400.
+      {'C', 32090, 82090, 2400},
+      {'Z', 32090, 82090, 2400},
+      // "C" bought after the 15th and sold after it in the same month: no
+      // month at all, nothing.
+      {'C', 82090, 82590, 0},
+  };
+  for (const Case& c : cases) {
+    ComputationInput in = as_of(asset(c.method, 5, 12000, c.acquired), 12, 90);
+    in.book.db_percent = 200;
+    in.asset.disposal_date = c.disposed;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << c.method;
+    EXPECT_EQ(r.disposal_marker, '*') << c.method;
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd) << c.method << " " << c.acquired;
+    EXPECT_DOUBLE_EQ(r.total, c.ytd) << c.method << " " << c.acquired;
+    EXPECT_DOUBLE_EQ(r.run, c.ytd) << c.method << " " << c.acquired;
+  }
+}
+
+TEST_F(DecliningBalance, DisposalInAnEarlierFiscalYearThanTheRun) {
+  // Sold in November 1990, the year it was bought, first run in March 1991:
+  // the half year goes into the total, nothing into this year.
+  ComputationInput in = as_of(asset('Z', 5, 10000, 21090), 3, 91);
+  in.asset.disposal_date = 112090;
+  const ComputationResult first_year = compute(in);
+  EXPECT_DOUBLE_EQ(first_year.ytd, 0);
+  EXPECT_DOUBLE_EQ(first_year.total, 2000);
+  EXPECT_DOUBLE_EQ(first_year.run, 2000);
+
+  // Bought January 1990, run through 1991 (5,200.00), sold May 1992, next
+  // run December 1993: half of 1992's 1,920.00 into the total.
+  in = as_of(asset('Z', 5, 10000, 11090), 12, 93);
+  in.asset.disposal_date = 51092;
+  in.book.total_depreciation = 5200;
+  in.book.last_dep_date = 1291;
+  const ComputationResult later = compute(in);
+  EXPECT_DOUBLE_EQ(later.ytd, 0);
+  EXPECT_DOUBLE_EQ(later.total, 6160);
+  EXPECT_DOUBLE_EQ(later.run, 960);
+}
+
 TEST_F(DecliningBalance, ManualAdjustmentIsAddedOnceInTheYearItIsDated) {
   // 5-year "Z" of 10,000 from January 1990, 100.00 more booked. Dated
   // 12/91: added after year 2, year 3 is 40 % of 4,700.00. Dated 6/92: added
