@@ -1,10 +1,16 @@
 #include "deprun/prepare.h"
 
+#include <cmath>
+
 #include "common/methods/catalogue.h"
 
 namespace veldar::deprun {
 
 namespace {
+
+// A date field of a damaged record (more than six digits, or not a number)
+// cannot be split into month, day and year in whole numbers.
+bool splittable(double mmddyy) { return std::isfinite(mmddyy) && std::fabs(mmddyy) < 1e6; }
 
 // Splits an MMYY month field; a set date's year is widened like a run year.
 void split_run_month(int mmyy, int& month, int& year) {
@@ -22,6 +28,11 @@ bool PreparedAsset::acquired_in_current_year() const {
 
 Preparation prepare_dates(const ComputationInput& input) {
   Preparation prep;
+  if (!splittable(input.asset.acquisition_date) ||
+      (input.asset.disposal_date >= 1 && !splittable(input.asset.disposal_date))) {
+    prep.skipped = SkipReason::kArithmeticOverflow;
+    return prep;
+  }
   PreparedAsset& a = prep.asset;
   a.input = input;
   ComputationInput& in = a.input;

@@ -1,5 +1,8 @@
 #include "deprun/prepare.h"
 
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace veldar::deprun {
@@ -35,6 +38,26 @@ TEST(PrepareDates, NotYetInServiceIsSkipped) {
     EXPECT_EQ(prepare_dates(asset(61584, c.month, c.year)).skipped, c.expected)
         << c.month << "/" << c.year;
   }
+}
+
+TEST(PrepareDates, DateFieldsThatAreNoDateSkipTheAsset) {
+  // A damaged record: a date field of more than six digits, or not a
+  // number, cannot be split into month, day and year.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::pair<double, double> cases[] = {
+      {1e30, 0}, {-1e30, 0}, {nan, 0}, {1e6, 0}, {61584, 1e30}, {61584, 1e6}};
+  for (const auto& [acquired, disposed] : cases) {
+    ComputationInput in = asset(acquired, 12, 86);
+    in.asset.disposal_date = disposed;
+    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kArithmeticOverflow)
+        << acquired << " " << disposed;
+  }
+  // Below 1 the disposal date means "not disposed", whatever its size.
+  ComputationInput in = asset(61584, 12, 86);
+  in.asset.disposal_date = -1e30;
+  EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kNone);
+  in.asset.disposal_date = 123199;
+  EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kNone);
 }
 
 TEST(PrepareDates, AlreadyDepreciatedThroughTheAsOfMonthIsSkipped) {
