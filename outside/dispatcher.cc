@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "common/platform/scripted_machine.h"
+#include "outside/not_built.h"
 
 namespace veldar::outside {
 
@@ -33,6 +34,9 @@ std::vector<std::string> ProgramRegistry::names() const {
 
 ProgramRegistry suite_programs() {
   ProgramRegistry registry;
+  // Each program of the suite adds its entry above this line; the menus come
+  // last, with a stand-in screen for every program not yet in the build.
+  add_menus_and_stand_ins(registry);
   return registry;
 }
 

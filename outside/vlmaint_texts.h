@@ -1,0 +1,69 @@
+// The texts of VLMAINT, the maintenance menu: disposal and the depreciation
+// adjustment range.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "outside/menu_screen.h"
+
+namespace veldar::outside::vlmaint_texts {
+
+inline constexpr ui::PlacedText kTitle{3, 25, "M A I N T E N A N C E   M E N U"};
+
+inline constexpr std::array<MenuChoice, 4> kChoices{{
+    {'1', 7, 20, " - Dispose an Asset"},
+    {'2', 9, 20, " - Set the Depreciation Adjustment Range"},
+    {'3', 11, 20, " - Clear the Depreciation Adjustment Range"},
+    {'4', 13, 20, " - Return to Main Menu"},
+}};
+
+inline constexpr ui::PlacedText kPrompt{19, 25, "Press the Number of Your Choice"};
+inline constexpr ui::PlacedText kEscLabel{25, 31, "to Return to Main Menu"};
+inline constexpr ui::PlacedText kRefusal{23, 20, "* * *   Please Press 1, 2, 3 or 4   * * *"};
+
+inline constexpr MenuPage kPage{kTitle, kChoices, kPrompt, kEscLabel, kRefusal};
+
+inline constexpr std::string_view kDisposal = "VLDISP";
+inline constexpr int kDisposalDiskette = 1;
+inline constexpr std::string_view kMainMenu = "VLMENU";
+inline constexpr int kMainMenuDiskette = 1;
+// Where the error screen and the data-diskette prompt send the user.
+inline constexpr std::string_view kReturnTo = "Maintenance Menu";
+
+// The adjustment range screen.
+inline constexpr ui::PlacedText kRangeTitle{
+    3, 12, "D E P R E C I A T I O N   A D J U S T M E N T   R A N G E"};
+inline constexpr int kCompanyRow = 5;
+inline constexpr ui::PlacedText kDiskRange{8, 10, "Asset Numbers On This Data Diskette :"};
+inline constexpr ui::PlacedText kPendingRange{10, 10, "Pending Adjustment Range            :"};
+inline constexpr int kRangeValueColumn = 49;
+inline constexpr std::string_view kRangeJoin = "  To  ";
+inline constexpr std::string_view kNoRange = "None";
+inline constexpr ui::PlacedText kFirstLabel{13, 10, "First VELDAR Asset Number :"};
+inline constexpr ui::PlacedText kLastLabel{15, 10, "Last VELDAR Asset Number  :"};
+inline constexpr int kFieldColumn = 39;
+inline constexpr int kAssetNumberWidth = 5;
+inline constexpr ui::PlacedText kRangeEscLabel{25, 31, "to Return to Maintenance Menu"};
+
+inline constexpr ui::Tone kRefusedTone{600, 5};
+// Followed by the lowest and highest asset numbers and " * * *".
+inline constexpr ui::PlacedText kOutsideDiskette{23, 10, "* * *   Asset Number Must Be From "};
+inline constexpr std::string_view kOutsideDisketteEnd = "   * * *";
+inline constexpr ui::PlacedText kLastBelowFirst{23, 15,
+                                                "* * *   Last Asset Number Is Below The First   * * *"};
+inline constexpr int kMessageBlanks = 70;
+
+inline constexpr ui::PlacedText kSetQuestion{18, 28, "Set This Adjustment Range?"};
+inline constexpr ui::PlacedText kClearQuestion{18, 23, "Clear The Pending Adjustment Range?"};
+inline constexpr int kKeyLineRow = 20;
+inline constexpr int kKeyLineColumn = 27;
+
+inline constexpr ui::PlacedText kRangeSet{10, 24, "The Adjustment Range Has Been Set"};
+inline constexpr ui::PlacedText kRangeSetNote{12, 14,
+                                              "The Next Depreciation Run Performs The Adjustment Pass"};
+inline constexpr ui::PlacedText kRangeCleared{10, 22, "The Adjustment Range Has Been Cleared"};
+inline constexpr ui::PlacedText kNoRangePending{10, 26, "No Adjustment Range Is Pending"};
+inline constexpr ui::PlacedText kBackKeyLine{16, 19, "Press Any Key To Return To Maintenance Menu"};
+
+}  // namespace veldar::outside::vlmaint_texts
