@@ -16,11 +16,11 @@ namespace {
 struct Schedule {
   const PreparedAsset& a;
   Basis basis;
-  double b = 0;        // depreciable basis
+  double b = 0;  // depreciable basis
   double bonus = 0;
-  double life = 0;     // life in years
-  double annual = 0;   // a
-  double prior = 0;    // stored total
+  double life = 0;    // life in years
+  double annual = 0;  // a
+  double prior = 0;   // stored total
   PendingAdjustment adjustment;
   int label_base = 0;  // loop year y is labelled label_base + y
   bool mid_quarter = false;
@@ -125,13 +125,12 @@ FamilyResult current_year_acquisition(Schedule& s) {
   if (!settled && method == 'M' && disposed) return result_with_run(s, 0, 0, 0);
 
   // 3. Real property disposed of: the whole months between the two dates.
-  if (!settled && s.mid_month_line && disposed &&
-      a.last_closed_year_end() <= a.acquired.year) {
+  if (!settled && s.mid_month_line && disposed && a.last_closed_year_end() <= a.acquired.year) {
     const bool same_day = a.acquired.day == a.disposal.day &&
                           a.acquired.month == a.disposal.month &&
                           a.acquired.year == a.disposal.year;
-    const bool same_month_continues = a.last_closed_year_end() == a.acquired.year &&
-                                      a.disposal.month == a.acquired.month;
+    const bool same_month_continues =
+        a.last_closed_year_end() == a.acquired.year && a.disposal.month == a.acquired.month;
     if (same_day) {
       amount = 0;
       settled = true;
@@ -214,8 +213,8 @@ FirstYear first_year(const Schedule& s) {
 
   if (is_one_of(type, "PXYZ") && method == 'M') {
     f = 6;
-  } else if (!s.mid_quarter && ((type == 'P' && method == 'U') ||
-                                  (method == 'V' && !real_property(a)))) {
+  } else if (!s.mid_quarter &&
+             ((type == 'P' && method == 'U') || (method == 'V' && !real_property(a)))) {
     f = 6;
   } else if (type == 'P' && is_one_of(method, "UV") && s.mid_quarter) {
     // The first year runs from the middle of the quarter of acquisition: its

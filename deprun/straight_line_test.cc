@@ -1,8 +1,8 @@
 #include "deprun/straight_line.h"
 
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "deprun/straight_line_test_support.h"
 
@@ -362,9 +362,46 @@ TEST_F(StraightLine, AdjustmentIsAddedOnceInItsYear) {
   EXPECT_DOUBLE_EQ(run_at(in, 12, 90).total, 4100);
 }
 
+// Whatever the convention, the first fiscal year computed in a later run
+// (as a prior year) is what the run of that year computed (as the current
+// year): the second year-end's total is the first one's plus one full year.
+// a = 120000 / 10 = 12000; "Z" 110000 / 27.5 = 4000.
+TEST_F(StraightLine, FirstYearIsTheSameAsCurrentYearAndAsPriorYear) {
+  struct Line {
+    char method;
+    const char* types;
+    char mid_quarter_code;
+  };
+  const Line lines[] = {
+      {'H', "PXRHA", ' '}, {'S', "PXRHA", ' '}, {'M', "PXRHA", ' '}, {'V', "PXRHA", ' '},
+      {'U', "R", ' '},     {'Z', "RHPX", ' '},  {'V', "P", 'M'},     {'H', "P", 'M'},
+  };
+  for (const Line& line : lines) {
+    for (const char* type = line.types; *type; ++type) {
+      for (const int fye : {12, 6}) {
+        for (const int month : {1, 4, 6, 7, 12}) {
+          for (const int day : {1, 20}) {
+            const bool z = line.method == 'Z';
+            ComputationInput in = asset(line.method, *type, z ? 110000 : 120000, z ? 27 : 10,
+                                        month * 10000 + day * 100 + 90, z ? 6 : 0);
+            in.company.fiscal_year_end_month = fye;
+            in.run.mid_quarter_code = line.mid_quarter_code;
+            const int first_year_end = month > fye ? 91 : 90;
+            const std::vector<ComputationResult> runs =
+                final_runs(in, {{fye, first_year_end}, {fye, first_year_end + 1}});
+            ASSERT_FALSE(runs[1].is_skipped());
+            EXPECT_NEAR(runs[1].total - runs[0].total, z ? 4000 : 12000, 0.005)
+                << line.method << " on " << *type << " (" << line.mid_quarter_code << "), year-end "
+                << fye << ", placed in service " << month << "/" << day;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(StraightLine, ZeroLifeSkipsTheAsset) {
-  EXPECT_EQ(run_at(asset('S', 'P', 1000, 0, 10190), 12, 90).skipped,
-            SkipReason::kDivisionByZero);
+  EXPECT_EQ(run_at(asset('S', 'P', 1000, 0, 10190), 12, 90).skipped, SkipReason::kDivisionByZero);
 }
 
 }  // namespace

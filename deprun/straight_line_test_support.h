@@ -5,9 +5,9 @@
 // would carry it into the next run.
 #pragma once
 
-#include <vector>
-
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "common/methods/rate_tables.h"
 #include "common/methods/user_rate_tables.h"

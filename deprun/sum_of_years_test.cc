@@ -33,8 +33,7 @@ class SumOfYearsDigits : public FamilyTest {
 // months of recovery year 1 (3750); each later fiscal year takes the last 3
 // months of one recovery year and the first 9 of the next.
 TEST_F(SumOfYearsDigits, FiscalYearsStraddleTwoRecoveryYears) {
-  const std::vector<ComputationResult> runs =
-      final_runs(asset('Y', 40190), december_runs(90, 7));
+  const std::vector<ComputationResult> runs = final_runs(asset('Y', 40190), december_runs(90, 7));
   const double ytd[] = {
       3750,  // 9/12 x 5000
       4250,  // 3/12 x 5000 + 9/12 x 4000 = 1250 + 3000
