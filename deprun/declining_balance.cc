@@ -32,14 +32,14 @@ constexpr const char* kNotSwitched = "*N";
 // Everything about the asset that stays fixed while its schedule is built.
 struct Terms {
   char method = ' ';
-  bool tax = false;          // "U" or "Z": the rates apply to the basis
-  bool internal = false;     // book 2
-  bool book_digit_1 = false; // declining balance without the switch
-  bool automobile = false;   // flag "A"
-  bool mid_quarter = false;  // "U"/"Z" marked "M"
-  bool end_of_life = false;  // company option "Y"
+  bool tax = false;           // "U" or "Z": the rates apply to the basis
+  bool internal = false;      // book 2
+  bool book_digit_1 = false;  // declining balance without the switch
+  bool automobile = false;    // flag "A"
+  bool mid_quarter = false;   // "U"/"Z" marked "M"
+  bool end_of_life = false;   // company option "Y"
   Basis basis;
-  double b = 0;              // basis amount
+  double b = 0;  // basis amount
   double cost = 0;
   double salvage = 0;
   double section179 = 0;
@@ -48,8 +48,8 @@ struct Terms {
   double prior = 0;
   int life_years = 0;
   int life_months = 0;
-  int quarter = 1;           // fiscal quarter of acquisition
-  int label_base = 0;        // loop year y carries the label label_base + y
+  int quarter = 1;     // fiscal quarter of acquisition
+  int label_base = 0;  // loop year y carries the label label_base + y
   methods::AutomobileLimits limits = methods::modified_recovery_automobile_limits();
 };
 

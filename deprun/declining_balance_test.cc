@@ -197,14 +197,14 @@ TEST_F(DecliningBalance, MonthsHeldUnderMethodD) {
     double total;
   };
   const Case cases[] = {
-      {31690, 3, 90, 0, 0, 0},           // the 16th: March earns nothing
-      {31690, 12, 90, 0, 3600, 3600},    // April to December, 9/12
-      {31590, 12, 90, 0, 4000, 4000},    // the 15th: March counts, 10/12
+      {31690, 3, 90, 0, 0, 0},         // the 16th: March earns nothing
+      {31690, 12, 90, 0, 3600, 3600},  // April to December, 9/12
+      {31590, 12, 90, 0, 4000, 4000},  // the 15th: March counts, 10/12
       // Year 2: 40 % of the 8,400 left (straight line over the 51 months
       // left, 1,976.47, is less).
       {31690, 12, 91, 3600, 3360, 6960},
-      {121690, 12, 90, 0, 0, 0},         // the 16th of the year-end month
-      {121690, 12, 91, 0, 4800, 4800},   // nothing for year 1, then a full year
+      {121690, 12, 90, 0, 0, 0},        // the 16th of the year-end month
+      {121690, 12, 91, 0, 4800, 4800},  // nothing for year 1, then a full year
   };
   for (const Case& c : cases) {
     ComputationInput in = as_of(asset('D', 5, 12000, c.acquired), c.month, c.year);
@@ -407,12 +407,10 @@ TEST_F(DecliningBalance, BasisByMethodAndBook) {
   };
   const Case cases[] = {
       // Credit "H" after 1986: cost less Section 179 less the 500 credit.
-      {'Z', 1, 'H', 8500, '#', 1700},
-      {'Z', 2, 'H', 9000, '#', 1800},  // internal book: no credit
-      {'U', 1, ' ', 9000, '#', 1350},
-      {'U', 2, ' ', 10000, ' ', 1500},  // internal book: cost
+      {'Z', 1, 'H', 8500, '#', 1700},  {'Z', 2, 'H', 9000, '#', 1800},   // internal book: no credit
+      {'U', 1, ' ', 9000, '#', 1350},  {'U', 2, ' ', 10000, ' ', 1500},  // internal book: cost
       {'U', 5, ' ', 10000, ' ', 1500},  // book 5 reads no Section 179 for "U"
-      {'D', 1, ' ', 9000, '#', 4000},  // cost less salvage
+      {'D', 1, ' ', 9000, '#', 4000},   // cost less salvage
       {'D', 2, ' ', 9000, '#', 4000},
   };
   for (const Case& c : cases) {

@@ -42,10 +42,8 @@ const std::vector<PublishedTable> kHalfYear = {
      15,
      {5.00, 9.50, 8.55, 7.70, 6.93, 6.23, 5.90, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91,
       2.95}},
-    {"20-year",
-     20,
-     {3.750, 7.219, 6.677, 6.177, 5.713, 5.285, 4.888, 4.522, 4.462, 4.461, 4.462, 4.461, 4.462,
-      4.461, 4.462, 4.461, 4.462, 4.461, 4.462, 4.461, 2.231}},
+    {"20-year", 20, {3.750, 7.219, 6.677, 6.177, 5.713, 5.285, 4.888, 4.522, 4.462, 4.461, 4.462,
+                     4.461, 4.462, 4.461, 4.462, 4.461, 4.462, 4.461, 4.462, 4.461, 2.231}},
 };
 
 // Table A-2: mid-quarter convention, placed in service in the first quarter.
@@ -62,8 +60,8 @@ const std::vector<PublishedTable> kFirstQuarter = {
     // is 7.008; the column makes the 0.008 up in its last year (0.565).
     {"20-year",
      20,
-     {6.563, 7.000, 6.482, 5.996, 5.546, 5.130, 4.746, 4.459, 4.459, 4.459, 4.459, 4.460, 4.459,
-      4.460, 4.459, 4.460, 4.459, 4.460, 4.459, 4.460, 0.565},
+     {6.563, 7.000, 6.482, 5.996, 5.546, 5.130, 4.746, 4.459, 4.459, 4.459, 4.459,
+      4.460, 4.459, 4.460, 4.459, 4.460, 4.459, 4.460, 4.459, 4.460, 0.565},
      0.008},
 };
 
@@ -77,10 +75,8 @@ const std::vector<PublishedTable> kSecondQuarter = {
      15,
      {6.25, 9.38, 8.44, 7.59, 6.83, 6.15, 5.91, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91,
       2.21}},
-    {"20-year",
-     20,
-     {4.688, 7.148, 6.612, 6.116, 5.658, 5.233, 4.841, 4.478, 4.463, 4.463, 4.463, 4.463, 4.463,
-      4.463, 4.462, 4.463, 4.462, 4.463, 4.462, 4.463, 1.673}},
+    {"20-year", 20, {4.688, 7.148, 6.612, 6.116, 5.658, 5.233, 4.841, 4.478, 4.463, 4.463, 4.463,
+                     4.463, 4.463, 4.463, 4.462, 4.463, 4.462, 4.463, 4.462, 4.463, 1.673}},
 };
 
 // Table A-4: third quarter.
@@ -93,10 +89,8 @@ const std::vector<PublishedTable> kThirdQuarter = {
      15,
      {3.75, 9.63, 8.66, 7.80, 7.02, 6.31, 5.90, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91,
       3.69}},
-    {"20-year",
-     20,
-     {2.813, 7.289, 6.742, 6.237, 5.769, 5.336, 4.936, 4.566, 4.460, 4.460, 4.460, 4.460, 4.461,
-      4.460, 4.461, 4.460, 4.461, 4.460, 4.461, 4.460, 2.788}},
+    {"20-year", 20, {2.813, 7.289, 6.742, 6.237, 5.769, 5.336, 4.936, 4.566, 4.460, 4.460, 4.460,
+                     4.460, 4.461, 4.460, 4.461, 4.460, 4.461, 4.460, 4.461, 4.460, 2.788}},
 };
 
 // Table A-5: fourth quarter.
@@ -109,10 +103,8 @@ const std::vector<PublishedTable> kFourthQuarter = {
      15,
      {1.25, 9.88, 8.89, 8.00, 7.20, 6.48, 5.90, 5.90, 5.90, 5.91, 5.90, 5.91, 5.90, 5.91, 5.90,
       5.17}},
-    {"20-year",
-     20,
-     {0.938, 7.430, 6.872, 6.357, 5.880, 5.439, 5.031, 4.654, 4.458, 4.458, 4.458, 4.458, 4.458,
-      4.458, 4.458, 4.458, 4.458, 4.459, 4.458, 4.459, 3.901}},
+    {"20-year", 20, {0.938, 7.430, 6.872, 6.357, 5.880, 5.439, 5.031, 4.654, 4.458, 4.458, 4.458,
+                     4.458, 4.458, 4.458, 4.458, 4.458, 4.458, 4.459, 4.458, 4.459, 3.901}},
 };
 
 // One book's year-end results over the years of a schedule.
@@ -127,8 +119,8 @@ class PublishedRecovery : public ::testing::Test {
   // A "Z" asset of `basis` acquired on `acquired` (MMDDYY), run at every
   // year-end `fye` from its first fiscal year for `years` years, each run a
   // final one whose written values the next run reads.
-  std::vector<YearEnd> year_ends(int life, double basis, double acquired, int fye,
-                                 bool mid_quarter, int years) const {
+  std::vector<YearEnd> year_ends(int life, double basis, double acquired, int fye, bool mid_quarter,
+                                 int years) const {
     ComputationInput in;
     in.book.cost = basis;
     in.book.method_code = 'Z';
@@ -165,7 +157,8 @@ class PublishedRecovery : public ::testing::Test {
     const double basis = three_places ? 1000 : 100;
     const double unit = three_places ? 10 : 1;  // dollars per published per cent
     const int years = static_cast<int>(t.percent.size());
-    const std::vector<YearEnd> got = year_ends(t.life, basis, acquired, fye, mid_quarter, years + 1);
+    const std::vector<YearEnd> got =
+        year_ends(t.life, basis, acquired, fye, mid_quarter, years + 1);
     ASSERT_EQ(got.size(), t.percent.size() + 1);
     double published_total = 0;
     for (int i = 0; i < years; ++i) {
@@ -185,8 +178,8 @@ class PublishedRecovery : public ::testing::Test {
 };
 
 TEST_F(PublishedRecovery, TablesAddUpToTheBasis) {
-  for (const auto* tables : {&kHalfYear, &kFirstQuarter, &kSecondQuarter, &kThirdQuarter,
-                             &kFourthQuarter}) {
+  for (const auto* tables :
+       {&kHalfYear, &kFirstQuarter, &kSecondQuarter, &kThirdQuarter, &kFourthQuarter}) {
     for (const PublishedTable& t : *tables) {
       double sum = 0;
       for (double p : t.percent) sum += p;

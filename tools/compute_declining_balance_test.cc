@@ -53,11 +53,9 @@ const char* kRegister = R"({
 class ComputeDecliningBalance : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("veldar-compute-db-" + std::to_string(::getpid()) +
-                                           "-" +
-                                           ::testing::UnitTest::GetInstance()
-                                               ->current_test_info()
-                                               ->name());
+    folder_ = fs::temp_directory_path() /
+              ("veldar-compute-db-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     write_register(folder_, register_from_json(Json::parse(kRegister)), true);
   }
