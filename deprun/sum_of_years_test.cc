@@ -118,6 +118,18 @@ TEST_F(SumOfYearsDigits, SalvageAndBonus) {
   EXPECT_DOUBLE_EQ(r.ytd, 6333.33);
 }
 
+TEST_F(SumOfYearsDigits, AdjustmentIsAddedOnce) {
+  // "Y" of 1 April 1990 with 1000 booked less through 12/91: added in the
+  // year it is dated (3750 + 4250 - 1000), and once only afterwards (3750 +
+  // 4250 + 3250 - 1000).
+  ComputationInput in = asset('Y', 40190);
+  in.book.adjustment_amount = -1000;
+  in.book.adjustment_date = 1291;
+  EXPECT_DOUBLE_EQ(run_at(in, 12, 90).total, 3750);
+  EXPECT_DOUBLE_EQ(run_at(in, 12, 91).total, 7000);
+  EXPECT_DOUBLE_EQ(run_at(in, 12, 92).total, 10250);
+}
+
 TEST_F(SumOfYearsDigits, ZeroLifeSkipsTheAsset) {
   ComputationInput in = asset('X', 40190);
   in.book.life_years = 0;
