@@ -174,6 +174,39 @@ TEST(DecliningBalance, AdjustmentOfMonthZeroInYearOne) {
   EXPECT_DOUBLE_EQ(result->total(2), 5260);
 }
 
+// "U" on personal property at 150 per cent under the mid-quarter answer, with
+// a September year end: January is month 4 of fiscal 88, quarter 2. r = .3
+// (single .3000000119), D = R(.3 x 10000) = 3000, year 1 R(3000 x .625) = 1875
+// and FM = 7.5. Year 2: REM = 52.5, D = R(.3 x 8125) = 2437.50 against SL =
+// 1857.14; year 3: REM 40.5, 1706.25 against 1685.19; year 4: REM 28.5,
+// D = 1194.38 < SL = R(3981.25 / 28.5 x 12) = 1676.32, the switch; year 6
+// passes the floor. An adjustment of 500 dated 09/88 closes fiscal 88 and is
+// added in year 1; one dated 10/88 belongs to fiscal 89 and comes in year 2,
+// before the switch, so the declining balance goes on from the new total:
+// year 3 D = R(.3 x 5187.50) = 1556.25, year 4 SL = R(3631.25 / 28.5 x 12) =
+// 1528.95 beats D = 1089.38.
+TEST(DecliningBalance, MidQuarterWithSeptemberYearEndAndAdjustments) {
+  struct Case {
+    int adjustment_date;
+    double adjustment_amount;
+    std::vector<double> totals;
+  };
+  for (const Case& c : {Case{0, 0, {1875, 4312.50, 6018.75, 7695.07, 9371.39, 10000}},
+                        Case{988, 500, {2375, 4662.50}},
+                        Case{1088, 500, {1875, 4812.50, 6368.75, 7897.70, 9426.65, 10000}}}) {
+    AssetInput asset = one_book_asset('U', 5, 10000, 11088);
+    asset.books[0].adjustment_date = c.adjustment_date;
+    asset.books[0].adjustment_amount = c.adjustment_amount;
+    const auto result = project_first(asset, settings(9, false, true));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->abbreviation, "TxPrf");
+    for (std::size_t i = 0; i < c.totals.size(); ++i) {
+      EXPECT_NEAR(result->total(static_cast<int>(i) + 1), c.totals[i], 1e-6)
+          << c.adjustment_date << " year " << i + 1;
+    }
+  }
+}
+
 TEST(DecliningBalance, ZeroLifeLeavesTheAssetOut) {
   AssetInput asset = one_book_asset('D', 0, 10000, 10188);
   asset.books[0].db_percent = 200;

@@ -32,6 +32,7 @@ struct LineCase {
   int adjustment_date = 0;
   double adjustment_amount = 0;
   std::vector<double> totals;
+  int fiscal_year_end = 12;
 };
 
 class StraightLine : public ::testing::TestWithParam<LineCase> {};
@@ -45,12 +46,12 @@ TEST_P(StraightLine, Totals) {
   book.listed_or_bonus = c.flag;
   book.adjustment_date = c.adjustment_date;
   book.adjustment_amount = c.adjustment_amount;
-  const auto result = project_first(asset, settings(12, false, c.mid_quarter));
+  const auto result = project_first(asset, settings(c.fiscal_year_end, false, c.mid_quarter));
   ASSERT_TRUE(result.has_value());
   EXPECT_THAT(totals_of(*result), Pointwise(DoubleNear(1e-6), c.totals));
 }
 
-// F = 12 throughout; 1/1/86 gives FM = 12.
+// F = 12 unless given; 1/1/86 gives FM = 12.
 INSTANTIATE_TEST_SUITE_P(
     Cases, StraightLine,
     ::testing::Values(
@@ -102,7 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         // A life of six months: A = R(1000 / .5) = 2000 would pass the basis
         // in year 1.
         LineCase{.name = "life_under_a_year", .method = 'S', .life = 0, .months = 6,
-                 .cost = 1000, .totals = {1000}}),
+                 .cost = 1000, .totals = {1000}},
+        // A March year end, 10 April 1988: fiscal 89, FM = 12, month 1 of the
+        // fiscal year. On real property the half month: 11.5 / 12 of 1200 =
+        // 1149.99997 -> 1150; under the mid-quarter answer quarter 1: 1050.
+        LineCase{.name = "v_real_march_year_end", .method = 'V', .life = 5, .cost = 6000,
+                 .acquired = 41088, .property_type = 'R',
+                 .totals = {1150, 2350, 3550, 4750, 5950, 6000}, .fiscal_year_end = 3},
+        LineCase{.name = "v_mid_quarter_march_year_end", .method = 'V', .life = 5,
+                 .cost = 6000, .acquired = 41088, .property_type = 'R', .mid_quarter = true,
+                 .totals = {1050, 2250, 3450, 4650, 5850, 6000}, .fiscal_year_end = 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Residential rental property, 27.5 years (IRS Publication 946 Table A-6):

@@ -77,7 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         // FM = 12): from year 2 the adjustment compares fiscal Y0 + i - 2, so
         // the -100 of 06/88 comes in year 3 (fiscal 89), not year 2.
         SydCase{"after_year_end_month", 'Y', 3, 6000, 'N', 70186, 6, 688, -100,
-                {3000, 5000, 5900, 6000}}),
+                {3000, 5000, 5900, 6000}},
+        // F = 6, 10 September 1985: fiscal 86, FM = 10, SUM = 15; A = 5000,
+        // 4000, 3000, 2000, 1000. The adjustment of 08/86 is not reached by
+        // fiscal 86 (June), but by the rest of the first SYD year added in
+        // year 2 (July and August 1986: compared year 86, month limit 8):
+        // 4166.67 + 833.33 + 100 + 10/12 of 4000 = 8433.33; then 666.67 +
+        // 2500, 500 + 1666.67, 333.33 + 833.33 and the basis in year 6.
+        SydCase{"after_year_end_month_rest_of_year", 'Y', 5, 15000, 'N', 91085, 6, 886, 100,
+                {4166.67, 8433.33, 11600, 13766.67, 14933.33, 15000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The first-year fraction FM / 12 is taken in double precision by this

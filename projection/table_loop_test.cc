@@ -106,6 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"t22_other", 'T', 'H', 22, 10186, 7000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The row of a monthly table is the month of the fiscal year, not of the
+// calendar: with a June year end, July is row 1 and June row 12. "A" on real
+// property, 19 years, 1986: acrs_real_19 row 1 gives .088 then .084, row 12
+// .004 then .092 (calendar row 7 would have given .042).
+TEST(TableLoop, MonthlyRowByFiscalMonth) {
+  struct Case {
+    float acquired;
+    double year_1;
+    double year_2;
+  };
+  for (const Case& c : {Case{71586, 8800, 17200}, Case{61586, 400, 9600}}) {
+    const auto result =
+        project_first(one_book_asset('A', 19, 100000, c.acquired, 'R'), settings(6));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_NEAR(result->total(1), c.year_1, 1e-6) << c.acquired;
+    EXPECT_NEAR(result->total(2), c.year_2, 1e-6) << c.acquired;
+  }
+}
+
 // VLLIFE's own cells: sl_real_35_mm years 21-23 are .028 (the published table
 // has .029 up to year 23): 2700 + 19 x 2900 = 57800 after year 20, then 2800.
 TEST(TableLoop, ProjectionCellsOfThirtyFiveYears) {
