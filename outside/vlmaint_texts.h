@@ -47,8 +47,9 @@ inline constexpr int kAssetNumberWidth = 5;
 inline constexpr ui::PlacedText kRangeEscLabel{25, 31, "to Return to Maintenance Menu"};
 
 inline constexpr ui::Tone kRefusedTone{600, 5};
-// Followed by the lowest and highest asset numbers and " * * *".
-inline constexpr ui::PlacedText kOutsideDiskette{23, 10, "* * *   Asset Number Must Be From "};
+// Followed by the lowest and highest asset numbers and " * * *"; the
+// refusals are centred on row 23.
+inline constexpr ui::PlacedText kOutsideDiskette{23, 0, "* * *   Asset Number Must Be From "};
 inline constexpr std::string_view kOutsideDisketteEnd = "   * * *";
 inline constexpr ui::PlacedText kLastBelowFirst{23, 15,
                                                 "* * *   Last Asset Number Is Below The First   * * *"};
