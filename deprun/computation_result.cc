@@ -28,6 +28,8 @@ std::string_view skip_reason_text(SkipReason reason) {
       return "division by zero";
     case SkipReason::kArithmeticOverflow:
       return "arithmetic overflow";
+    case SkipReason::kDamagedRecord:
+      return "damaged record";
     case SkipReason::kNotImplemented:
       return "not implemented";
   }

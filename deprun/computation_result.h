@@ -25,6 +25,7 @@ enum class SkipReason {
   kUserTableNotDefined,   // a user rate table of length 0
   kDivisionByZero,        // a divisor of 0
   kArithmeticOverflow,    // an amount beyond what a double holds
+  kDamagedRecord,         // a date that is no date, a fiscal year-end month outside 1..12
   kNotImplemented,        // a method family this build does not compute yet
 };
 

@@ -28,9 +28,11 @@ bool PreparedAsset::acquired_in_current_year() const {
 
 Preparation prepare_dates(const ComputationInput& input) {
   Preparation prep;
+  const int fye_of_record = input.company.fiscal_year_end_month;
   if (!splittable(input.asset.acquisition_date) ||
-      (input.asset.disposal_date >= 1 && !splittable(input.asset.disposal_date))) {
-    prep.skipped = SkipReason::kArithmeticOverflow;
+      (input.asset.disposal_date >= 1 && !splittable(input.asset.disposal_date)) ||
+      fye_of_record < 1 || fye_of_record > 12) {
+    prep.skipped = SkipReason::kDamagedRecord;
     return prep;
   }
   PreparedAsset& a = prep.asset;

@@ -49,7 +49,7 @@ TEST(PrepareDates, DateFieldsThatAreNoDateSkipTheAsset) {
   for (const auto& [acquired, disposed] : cases) {
     ComputationInput in = asset(acquired, 12, 86);
     in.asset.disposal_date = disposed;
-    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kArithmeticOverflow)
+    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kDamagedRecord)
         << acquired << " " << disposed;
   }
   // Below 1 the disposal date means "not disposed", whatever its size.
@@ -58,6 +58,21 @@ TEST(PrepareDates, DateFieldsThatAreNoDateSkipTheAsset) {
   EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kNone);
   in.asset.disposal_date = 123199;
   EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kNone);
+}
+
+TEST(PrepareDates, FiscalYearEndOutsideTheYearSkipsTheAsset) {
+  // A company record whose year-end month is not 1..12 gives no fiscal
+  // year, no quarters and no table rows.
+  for (const int fye : {0, 13, -1, 99}) {
+    ComputationInput in = asset(61584, 12, 86);
+    in.company.fiscal_year_end_month = fye;
+    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kDamagedRecord) << fye;
+  }
+  for (const int fye : {1, 12}) {
+    ComputationInput in = asset(61584, 12, 86);
+    in.company.fiscal_year_end_month = fye;
+    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kNone) << fye;
+  }
 }
 
 TEST(PrepareDates, AlreadyDepreciatedThroughTheAsOfMonthIsSkipped) {
