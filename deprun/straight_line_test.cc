@@ -9,7 +9,7 @@
 namespace veldar::deprun {
 namespace {
 
-class StraightLine : public FamilyTest {
+class StraightLine : public LineFamilyTest {
  protected:
   // A December year-end asset of the straight-line family.
   static ComputationInput asset(char method, char type, double cost, int life_years,

@@ -15,7 +15,7 @@
 
 namespace veldar::deprun {
 
-class FamilyTest : public ::testing::Test {
+class LineFamilyTest : public ::testing::Test {
  protected:
   ComputationResult compute(const ComputationInput& in) const {
     return compute_asset(in, RateSources{tables_, user_tables_});

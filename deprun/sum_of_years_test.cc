@@ -9,7 +9,7 @@ namespace {
 
 // Sum of the years' digits over 5 years: S = (5 + 25) / 2 = 15; on a base of
 // 15000 the recovery years are 5000, 4000, 3000, 2000 and 1000.
-class SumOfYearsDigits : public FamilyTest {
+class SumOfYearsDigits : public LineFamilyTest {
  protected:
   static ComputationInput asset(char method, double acquired_mmddyy, double cost = 15000) {
     ComputationInput in;
