@@ -39,7 +39,8 @@ FamilyResult project_automobile(const BookCase& c, const methods::RateTables& ta
       amount = round_cents(static_cast<double>(rates.rate(i)) * out.basis);
       if (caps) {
         if (i == 1) {
-          if (s + amount > caps->first_year) amount = caps->first_year - s;
+          // S above the limit leaves nothing for the year, not less.
+          if (s + amount > caps->first_year) amount = std::max(0.0, caps->first_year - s);
         } else {
           amount = std::min(amount, caps->later_years);
         }

@@ -4,7 +4,8 @@
 //
 // Limits by the key k: after 850402 3200 in year 1 and 4800 later; after
 // 841231 4100 and 6200; after 840618 4000 and 6000; up to 840618 none. In
-// year 1 the amount plus S stays within the first-year limit; in later
+// year 1 the amount plus S stays within the first-year limit (an S above
+// the limit leaves 0, not a negative amount); in later
 // years of the recovery period the amount stays within the later-year
 // limit; after the recovery period the book goes on at the later-year limit
 // until the basis is reached.

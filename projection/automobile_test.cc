@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Section 179 of 1000: basis 19000, R(.25 x 19000) = 4750; with S the
         // first year may take 3200 - 1000.
         CarCase{"section_179", 3, 20000, 1000, 70185, 0, 0, {2200, 7000, 11800, 16600, 19000}},
+        // Section 179 of 4000 is above the 3200 of the first year: year 1
+        // takes nothing rather than 3200 - 4000; then 6080 and 5920 are held
+        // to 4800, and 4800 a year until the basis 16000.
+        CarCase{"section_179_above_first_year_limit", 3, 20000, 4000, 70185, 0, 0,
+                {0, 4800, 9600, 14400, 16000}},
         // A life without a table: nothing for 4 years, then the later-year
         // limit.
         CarCase{"life_without_table", 4, 10000, 0, 70185, 0, 0, {0, 0, 0, 0, 4800, 9600, 10000}},

@@ -18,7 +18,9 @@ float months_left(int life_years, int life_months, int year, float first_year_mo
 }  // namespace
 
 double declining_balance_cap(int year, double amount, double s) {
-  if (year <= 1) return s + amount > 2560.0 ? 2560.0 - s : amount;
+  // A Section 179 amount above the first-year limit leaves nothing, not a
+  // negative depreciation.
+  if (year <= 1) return s + amount > 2560.0 ? std::max(0.0, 2560.0 - s) : amount;
   if (year == 2) return std::min(amount, 4100.0);
   if (year == 3) return std::min(amount, 2450.0);
   return std::min(amount, 1475.0);

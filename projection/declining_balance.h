@@ -13,7 +13,7 @@
 // that straight-line amount; book digit "1" never switches. With the
 // end-of-life option and M = 0 the book ends at its floor (basis) in year
 // L + 1, except a listed automobile ("A") of "Z"/"U", which runs on under the
-// yearly limits 2560 (less S), 4100, 2450, then 1475.
+// yearly limits 2560 (less S, but never below 0), 4100, 2450, then 1475.
 //
 // The first year never ends above the floor (a rate above 1 or a large bonus
 // would take more): it then shows the floor and the book ends. A zero life

@@ -118,7 +118,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Section 179 of 1000 counts against the first-year limit: 2560 - 1000.
         DecliningCase{"automobile_first_year_less_s", 'Z', 0, 5, 0, 20000, 1000, 'A', '0', 30187,
                       12, true, false, {1560, 5660, 8110, 9585, 11060, 12535, 14010, 15485,
-                                        16960, 18435, 19000}}),
+                                        16960, 18435, 19000}},
+        // A Section 179 amount of 3000 uses up the 2560 of the first year by
+        // itself: year 1 takes nothing (2560 - 3000 would be a negative
+        // depreciation). Year 2 D = R(.4 x 17000) = 6800 -> 4100; year 3
+        // 5160 -> 2450; year 4 D = 4180 = SL = R(10450 / 30 x 12), the switch,
+        // held to 1475 a year until the basis 17000 in year 11.
+        DecliningCase{"automobile_section_179_above_first_year_limit", 'Z', 0, 5, 0, 20000, 3000,
+                      'A', '0', 30187, 12, true, false,
+                      {0, 4100, 6550, 8025, 9500, 10975, 12450, 13925, 15400, 16875, 17000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With Section 179 the basis is cost - S; the first-year limit leaves the same
@@ -259,6 +267,7 @@ TEST(DecliningBalanceCap, YearlyLimits) {
   EXPECT_DOUBLE_EQ(declining_balance_cap(1, 3000, 0), 2560);
   EXPECT_DOUBLE_EQ(declining_balance_cap(1, 2000, 500), 2000);  // 2500 is within 2560
   EXPECT_DOUBLE_EQ(declining_balance_cap(1, 2100, 500), 2060);  // 2600 exceeds it
+  EXPECT_DOUBLE_EQ(declining_balance_cap(1, 100, 3000), 0);     // S alone exceeds it
   EXPECT_DOUBLE_EQ(declining_balance_cap(2, 5000, 0), 4100);
   EXPECT_DOUBLE_EQ(declining_balance_cap(3, 5000, 0), 2450);
   EXPECT_DOUBLE_EQ(declining_balance_cap(4, 5000, 0), 1475);
