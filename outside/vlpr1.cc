@@ -20,6 +20,21 @@ std::string trimmed(std::string s) {
   return s;
 }
 
+class CapsLockOn {
+ public:
+  explicit CapsLockOn(platform::Keyboard& keyboard)
+      : keyboard_(keyboard), was_on_(keyboard.caps_lock()) {
+    keyboard_.set_caps_lock(true);
+  }
+  ~CapsLockOn() { keyboard_.set_caps_lock(was_on_); }
+  CapsLockOn(const CapsLockOn&) = delete;
+  CapsLockOn& operator=(const CapsLockOn&) = delete;
+
+ private:
+  platform::Keyboard& keyboard_;
+  bool was_on_;
+};
+
 }  // namespace
 
 Vlpr1::Vlpr1(platform::Machine& pc, records::SharedVariables shared)
@@ -82,8 +97,9 @@ std::optional<SequenceParameters> Vlpr1::ask_projection() {
     s.clear_window(texts::kKindPrompt.row, 2, texts::kKindPrompt.row, 79,
                    colours_.window_attribute());
     s.print(texts::kValueRow, texts::kValueColumn, label, colours_.normal_attribute());
-    // The register's texts are in capitals, as the projection reads them.
-    pc_.keyboard().set_caps_lock(true);
+    // The register's texts are in capitals, as the projection reads them;
+    // Caps Lock goes back as it was when the value is in.
+    const CapsLockOn caps(pc_.keyboard());
     ui::FieldEditor editor(pc_, colours_, ui::kVlutilyEditor, ui::cursor_shape_of(block_));
     const int kind = p.selection_kind == 4 ? 5 : 0;
     for (;;) {

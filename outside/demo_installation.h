@@ -1,0 +1,55 @@
+// The demo installation a newcomer starts first: one PC with two drives in
+// a folder of the host.
+//
+//   FOLDER/INSTALL.CFG        the settings (readable, with comments)
+//   FOLDER/programs/          drive A: the program diskettes, one file per
+//                             program under its DOS name (VLMENU.EXE ...)
+//                             and VLDRIVE1.VLD with two user rate tables
+//   FOLDER/data/              drive B: the data diskette, the sample register
+//   FOLDER/printer.txt        where the printer's output goes
+//
+// Creating it makes only what is missing and never replaces a file that is
+// there, so it can run every time the demo starts and leaves an existing
+// installation, the user's changes included, as it is. The data diskette is
+// written when none of its three files is there; `reset` writes it again
+// over the old one (the sample data put back). The register files are
+// written by the caller's writer, which knows the JSON register.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace veldar::outside {
+
+inline constexpr char kDemoProgramsFolder[] = "programs";
+inline constexpr char kDemoDataFolder[] = "data";
+
+// Writes the sample register's three files into `folder`, replacing existing
+// ones when `replace` is set.
+using DataDisketteWriter = std::function<void(const std::filesystem::path& folder, bool replace)>;
+
+struct DemoCreation {
+  std::vector<std::filesystem::path> created;  // every file written, in order
+  bool data_written = false;
+};
+
+DemoCreation create_demo_installation(const std::filesystem::path& folder,
+                                      const DataDisketteWriter& write_data, bool reset);
+
+// The settings file of the demo.
+std::string demo_settings();
+// VLDRIVE1.VLD of the demo: records 1-3 blank, user rate table 1 (4 years:
+// 40, 30, 20, 10 per cent) in records 4-5, table 2 (5 years, 20 per cent a
+// year) in records 6-7.
+std::string demo_rate_tables();
+// The program files of the suite and its menus.
+std::vector<std::string> demo_program_files();
+
+// Where `veldar demo` puts its installation unless told: the veldar folder
+// of the user's data directory ($XDG_DATA_HOME, else ~/.local/share), or
+// ./veldar-demo when there is no home.
+std::filesystem::path default_demo_folder();
+
+}  // namespace veldar::outside
