@@ -7,10 +7,11 @@
 
 namespace veldar::projection {
 
-double projection_bonus(const BookInput& book) {
+double projection_bonus(const BookInput& book, double basis) {
   if (book.listed_or_bonus != 'Y') return 0.0;
-  return std::min(round_cents(methods::kBonusRate * book.book_cost),
-                  methods::kProjectionBonusCap);
+  const double bonus = std::min(round_cents(methods::kBonusRate * book.book_cost),
+                                methods::kProjectionBonusCap);
+  return bonus > basis ? std::max(basis, 0.0) : bonus;
 }
 
 }  // namespace veldar::projection

@@ -32,7 +32,9 @@ using FamilyResult = std::optional<BookProjection>;
 
 // The 20 per cent first-year bonus of the straight-line, sum-of-the-years'-
 // digits and user-table families: with the flag "Y", the smaller of
-// R(0.2 x cost) and 20000; otherwise 0.
-double projection_bonus(const BookInput& book);
+// R(0.2 x cost) and 20000; otherwise 0. It is never more than the book's
+// basis (nor below 0): a bonus above what is left after S or the credit
+// would make the yearly amounts negative.
+double projection_bonus(const BookInput& book, double basis);
 
 }  // namespace veldar::projection

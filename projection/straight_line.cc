@@ -41,7 +41,7 @@ FamilyResult project_straight_line(const BookCase& c) {
   BookProjection out;
   out.basis = straight_line_basis(c);
   const double basis = out.basis;
-  const double bonus = projection_bonus(c.book);
+  const double bonus = projection_bonus(c.book, basis);
   double total = bonus;
   const float life = static_cast<float>(12 * l + m) / 12.0f;
   double annual = life == 0.0f ? 0.0 : round_cents((basis - bonus) / static_cast<double>(life));

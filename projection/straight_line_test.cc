@@ -104,6 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         // in year 1.
         LineCase{.name = "life_under_a_year", .method = 'S', .life = 0, .months = 6,
                  .cost = 1000, .totals = {1000}},
+        // A bonus above the basis is held to it: cost 10,000 less S 9,000, the
+        // 2,000 bonus would give A = R(-1000 / .5) = -2000, year 1 R(.5 x
+        // -2000 + 2000) = 1000 and year 2 -1000. Held to 1000: A = 0, the
+        // basis in year 1 and the end in year 2.
+        LineCase{.name = "bonus_above_basis", .method = 'H', .life = 0, .months = 6,
+                 .cost = 10000, .s = 9000, .flag = 'Y', .totals = {1000, 1000}},
         // A March year end, 10 April 1988: fiscal 89, FM = 12, month 1 of the
         // fiscal year. On real property the half month: 11.5 / 12 of 1200 =
         // 1149.99997 -> 1150; under the mid-quarter answer quarter 1: 1050.

@@ -16,7 +16,7 @@ FamilyResult project_sum_of_years(const BookCase& c) {
   BookProjection out;
   out.basis = c.book.book_cost - c.book.sec179_or_salvage;
   const double basis = out.basis;
-  const double bonus = projection_bonus(c.book);
+  const double bonus = projection_bonus(c.book, basis);
   double base = basis - bonus;
   double total = bonus;
   int n = l;

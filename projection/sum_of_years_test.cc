@@ -97,6 +97,19 @@ TEST(SumOfYears, FirstYearFractionInDouble) {
   EXPECT_THAT(totals_of(*result), Pointwise(DoubleNear(1e-9), std::vector<double>{5.55, 6.06}));
 }
 
+// A bonus above the basis is held to the basis: 10,000 less 9,000 of S leaves
+// 1,000, and 20 per cent of the cost (2,000) would make the SYD base -1,000,
+// A = -500 and a first year of 1,500 above the basis. Held to 1,000 the base
+// is 0: the basis in year 1, and year 2 ends the book there.
+TEST(SumOfYears, BonusNeverAboveTheBasis) {
+  AssetInput asset = one_book_asset('Y', 3, 10000, 10186);
+  asset.books[0].sec179_or_salvage = 9000;
+  asset.books[0].listed_or_bonus = 'Y';
+  const auto result = project_first(asset, settings());
+  ASSERT_TRUE(result.has_value());
+  EXPECT_THAT(totals_of(*result), Pointwise(DoubleNear(1e-9), std::vector<double>{1000, 1000}));
+}
+
 TEST(SumOfYears, ZeroLifeLeavesTheAssetOut) {
   EXPECT_FALSE(project_first(one_book_asset('Y', 0, 6000, 10186), settings()).has_value());
 }

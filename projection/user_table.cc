@@ -9,8 +9,8 @@ FamilyResult project_user_table(const BookCase& c, const methods::UserRateTables
   const int life = c.plan.life_years;
   if (life < 1) return std::nullopt;
   BookProjection out;
-  const double bonus = projection_bonus(c.book);
   out.basis = c.book.book_cost - c.book.sec179_or_salvage;
+  const double bonus = projection_bonus(c.book, out.basis);
   const double base = out.basis - bonus;
   const methods::RateRow rates = user_tables.work_row(c.plan.user_table);
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
