@@ -47,6 +47,11 @@ FamilyResult project_sum_of_years(const BookCase& c) {
     adjustment.apply(total, c.fiscal_year(1), f);
     out.totals[1] = total;
   }
+  if (out.totals[1] > basis) {
+    // An adjustment would carry the first year past the basis.
+    out.totals[1] = basis;
+    return out;
+  }
 
   for (int i = 2; i <= kMaxYears; ++i) {
     if (i == l + 1) {

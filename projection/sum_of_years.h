@@ -7,7 +7,9 @@
 // so a fiscal year takes the rest of the running SYD year ((12 - FM) / 12 of
 // its amount) and the start of the next (FM / 12). A first year of 0 months
 // drops the bonus and takes nothing. The book ends at the basis in year
-// L + 1 or once less than 0.10 remains; a zero life leaves the asset out.
+// L + 1 or once less than 0.10 remains; a first year past the basis (an
+// adjustment larger than what is left) shows the basis and ends the book; a
+// zero life leaves the asset out.
 //
 // The adjustment is pending only when dated. The rest of an SYD year tests
 // its month against m - 1 instead of F. For an asset acquired after the

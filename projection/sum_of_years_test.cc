@@ -110,6 +110,18 @@ TEST(SumOfYears, BonusNeverAboveTheBasis) {
   EXPECT_THAT(totals_of(*result), Pointwise(DoubleNear(1e-9), std::vector<double>{1000, 1000}));
 }
 
+// An adjustment that carries the first year past the basis ends the book
+// there at the basis, as the other families do: 3000 + 4000 of 12/86 would
+// show 7000 in year 1 and fall back to 6000 in year 2.
+TEST(SumOfYears, FirstYearNeverAboveTheBasis) {
+  AssetInput asset = one_book_asset('Y', 3, 6000, 10186);
+  asset.books[0].adjustment_date = 1286;
+  asset.books[0].adjustment_amount = 4000;
+  const auto result = project_first(asset, settings());
+  ASSERT_TRUE(result.has_value());
+  EXPECT_THAT(totals_of(*result), Pointwise(DoubleNear(1e-9), std::vector<double>{6000}));
+}
+
 TEST(SumOfYears, ZeroLifeLeavesTheAssetOut) {
   EXPECT_FALSE(project_first(one_book_asset('Y', 0, 6000, 10186), settings()).has_value());
 }
