@@ -176,4 +176,13 @@ std::optional<HandOver> Vlprec::act_on(const errors::Outcome& outcome) {
   }
 }
 
+std::unique_ptr<platform::Program> make_vlprec(platform::Machine& pc, SharedVariables shared) {
+  return std::make_unique<Vlprec>(pc, std::move(shared));
+}
+
+void vlprec_diskette_prompt(platform::Machine& pc, const SharedVariables& shared, int diskette) {
+  diskette::show_program_diskette_prompt(pc, ui::ProgramId::kVlprec, shared.hand_off_block(),
+                                         diskette);
+}
+
 }  // namespace veldar::deprun

@@ -71,4 +71,11 @@ class Vlprec : public platform::Program {
   std::optional<Target> pending_;
 };
 
+// For the dispatcher's registry: VLPREC made afresh with its 19 variables,
+// and the program-diskette prompt it shows while a target's program file is missing.
+std::unique_ptr<platform::Program> make_vlprec(platform::Machine& pc,
+                                               records::SharedVariables shared);
+void vlprec_diskette_prompt(platform::Machine& pc, const records::SharedVariables& shared,
+                            int diskette);
+
 }  // namespace veldar::deprun
