@@ -8,9 +8,11 @@ namespace veldar::deprun {
 
 namespace {
 
-// A date field of a damaged record (more than six digits, or not a number)
-// cannot be split into month, day and year in whole numbers.
-bool splittable(double mmddyy) { return std::isfinite(mmddyy) && std::fabs(mmddyy) < 1e6; }
+// A date field of a damaged record (negative, a month above 12, more than
+// six digits, or not a number) gives no month of any fiscal year.
+bool is_date_field(double mmddyy) {
+  return std::isfinite(mmddyy) && mmddyy >= 0 && mmddyy < 130000;
+}
 
 // Splits an MMYY month field; a set date's year is widened like a run year.
 void split_run_month(int mmyy, int& month, int& year) {
@@ -29,8 +31,8 @@ bool PreparedAsset::acquired_in_current_year() const {
 Preparation prepare_dates(const ComputationInput& input) {
   Preparation prep;
   const int fye_of_record = input.company.fiscal_year_end_month;
-  if (!splittable(input.asset.acquisition_date) ||
-      (input.asset.disposal_date >= 1 && !splittable(input.asset.disposal_date)) ||
+  if (!is_date_field(input.asset.acquisition_date) ||
+      (input.asset.disposal_date >= 1 && !is_date_field(input.asset.disposal_date)) ||
       fye_of_record < 1 || fye_of_record > 12) {
     prep.skipped = SkipReason::kDamagedRecord;
     return prep;

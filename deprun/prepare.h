@@ -13,9 +13,9 @@
 //     them); F keeps the run's own last closed year-end.
 //  7. The dispatch on the method code to a family.
 //
-// A damaged record whose acquisition or disposal date is no date (more than
-// six digits, or not a number), or a company year-end month outside 1..12,
-// skips the asset before step 1.
+// A damaged record whose acquisition or disposal date is no date (negative,
+// a month above 12, more than six digits, or not a number), or a company
+// year-end month outside 1..12, skips the asset before step 1.
 //
 // Run years (as-of, last run, adjustment) are widened below 20 to 100 + year
 // so that a run in the 2000s compares its own months correctly; acquisition

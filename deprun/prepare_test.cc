@@ -1,9 +1,9 @@
 #include "deprun/prepare.h"
 
+#include <gtest/gtest.h>
+
 #include <limits>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 namespace veldar::deprun {
 namespace {
@@ -41,16 +41,16 @@ TEST(PrepareDates, NotYetInServiceIsSkipped) {
 }
 
 TEST(PrepareDates, DateFieldsThatAreNoDateSkipTheAsset) {
-  // A damaged record: a date field of more than six digits, or not a
-  // number, cannot be split into month, day and year.
+  // A damaged record: a date field that is negative, has a month above 12
+  // or more than six digits, or is not a number, is no month of a year.
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::pair<double, double> cases[] = {
-      {1e30, 0}, {-1e30, 0}, {nan, 0}, {1e6, 0}, {61584, 1e30}, {61584, 1e6}};
+  const std::pair<double, double> cases[] = {{1e30, 0},     {-1e30, 0},   {nan, 0},
+                                             {1e6, 0},      {131584, 0},  {-61584, 0},
+                                             {61584, 1e30}, {61584, 1e6}, {61584, 131586}};
   for (const auto& [acquired, disposed] : cases) {
     ComputationInput in = asset(acquired, 12, 86);
     in.asset.disposal_date = disposed;
-    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kDamagedRecord)
-        << acquired << " " << disposed;
+    EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kDamagedRecord) << acquired << " " << disposed;
   }
   // Below 1 the disposal date means "not disposed", whatever its size.
   ComputationInput in = asset(61584, 12, 86);

@@ -478,7 +478,6 @@ TEST_F(UserTables, UndefinedTableSkipsTheAsset) {
   EXPECT_EQ(compute(in).skipped, SkipReason::kUserTableNotDefined);
 }
 
-
 // A June year-end: the fiscal year runs July to June, so the 5-year asset
 // of 15 September 1984 (fiscal month 3) has its first recovery year in
 // 7/84..6/85 and its second in 7/85..6/86.
