@@ -19,4 +19,10 @@ void add_compute_command(CLI::App& app);
 // `veldar run NAME [--install DIR] [--shared FILE]`: one program in the terminal.
 void add_run_command(CLI::App& app);
 
+// `veldar demo [--install DIR] [--reset]`: the demo installation and its main menu.
+void add_demo_command(CLI::App& app);
+// `veldar` without arguments: the main menu of the default installation;
+// reports its own failures and returns the exit status.
+int start_suite();
+
 }  // namespace veldar::tools

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   veldar::tools::add_run_command(app);
   veldar::tools::add_project_command(app);
   veldar::tools::add_compute_command(app);
+  veldar::tools::add_demo_command(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -23,8 +24,6 @@ int main(int argc, char** argv) {
     std::cerr << "veldar: " << e.what() << "\n";
     return 1;
   }
-  if (app.get_subcommands().empty()) {
-    std::cout << app.help();
-  }
+  if (app.get_subcommands().empty()) return veldar::tools::start_suite();
   return 0;
 }
