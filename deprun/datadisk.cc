@@ -1,0 +1,18 @@
+#include "deprun/datadisk.h"
+
+#include "common/ui/frame.h"
+#include "deprun/vldeprec_texts.h"
+
+namespace veldar::deprun {
+
+void draw_another_diskette_question(platform::Screen& screen, const ui::ColourRoles& colours,
+                                    std::string_view company_name) {
+  namespace texts = vldeprec_texts;
+  ui::draw_frame(screen, colours, ui::kStandardFrame);
+  const auto n = colours.normal_attribute();
+  screen.print(7, 12, texts::kAnotherDisketteLine1, n);
+  screen.print(9, 25, company_name, n);
+  screen.print(11, 21, texts::kAnotherDisketteLine3, n);
+}
+
+}  // namespace veldar::deprun

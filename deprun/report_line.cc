@@ -1,0 +1,119 @@
+#include "deprun/report_line.h"
+
+#include "common/methods/catalogue.h"
+#include "common/records/fields.h"
+#include "common/ui/picture_mask.h"
+
+namespace veldar::deprun {
+
+namespace {
+
+char first(const std::string& s) { return s.empty() ? ' ' : s[0]; }
+
+bool one_char_marker(const std::string& name) {
+  return name == "TxPrf" || name == "Luxry" || name == "mACRS";
+}
+
+}  // namespace
+
+ReportLine make_report_line(const records::AssetRecords& asset, int book,
+                            const ComputationResult& r, bool current_year) {
+  const auto b = asset.book(static_cast<records::BookNumber>(book));
+  const auto block = b.block();
+  ReportLine line;
+  line.asset_number = asset.first.asset_number();
+  line.class_code = asset.first.class_code();
+  line.description = asset.first.description();
+  line.acquisition_date = asset.first.acquisition_date();
+  line.report_name = methods::report_name(first(block.method_code()), block.db_percent(),
+                                          first(block.listed_or_bonus()));
+  line.switch_marker = std::string(r.switch_marker, 2);
+  line.life_years = block.life_years_text();
+  line.life_months = b.life_months() == 0 ? std::string("00") : b.life_months_text();
+  line.listed_or_bonus = block.listed_or_bonus();
+  line.sec179_or_salvage = block.sec179_or_salvage();
+  line.basis_marker = r.basis_marker;
+  line.last_dep_date = block.last_dep_date();
+  line.disposal_marker = r.disposal_marker;
+  line.end_of_recovery_marker = r.end_of_recovery_marker;
+  line.under_depreciation_marker = r.under_depreciation_marker;
+  AssetAmounts& a = line.amounts;
+  a.cost = b.book_cost();
+  a.section179 = r.section179;
+  a.basis = r.basis;
+  a.prior = r.total - r.ytd;
+  a.run = r.run;
+  a.ytd = r.ytd;
+  a.total = r.total;
+  a.current_year = current_year;
+  a.disposed = r.disposal_marker == '*';
+  a.under_depreciated = r.under_depreciation_marker == '*';
+  a.adjustment = r.adjustment_totals;
+  return line;
+}
+
+std::string category_field(const records::AssetRecords& asset, int selection_method) {
+  switch (selection_method) {
+    case 1:
+      return asset.first.class_code();
+    case 2:
+      return asset.first.location_code();
+    case 3:
+      return asset.first.custom_text_1();
+    case 5:
+      return asset.first.custom_text_2();
+    default:
+      return "";
+  }
+}
+
+std::string printer_asset_line(const ReportLine& l, const AmountMasks& m) {
+  using ui::format_number;
+  const AssetAmounts& a = l.amounts;
+  ColumnLine line;
+  line.put(1, fitted(l.asset_number, 5) + std::string(1, l.disposal_marker));
+  line.put(7, fitted(l.description, 9));
+  line.put(17, slashed_date(l.acquisition_date));
+  line.put(26, format_number(m.printer_amount, a.cost));
+  line.put(39, l.report_name);
+  if (l.switch_marker != "  ") {
+    if (l.report_name.size() < 5) {
+      line.put(43, l.switch_marker);
+    } else {
+      line.put(44, one_char_marker(l.report_name) ? std::string("*") : l.switch_marker);
+    }
+  }
+  line.put(45, l.life_years + " " + l.life_months);
+  line.put(51, l.listed_or_bonus);
+  line.put(53, format_number(m.salvage, l.sec179_or_salvage));
+  line.put(63, format_number(m.printer_amount, a.basis));
+  line.put(75, std::string(1, l.basis_marker));
+  line.put(76, slashed_month(l.last_dep_date));
+  line.put(82, format_number(m.printer_amount, a.prior));
+  line.put(95, format_number(m.printer_amount, a.run));
+  line.put(108, format_number(m.printer_amount, a.ytd));
+  if (l.under_depreciation_marker == '*') line.put(120, "*");
+  line.put(121, format_number(m.printer_total, a.total));
+  return line.text();
+}
+
+std::string screen_asset_line(const ReportLine& l, const AmountMasks& m) {
+  using ui::format_number;
+  const AssetAmounts& a = l.amounts;
+  std::string name = l.report_name;
+  if (name.size() < 5) name += " ";
+  std::string s;
+  s += fitted(l.asset_number, 5) + " " + fitted(l.class_code, 1) + " " + fitted(l.description, 8) +
+       " " + six_digit_date(l.acquisition_date) + " ";
+  s += format_number(m.screen_basis, a.basis);
+  s += " " + name + " ";
+  s += l.life_years + " " + l.life_months + " ";
+  s += format_number(m.screen_amount, a.run);
+  s += "    ";
+  s += format_number(m.screen_amount, a.ytd);
+  s += std::string(1, l.end_of_recovery_marker) + "   ";
+  s += format_number(m.screen_amount, a.total);
+  return s;
+}
+
+}  // namespace veldar::deprun
