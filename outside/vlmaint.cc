@@ -111,6 +111,8 @@ std::optional<long> Vlmaint::edit_asset_number(int row, long start, bool& back) 
   const ui::EditResult r = editor.edit(ui::Field{row, texts::kFieldColumn,
                                                  texts::kAssetNumberWidth, 5, asset_text(start)});
   pc_.screen().show_cursor(false);
+  ui::blank(pc_.screen(), colours_, texts::kIndicatorRow, texts::kIndicatorColumn,
+            texts::kIndicatorBlanks);
   back = r.back();
   if (r.exit == ui::FieldExit::kEscape) return std::nullopt;
   long value = 0;
@@ -139,6 +141,8 @@ void Vlmaint::set_range() {
   const std::string outside_message = std::string(texts::kOutsideDiskette.text) +
                                       asset_text(low) + " To " + asset_text(high) +
                                       std::string(texts::kOutsideDisketteEnd);
+  s.print(texts::kLastLabel.row, texts::kFieldColumn, asset_text(last),
+          colours_.highlight_attribute());
   int field = 0;
   while (field < 2) {
     bool back = false;

@@ -44,6 +44,10 @@ inline constexpr ui::PlacedText kFirstLabel{13, 10, "First VELDAR Asset Number :
 inline constexpr ui::PlacedText kLastLabel{15, 10, "Last VELDAR Asset Number  :"};
 inline constexpr int kFieldColumn = 39;
 inline constexpr int kAssetNumberWidth = 5;
+// The lock-key indicators the field editor draws on row 24, blanked after a field.
+inline constexpr int kIndicatorRow = 24;
+inline constexpr int kIndicatorColumn = 68;
+inline constexpr int kIndicatorBlanks = 12;
 inline constexpr ui::PlacedText kRangeEscLabel{25, 31, "to Return to Maintenance Menu"};
 
 inline constexpr ui::Tone kRefusedTone{600, 5};

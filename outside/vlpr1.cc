@@ -107,6 +107,8 @@ std::optional<SequenceParameters> Vlpr1::ask_projection() {
           texts::kValueRow, texts::kValueColumn + static_cast<int>(label.size()) + 1, width, kind,
           p.selection_value});
       pc_.screen().show_cursor(false);
+      ui::blank(s, colours_, texts::kIndicatorRow, texts::kIndicatorColumn,
+                texts::kIndicatorBlanks);
       if (r.exit == ui::FieldExit::kEscape) return std::nullopt;
       if (r.exit == ui::FieldExit::kBack) continue;
       if (r.value.find('"') != std::string::npos) {

@@ -66,6 +66,10 @@ inline constexpr std::string_view kValueEnd = " :";
 inline constexpr ui::PlacedText kQuoteRefused{
     23, 10, "* * *   A Selection Value Cannot Hold A Quotation Mark   * * *"};
 inline constexpr ui::Tone kRefusedTone{600, 5};
+// The lock-key indicators the field editor draws on row 24, blanked after the field.
+inline constexpr int kIndicatorRow = 24;
+inline constexpr int kIndicatorColumn = 68;
+inline constexpr int kIndicatorBlanks = 12;
 
 // The output code, row 17.
 inline constexpr ui::PlacedText kOutputPrompt{17, 35, "Output To :"};

@@ -60,8 +60,8 @@ int demo(const fs::path& folder, bool reset) {
               << folder.string() << "\n";
   }
   const int status = run_main_menu(folder);
-  std::cout << "The demo installation is in " << folder.string()
-            << " (settings in INSTALL.CFG, printed reports in printer.txt).\n";
+  std::cout << "The demo installation is in " << folder.string() << "\n"
+            << "(settings in INSTALL.CFG, printed reports in printer.txt).\n";
   return status;
 }
 
