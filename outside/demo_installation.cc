@@ -59,9 +59,8 @@ constexpr char kSettings[] =
     "# Short-year depreciation runs are offered.\n"
     "short_years_enabled = Y\n";
 
-constexpr std::array<const char*, 9> kPrograms = {"VLMENU", "VLMAINT", "VLPR1",   "VLPREC",
-                                                   "VLDEPREC", "VLLIFE", "VLUTILY", "VLDISP",
-                                                   "VLPRQTR"};
+constexpr std::array<const char*, 9> kPrograms = {
+    "VLMENU", "VLMAINT", "VLPR1", "VLPREC", "VLDEPREC", "VLLIFE", "VLUTILY", "VLDISP", "VLPRQTR"};
 
 constexpr std::size_t kRecordLength = 128;
 // Stored rates in thousandths of a per cent, by year.
@@ -117,8 +116,8 @@ std::vector<std::string> demo_program_files() {
   return out;
 }
 
-DemoCreation create_demo_installation(const fs::path& folder,
-                                      const DataDisketteWriter& write_data, bool reset) {
+DemoCreation create_demo_installation(const fs::path& folder, const DataDisketteWriter& write_data,
+                                      bool reset) {
   DemoCreation report;
   const fs::path programs = folder / kDemoProgramsFolder;
   const fs::path data = folder / kDemoDataFolder;
@@ -126,9 +125,9 @@ DemoCreation create_demo_installation(const fs::path& folder,
   fs::create_directories(data);
   write_if_missing(folder / kInstallationFileName, demo_settings(), report);
   for (const std::string& name : demo_program_files()) {
-    write_if_missing(programs / name,
-                     "VELDAR program file " + name + ": the program itself is built into veldar.\r\n",
-                     report);
+    write_if_missing(
+        programs / name,
+        "VELDAR program file " + name + ": the program itself is built into veldar.\r\n", report);
   }
   write_if_missing(programs / "VLDRIVE1.VLD", demo_rate_tables(), report);
   const bool any_data = has_file(data, "COMPANY1.VLD") || has_file(data, "MASTER1.VLD") ||

@@ -19,10 +19,9 @@ namespace fs = std::filesystem;
 class DemoInstallationTest : public testing::Test {
  protected:
   DemoInstallationTest()
-      : folder(fs::temp_directory_path() / ("veldar-demo-" + std::to_string(::getpid()) + "-" +
-                                            testing::UnitTest::GetInstance()
-                                                ->current_test_info()
-                                                ->name())) {
+      : folder(fs::temp_directory_path() /
+               ("veldar-demo-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(folder);
   }
   ~DemoInstallationTest() override { fs::remove_all(folder); }
@@ -123,8 +122,7 @@ TEST_F(DemoInstallationTest, TheSettingsGiveATwoDrivePcWithTwoUserTables) {
 }
 
 TEST(SampleRegisterTest, TheSampleRegisterIsBuiltIn) {
-  std::ifstream in(std::string(VELDAR_SOURCE_DIR) + "/data/sample_register.json",
-                   std::ios::binary);
+  std::ifstream in(std::string(VELDAR_SOURCE_DIR) + "/data/sample_register.json", std::ios::binary);
   const std::string file(std::istreambuf_iterator<char>(in), {});
   ASSERT_FALSE(file.empty());
   EXPECT_EQ(sample_register_json(), file);

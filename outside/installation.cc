@@ -162,11 +162,10 @@ Installation Installation::parse(std::string_view text, const std::string& file_
       if (target.empty() || (kind != "file" && kind != "command")) {
         r.fail("\"" + value + "\" is neither \"file PATH\" nor \"command COMMAND\"");
       }
-      inst.printers[device] = kind == "file"
-                                  ? platform::PrinterRoute{platform::PrinterRoute::Kind::kFile,
-                                                           under(folder, target).string()}
-                                  : platform::PrinterRoute{platform::PrinterRoute::Kind::kCommand,
-                                                           target};
+      inst.printers[device] =
+          kind == "file" ? platform::PrinterRoute{platform::PrinterRoute::Kind::kFile,
+                                                  under(folder, target).string()}
+                         : platform::PrinterRoute{platform::PrinterRoute::Kind::kCommand, target};
     } else if (key == "dos_major_version") {
       inst.dos_major_version = r.number(value, 0, 9);
     } else if (key == "current_drive") {
@@ -257,9 +256,8 @@ records::HandOffBlock Installation::hand_off_block() const {
   put(7, page_eject_sequence);
   put(10, condensed_print);
   put(11, condensed_on_sequence);
-  const int colours[] = {normal_colour,   background_colour,     highlight_colour,
-                         warning_colour,  spare_colour,          second_warning_colour,
-                         cursor_start_line, cursor_stop_line};
+  const int colours[] = {normal_colour, background_colour,     highlight_colour,  warning_colour,
+                         spare_colour,  second_warning_colour, cursor_start_line, cursor_stop_line};
   for (int i = 0; i < 8; ++i) put(14 + 2 * i, two_digits(colours[i]));
   put(30, fixed_disk_flag);
   put(51, data_directory);

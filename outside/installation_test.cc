@@ -79,22 +79,27 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
        "INSTALL.CFG:3: key \"normal_colour\": 32 is outside 0-31"},
       {"background_colour = 8\n", "INSTALL.CFG:1: key \"background_colour\": 8 is outside 0-7"},
       {"cursor_stop_line = x\n", "INSTALL.CFG:1: key \"cursor_stop_line\": \"x\" is not a number"},
-      {"rate_table.37 = 4\n", "INSTALL.CFG:1: key \"rate_table.37\": \"37\" is not a table number 1-36"},
+      {"rate_table.37 = 4\n",
+       "INSTALL.CFG:1: key \"rate_table.37\": \"37\" is not a table number 1-36"},
       {"rate_table.2 = 100\n", "INSTALL.CFG:1: key \"rate_table.2\": 100 is outside 0-99"},
-      {"rate_table.2 = 5\nrate_table.02 = 6\n", "INSTALL.CFG:2: key \"rate_table.02\": given twice"},
+      {"rate_table.2 = 5\nrate_table.02 = 6\n",
+       "INSTALL.CFG:2: key \"rate_table.02\": given twice"},
       {"page_eject_sequence = 12 13 10 0\n",
        "INSTALL.CFG:1: key \"page_eject_sequence\": holds 4 codes, more than 3"},
       {"condensed_on_long_sequence = 27 ESC\n",
        "INSTALL.CFG:1: key \"condensed_on_long_sequence\": \"ESC\" is not a character code 0-255"},
       {"condensed_off_long_sequence = 256\n",
        "INSTALL.CFG:1: key \"condensed_off_long_sequence\": \"256\" is not a character code 0-255"},
-      {"condensed_print = yes\n", "INSTALL.CFG:1: key \"condensed_print\": \"yes\" is neither Y nor N"},
+      {"condensed_print = yes\n",
+       "INSTALL.CFG:1: key \"condensed_print\": \"yes\" is neither Y nor N"},
       {"short_years_enabled = 1\n",
        "INSTALL.CFG:1: key \"short_years_enabled\": \"1\" is neither Y nor N"},
       {"printer_device = LPT1:X\n",
        "INSTALL.CFG:1: key \"printer_device\": \"LPT1:X\" is longer than 5 characters"},
-      {"printer_kind = 123\n", "INSTALL.CFG:1: key \"printer_kind\": \"123\" is longer than 2 characters"},
-      {"drive.A = a\ndata_drive = C:\n", "INSTALL.CFG:2: key \"data_drive\": C: has no drive.X folder"},
+      {"printer_kind = 123\n",
+       "INSTALL.CFG:1: key \"printer_kind\": \"123\" is longer than 2 characters"},
+      {"drive.A = a\ndata_drive = C:\n",
+       "INSTALL.CFG:2: key \"data_drive\": C: has no drive.X folder"},
       {"drive.A = a\ndrive.a = b\n", "INSTALL.CFG:2: key \"drive.A\": given twice"},
       {"current_drive = C\ndrive.A = a\n",
        "INSTALL.CFG:1: key \"current_drive\": C has no drive.X folder"},
@@ -142,27 +147,27 @@ TEST(InstallationTest, HandOffBlockPositionByPosition) {
 
   std::string slots = "0415" + std::string(66, '0') + "99";
   std::string expected;
-  expected += " ";                                      // 1
-  expected += "C:";                                     // 2-3 data drive
-  expected += "   ";                                    // 4-6
-  expected += "\x0c  ";                                 // 7-9 page eject
-  expected += "Y";                                      // 10 condensed print
-  expected += "\x1b\x0f ";                              // 11-13 condensed on
-  expected += "07" "01" "15" "28" "03" "14";            // 14-25 colours
-  expected += "12" "13";                                // 26-29 cursor lines
-  expected += "N";                                      // 30 fixed disk
-  expected += " ";                                      // 31
-  expected += std::string(19, ' ');                     // 32-50
-  expected += "ACME    ";                               // 51-58 company directory
-  expected += slots;                                    // 59-130 rate tables
-  expected += std::string(22, ' ');                     // 131-152
-  expected += std::string("\x1bP\x12", 3) + "       ";  // 153-162 condensed off, long
+  expected += " ";                                       // 1
+  expected += "C:";                                      // 2-3 data drive
+  expected += "   ";                                     // 4-6
+  expected += "\x0c  ";                                  // 7-9 page eject
+  expected += "Y";                                       // 10 condensed print
+  expected += "\x1b\x0f ";                               // 11-13 condensed on
+  expected += "070115280314";                            // 14-25 colours 07 01 15 28 03 14
+  expected += "1213";                                    // 26-29 cursor lines 12 and 13
+  expected += "N";                                       // 30 fixed disk
+  expected += " ";                                       // 31
+  expected += std::string(19, ' ');                      // 32-50
+  expected += "ACME    ";                                // 51-58 company directory
+  expected += slots;                                     // 59-130 rate tables
+  expected += std::string(22, ' ');                      // 131-152
+  expected += std::string("\x1bP\x12", 3) + "       ";   // 153-162 condensed off, long
   expected += std::string("\x1bM\0\x0f", 4) + "      ";  // 163-172 condensed on, long
-  expected += std::string(10, ' ');                     // 173-182
-  expected += "PRN  ";                                  // 183-187 printer device
-  expected += "12";                                     // 188-189 printer kind
-  expected += std::string(10, ' ');                     // 190-199
-  expected += "Y";                                      // 200 short years
+  expected += std::string(10, ' ');                      // 173-182
+  expected += "PRN  ";                                   // 183-187 printer device
+  expected += "12";                                      // 188-189 printer kind
+  expected += std::string(10, ' ');                      // 190-199
+  expected += "Y";                                       // 200 short years
   ASSERT_EQ(expected.size(), 200u);
 
   const records::HandOffBlock built = inst.hand_off_block();
@@ -187,9 +192,10 @@ TEST(InstallationTest, HandOffBlockPositionByPosition) {
 
 // Without settings the block still carries usable colours and no company directory.
 TEST(InstallationTest, DefaultBlock) {
-  const records::HandOffBlock block = Installation::parse("", "INSTALL.CFG", "/inst").hand_off_block();
-  EXPECT_EQ(block.raw().substr(0, 30), std::string(" B:") + "      " + "N" + "   " +
-                                           "070115120014" + "0607" + "Y");
+  const records::HandOffBlock block =
+      Installation::parse("", "INSTALL.CFG", "/inst").hand_off_block();
+  EXPECT_EQ(block.raw().substr(0, 30),
+            std::string(" B:") + "      " + "N" + "   " + "070115120014" + "0607" + "Y");
   EXPECT_FALSE(block.uses_data_directory());
   EXPECT_EQ(block.raw().substr(58, 72), std::string(72, '0'));
   EXPECT_FALSE(block.short_years_enabled());

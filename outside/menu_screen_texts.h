@@ -9,8 +9,9 @@
 namespace veldar::outside::menu_texts {
 
 inline constexpr ui::PlacedText kLoadDataDiskette{12, 16,
-                                                 "* * *  120 - Please Load VELDAR Data Diskette"};
-inline constexpr ui::PlacedText kLoadDataDisketteKey{14, 23, "And Press Any Key To Continue  * * *"};
+                                                  "* * *  120 - Please Load VELDAR Data Diskette"};
+inline constexpr ui::PlacedText kLoadDataDisketteKey{14, 23,
+                                                     "And Press Any Key To Continue  * * *"};
 // Followed by the menu's name: "Press ESC Key To Return To Maintenance Menu".
 inline constexpr ui::PlacedText kLoadDataDisketteEscape{18, 21, "Press ESC Key To Return To "};
 

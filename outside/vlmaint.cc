@@ -80,17 +80,17 @@ void Vlmaint::show_range_screen(const records::CompanyRecord& company) {
   const long low = company.low_asset_number();
   s.print(texts::kDiskRange.row, texts::kDiskRange.column, texts::kDiskRange.text,
           colours_.normal_attribute());
-  s.print(texts::kDiskRange.row, texts::kRangeValueColumn,
-          asset_text(low) + std::string(texts::kRangeJoin) +
-              asset_text(company.high_asset_number()),
-          colours_.highlight_attribute());
+  s.print(
+      texts::kDiskRange.row, texts::kRangeValueColumn,
+      asset_text(low) + std::string(texts::kRangeJoin) + asset_text(company.high_asset_number()),
+      colours_.highlight_attribute());
   s.print(texts::kPendingRange.row, texts::kPendingRange.column, texts::kPendingRange.text,
           colours_.normal_attribute());
   const int first = company.adjust_first_record();
-  const std::string pending =
-      first >= 1 ? asset_text(low + first - 1) + std::string(texts::kRangeJoin) +
-                       asset_text(low + company.adjust_last_record() - 1)
-                 : std::string(texts::kNoRange);
+  const std::string pending = first >= 1
+                                  ? asset_text(low + first - 1) + std::string(texts::kRangeJoin) +
+                                        asset_text(low + company.adjust_last_record() - 1)
+                                  : std::string(texts::kNoRange);
   s.print(texts::kPendingRange.row, texts::kRangeValueColumn, pending,
           colours_.highlight_attribute());
   ui::clear_window(s, colours_, ui::kMessageLines);
@@ -108,8 +108,8 @@ void Vlmaint::refuse(const std::string& message) {
 
 std::optional<long> Vlmaint::edit_asset_number(int row, long start, bool& back) {
   ui::FieldEditor editor(pc_, colours_, ui::kVlutilyEditor, ui::cursor_shape_of(block_));
-  const ui::EditResult r = editor.edit(ui::Field{row, texts::kFieldColumn,
-                                                 texts::kAssetNumberWidth, 5, asset_text(start)});
+  const ui::EditResult r = editor.edit(
+      ui::Field{row, texts::kFieldColumn, texts::kAssetNumberWidth, 5, asset_text(start)});
   pc_.screen().show_cursor(false);
   ui::blank(pc_.screen(), colours_, texts::kIndicatorRow, texts::kIndicatorColumn,
             texts::kIndicatorBlanks);
@@ -138,8 +138,8 @@ void Vlmaint::set_range() {
   const bool pending = company->adjust_first_record() >= 1;
   long first = pending ? low + company->adjust_first_record() - 1 : low;
   long last = pending ? low + company->adjust_last_record() - 1 : first;
-  const std::string outside_message = std::string(texts::kOutsideDiskette.text) +
-                                      asset_text(low) + " To " + asset_text(high) +
+  const std::string outside_message = std::string(texts::kOutsideDiskette.text) + asset_text(low) +
+                                      " To " + asset_text(high) +
                                       std::string(texts::kOutsideDisketteEnd);
   s.print(texts::kLastLabel.row, texts::kFieldColumn, asset_text(last),
           colours_.highlight_attribute());

@@ -65,8 +65,7 @@ TEST_F(VlmaintTest, AnswerNoOrEscapeLeavesTheRecordAlone) {
 TEST_F(VlmaintTest, RefusesAssetNumbersOffTheDisketteAndALastBelowTheFirst) {
   write_file(root / "b" / "COMPANY1.VLD", company_bytes());
   pc.keys("2").type("99").keys("{Enter}").then([this] {
-    EXPECT_EQ(pc.text_at(23, 13, 56),
-              "* * *   Asset Number Must Be From 00101 To 00250   * * *");
+    EXPECT_EQ(pc.text_at(23, 13, 56), "* * *   Asset Number Must Be From 00101 To 00250   * * *");
   });
   pc.type("251").keys("{Enter}").type("120").keys("{Enter}").type("110").keys("{Enter}");
   pc.then([this] {
@@ -102,9 +101,8 @@ TEST_F(VlmaintTest, AWriteProtectedDisketteShowsTheErrorAndReturnsToTheMenu) {
     EXPECT_NE(pc.row_text(16).find("Press Any Key To Return To Maintenance Menu"),
               std::string::npos);
   });
-  pc.keys(" ").then([this] {
-    EXPECT_EQ(pc.text_at(3, 25, 31), "M A I N T E N A N C E   M E N U");
-  });
+  pc.keys(" ").then(
+      [this] { EXPECT_EQ(pc.text_at(3, 25, 31), "M A I N T E N A N C E   M E N U"); });
   pc.keys("1");
   const platform::HandOver h = Vlmaint(pc, shared()).run();
   EXPECT_EQ(h.target, "VLDISP");
@@ -120,9 +118,8 @@ TEST(RecordsOfTest, AssetNumbersToRecordNumbers) {
     std::optional<std::pair<int, int>> records;
   };
   const Case cases[] = {
-      {101, 101, std::pair{1, 1}},       {103, 107, std::pair{3, 7}},
-      {100, 107, std::nullopt},          {107, 103, std::nullopt},
-      {101, 32867, std::pair{1, 32767}}, {101, 32868, std::nullopt},
+      {101, 101, std::pair{1, 1}}, {103, 107, std::pair{3, 7}},       {100, 107, std::nullopt},
+      {107, 103, std::nullopt},    {101, 32867, std::pair{1, 32767}}, {101, 32868, std::nullopt},
   };
   for (const Case& k : cases) {
     const auto r = records_of(k.first, k.last, c);

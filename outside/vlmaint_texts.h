@@ -55,8 +55,8 @@ inline constexpr ui::Tone kRefusedTone{600, 5};
 // refusals are centred on row 23.
 inline constexpr ui::PlacedText kOutsideDiskette{23, 0, "* * *   Asset Number Must Be From "};
 inline constexpr std::string_view kOutsideDisketteEnd = "   * * *";
-inline constexpr ui::PlacedText kLastBelowFirst{23, 15,
-                                                "* * *   Last Asset Number Is Below The First   * * *"};
+inline constexpr ui::PlacedText kLastBelowFirst{
+    23, 15, "* * *   Last Asset Number Is Below The First   * * *"};
 inline constexpr int kMessageBlanks = 70;
 
 inline constexpr ui::PlacedText kSetQuestion{18, 28, "Set This Adjustment Range?"};
@@ -65,8 +65,8 @@ inline constexpr int kKeyLineRow = 20;
 inline constexpr int kKeyLineColumn = 27;
 
 inline constexpr ui::PlacedText kRangeSet{10, 24, "The Adjustment Range Has Been Set"};
-inline constexpr ui::PlacedText kRangeSetNote{12, 14,
-                                              "The Next Depreciation Run Performs The Adjustment Pass"};
+inline constexpr ui::PlacedText kRangeSetNote{
+    12, 14, "The Next Depreciation Run Performs The Adjustment Pass"};
 inline constexpr ui::PlacedText kRangeCleared{10, 22, "The Adjustment Range Has Been Cleared"};
 inline constexpr ui::PlacedText kNoRangePending{10, 26, "No Adjustment Range Is Pending"};
 inline constexpr ui::PlacedText kBackKeyLine{16, 19, "Press Any Key To Return To Maintenance Menu"};

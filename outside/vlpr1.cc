@@ -103,9 +103,9 @@ std::optional<SequenceParameters> Vlpr1::ask_projection() {
     ui::FieldEditor editor(pc_, colours_, ui::kVlutilyEditor, ui::cursor_shape_of(block_));
     const int kind = p.selection_kind == 4 ? 5 : 0;
     for (;;) {
-      const ui::EditResult r = editor.edit(ui::Field{
-          texts::kValueRow, texts::kValueColumn + static_cast<int>(label.size()) + 1, width, kind,
-          p.selection_value});
+      const ui::EditResult r = editor.edit(
+          ui::Field{texts::kValueRow, texts::kValueColumn + static_cast<int>(label.size()) + 1,
+                    width, kind, p.selection_value});
       pc_.screen().show_cursor(false);
       ui::blank(s, colours_, texts::kIndicatorRow, texts::kIndicatorColumn,
                 texts::kIndicatorBlanks);

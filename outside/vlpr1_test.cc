@@ -49,8 +49,7 @@ struct ProjectionCase {
   std::string line;  // SEQUENCE.VLD as written
 };
 
-class Vlpr1ProjectionTest : public MenuTest,
-                            public testing::WithParamInterface<ProjectionCase> {};
+class Vlpr1ProjectionTest : public MenuTest, public testing::WithParamInterface<ProjectionCase> {};
 
 TEST_P(Vlpr1ProjectionTest, WritesSequenceVldAndStartsTheProjection) {
   write_file(root / "b" / "COMPANY1.VLD", company_bytes());
@@ -68,15 +67,17 @@ TEST_P(Vlpr1ProjectionTest, WritesSequenceVldAndStartsTheProjection) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, Vlpr1ProjectionTest,
-    testing::Values(
-        ProjectionCase{"All", "1D", "1,1,\"\",\"D\"\r\n"},
-        // Caps Lock is on for the value: "plant" arrives in capitals.
-        ProjectionCase{"Location", "3plant{Enter}p", "1,3,\"PLANT \",\"P\"\r\n"},
-        ProjectionCase{"AssetNumber", "4102{Enter}B", "1,4,\"00102\",\"B\"\r\n"},
-        ProjectionCase{"Class", "5v" "D", "1,5,\"V\",\"D\"\r\n"},
-        ProjectionCase{"UserField1", "2shop{Enter}D", "1,2,\"SHOP      \",\"D\"\r\n"},
-        ProjectionCase{"UserField3", "6{Esc}16smith{Enter}x{Esc}16smith{Enter}P",
-                       "1,6,\"SMITH     \",\"P\"\r\n"}),
+    testing::Values(ProjectionCase{"All", "1D", "1,1,\"\",\"D\"\r\n"},
+                    // Caps Lock is on for the value: "plant" arrives in capitals.
+                    ProjectionCase{"Location", "3plant{Enter}p", "1,3,\"PLANT \",\"P\"\r\n"},
+                    ProjectionCase{"AssetNumber", "4102{Enter}B", "1,4,\"00102\",\"B\"\r\n"},
+                    ProjectionCase{"Class",
+                                   "5v"
+                                   "D",
+                                   "1,5,\"V\",\"D\"\r\n"},
+                    ProjectionCase{"UserField1", "2shop{Enter}D", "1,2,\"SHOP      \",\"D\"\r\n"},
+                    ProjectionCase{"UserField3", "6{Esc}16smith{Enter}x{Esc}16smith{Enter}P",
+                                   "1,6,\"SMITH     \",\"P\"\r\n"}),
     [](const testing::TestParamInfo<ProjectionCase>& i) { return std::string(i.param.name); });
 
 TEST_F(Vlpr1Test, UserFieldsGoByTheirCaptionsWhenTheDisketteIsThere) {

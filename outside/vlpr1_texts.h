@@ -32,8 +32,8 @@ inline constexpr int kMainMenuDiskette = 1;
 inline constexpr std::string_view kReturnTo = "Reporting Menu";
 
 // The projection's questions.
-inline constexpr ui::PlacedText kProjectionTitle{
-    3, 18, "D E P R E C I A T I O N   P R O J E C T I O N"};
+inline constexpr ui::PlacedText kProjectionTitle{3, 18,
+                                                 "D E P R E C I A T I O N   P R O J E C T I O N"};
 inline constexpr ui::PlacedText kSelectPrompt{5, 27, "Select The Assets To Project"};
 // Kinds 2 and 6 name the user field by its caption in the company record,
 // or by these words when the data diskette is not there.
@@ -49,7 +49,8 @@ inline constexpr int kCaptionColumn = 30;  // after " - One " of kinds 2 and 6
 inline constexpr std::string_view kUserField1 = "User Field (10)";
 inline constexpr std::string_view kUserField3 = "User Field (10)";
 inline constexpr ui::PlacedText kKindPrompt{19, 25, "Press the Number of Your Choice"};
-inline constexpr ui::PlacedText kKindRefusal{23, 17, "* * *   Please Press 1, 2, 3, 4, 5 or 6   * * *"};
+inline constexpr ui::PlacedText kKindRefusal{23, 17,
+                                             "* * *   Please Press 1, 2, 3, 4, 5 or 6   * * *"};
 inline constexpr ui::PlacedText kProjectionEscLabel{25, 31, "to Return to Reporting Menu"};
 
 inline constexpr MenuPage kKindPage{kProjectionTitle, kKinds, kKindPrompt, kProjectionEscLabel,
