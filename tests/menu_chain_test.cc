@@ -53,8 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"QuarterlyReport", "42", {"VLMENU", "VLPR1"}, "VLPRQTR", 3},
         ChoiceCase{"Projection", "411B", {"VLMENU", "VLPR1"}, "VLLIFE", 3},
         ChoiceCase{"MaintenanceAndBack", "3{Esc}4", {"VLMENU", "VLMAINT", "VLMENU"}, "VLPR1", 3},
-        ChoiceCase{"ReportingAndBack", "4341{Esc}{Esc}1",
-                   {"VLMENU", "VLPR1", "VLMENU", "VLPR1", "VLMENU"}, "VLPREC", 19}),
+        ChoiceCase{"ReportingAndBack",
+                   "4341{Esc}{Esc}1",
+                   {"VLMENU", "VLPR1", "VLMENU", "VLPR1", "VLMENU"},
+                   "VLPREC",
+                   19}),
     [](const testing::TestParamInfo<ChoiceCase>& i) { return std::string(i.param.name); });
 
 TEST(MenuChainTest, LeavingTheMainMenuEndsTheSuite) {
@@ -79,9 +82,8 @@ TEST(MenuChainTest, AProgramNotBuiltSaysSoAndReturnsToItsMenu) {
     EXPECT_NE(chain.pc().row_text(16).find("Press Any Key To Return To Maintenance Menu"),
               std::string::npos);
   });
-  chain.pc().keys(" ").then([&chain] {
-    EXPECT_EQ(chain.pc().text_at(3, 25, 31), "M A I N T E N A N C E   M E N U");
-  });
+  chain.pc().keys(" ").then(
+      [&chain] { EXPECT_EQ(chain.pc().text_at(3, 25, 31), "M A I N T E N A N C E   M E N U"); });
   chain.pc().keys("4{Esc}");
   const auto result = chain.run("VLMENU", chain.shared_for("VLMENU"));
   EXPECT_EQ(result.trail,

@@ -83,8 +83,8 @@ void add_demo_command(CLI::App& app) {
 int start_suite() {
   try {
     const char* home = std::getenv("VELDAR_HOME");
-    const fs::path folder = home != nullptr && *home != '\0' ? fs::path(home)
-                                                             : outside::default_demo_folder();
+    const fs::path folder =
+        home != nullptr && *home != '\0' ? fs::path(home) : outside::default_demo_folder();
     if (!fs::exists(folder / outside::kInstallationFileName)) {
       std::cerr << "veldar: no installation in " << folder.string()
                 << ": `veldar demo` creates the demo installation there, or set VELDAR_HOME to "
