@@ -58,8 +58,13 @@ FixlifeInput fixlife_input(const PreparedAsset& a, double basis) {
   f.adjustment_month = a.adjustment_month;
   f.adjustment_year = a.adjustment_year;
   f.adjustment_amount = a.adjustment_amount;
-  f.as_of_year_first_index = a.fiscal.as_of_year_first_index;
-  f.as_of_year_last_index = a.fiscal.as_of_year_last_index;
+  // Rules 2 and 3 ask whether recovery ends in the current fiscal year. The
+  // window of the as-of calendar year would, for a year-end other than
+  // December and an as-of month up to it, be the next fiscal year, and the
+  // same asset would get a different year-to-date from a run in the same
+  // fiscal year.
+  f.current_first_index = a.fiscal.current_first_index;
+  f.current_last_index = a.fiscal.current_last_index;
   f.basis = basis;
   return f;
 }

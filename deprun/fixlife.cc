@@ -118,7 +118,7 @@ FixlifeResult fixlife(const FixlifeInput& in, FixlifeAmounts& x) {
   const int j = month_index(in.adjustment_year, in.adjustment_month);
   const double adj = in.adjustment_amount;
   const double basis = in.basis;
-  const bool e_in_year = e >= in.as_of_year_first_index && e <= in.as_of_year_last_index;
+  const bool e_in_year = e >= in.current_first_index && e <= in.current_last_index;
   auto mark = [&](bool run, bool ytd, bool total) {
     if (r.suppressed) return;
     r.under_depreciation_marker = '*';

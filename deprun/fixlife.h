@@ -35,9 +35,10 @@ struct FixlifeInput {
   int adjustment_month = 0;
   int adjustment_year = 0;
   double adjustment_amount = 0;
-  // The as-of year's fiscal year as month indices.
-  int as_of_year_first_index = 0;
-  int as_of_year_last_index = 0;
+  // The current fiscal year (the one the as-of month falls in) as month
+  // indices: "E in the current fiscal year" of correction rules 2 and 3.
+  int current_first_index = 0;
+  int current_last_index = 0;
   double basis = 0;
 };
 

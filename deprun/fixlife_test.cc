@@ -126,8 +126,8 @@ FixlifeInput run(FixlifeInput in, int as_of_month, int as_of_year, int adj_month
   in.adjustment_month = adj_month;
   in.adjustment_year = adj_year;
   in.adjustment_amount = adjustment;
-  in.as_of_year_first_index = 12 * as_of_year + 1;  // December year-end
-  in.as_of_year_last_index = 12 * as_of_year + 12;
+  in.current_first_index = 12 * as_of_year + 1;  // December year-end
+  in.current_last_index = 12 * as_of_year + 12;
   return in;
 }
 
@@ -146,7 +146,7 @@ TEST(Fixlife, CorrectionRulesInOrder) {
       // 1 again for a suppressed method: same amounts, no marker or totals.
       {"rule 1 suppressed", run(z, 12, 90, 12, 85, -500), {9500, 500, 500, 9000}, 1,
        {10000, 1000, 1000, 9000}, ' ', {}},
-      // 2: "Z", E - 1 = 1080 > J = 1032, E in the as-of year's fiscal year
+      // 2: "Z", E - 1 = 1080 > J = 1032, E in the current fiscal year
       // (1081..1092), prior at the basis and the total unchanged: nothing.
       {"rule 2", run(z, 12, 90, 12, 85, -500), {10000, 0, 0, 10000}, 2,
        {10000, 0, 0, 10000}, ' ', {}},

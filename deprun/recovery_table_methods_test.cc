@@ -576,3 +576,34 @@ TEST_F(RecoveryTables, RealPropertyPlacedInServiceAfterASeptemberYearEnd) {
 
 }  // namespace
 }  // namespace veldar::deprun
+
+namespace veldar::deprun {
+namespace {
+
+// FIXLIFE's rule 3 asks whether recovery ends in the current fiscal year.
+// The 5-year "A" asset of 15 September 1984 under a June year-end has
+// E = 12 x 84 + 60 + 9 = 1077, moved to E - M + 1 = 1075 (July 1989) with
+// fiscal month M = 3. Booked at its basis of 10000 with an adjustment of
+// -500 made at 6/86, a run anywhere in the fiscal year 7/89..6/90 (month
+// indices 1075..1086) takes rule 3: the total stays at the basis and the
+// year-to-date shows the 500. A run of 3/90 lies in that fiscal year as
+// much as one of 9/89 does.
+TEST_F(RecoveryTables, EndOfRecoveryIsJudgedByTheFiscalYearOfTheRun) {
+  for (int month_year : {989, 1289, 390, 690}) {
+    ComputationInput in = acrs5(month_year / 100, month_year % 100, 10000);
+    in.asset.acquisition_date = 91584;
+    in.company.fiscal_year_end_month = 6;
+    in.book.adjustment_amount = -500;
+    in.book.adjustment_date = 686;
+    in.book.last_dep_date = 689;
+    const ComputationResult r = compute(in);
+    ASSERT_FALSE(r.is_skipped()) << month_year;
+    EXPECT_DOUBLE_EQ(r.total, 10000) << month_year;
+    EXPECT_DOUBLE_EQ(r.ytd, 500) << month_year;
+    EXPECT_DOUBLE_EQ(r.run, 0) << month_year;
+    EXPECT_EQ(r.under_depreciation_marker, '*') << month_year;
+  }
+}
+
+}  // namespace
+}  // namespace veldar::deprun
