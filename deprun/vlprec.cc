@@ -40,8 +40,9 @@ constexpr int kHandOver = 600;
 
 Vlprec::Vlprec(platform::Machine& pc, SharedVariables shared)
     : pc_(pc),
-      shared_(shared.size() < SharedVariables::kRunCount ? shared.resized(SharedVariables::kRunCount)
-                                                         : std::move(shared)),
+      shared_(shared.size() < SharedVariables::kRunCount
+                  ? shared.resized(SharedVariables::kRunCount)
+                  : std::move(shared)),
       session_(pc, shared_.hand_off_block()),
       handler_(pc, ui::ProgramId::kVlprec, session_.colours, session_.block.data_drive()),
       directory_(pc.files(), session_.block) {
@@ -146,7 +147,7 @@ HandOver Vlprec::escape_path() {
   pending_ = Target{kMenuName, kMenuDiskette};
   company_file_.reset();
   current_step_ = diskette::one_drive(session_.block, pc_.files()) ? steps::kDataDiskettePromptKey
-                                                                  : steps::kEscapeMenu;
+                                                                   : steps::kEscapeMenu;
   diskette::leave_for_menu(pc_, session_.colours, session_.block, directory_);
   current_step_ = steps::kEscapeMenu;
   return HandOver::start(kMenuName, kMenuDiskette, shared_.values());

@@ -71,7 +71,8 @@ std::string& RunChoices::selection_value(int method) {
 }
 
 void RunChoices::store(SharedVariables& shared) const {
-  if (shared.size() < SharedVariables::kRunCount) shared = shared.resized(SharedVariables::kRunCount);
+  if (shared.size() < SharedVariables::kRunCount)
+    shared = shared.resized(SharedVariables::kRunCount);
   const int method = val(selection_method);
   auto chosen = [method](int m, const std::string& value, std::size_t width) {
     return m == method ? value : std::string(width, ' ');
@@ -182,21 +183,51 @@ SelectionValuePrompt selection_value_prompt(int method, const records::CompanyRe
   const std::string all(t::kAllPrefix);
   switch (method) {
     case 1:
-      return {std::string(t::kOnePosition), std::string(t::kClassificationCode), 22,
-              std::string(t::kClassificationsPlural), 40, 1, 0, true,
-              std::string(t::kAllClassifications), 30};
+      return {std::string(t::kOnePosition),
+              std::string(t::kClassificationCode),
+              22,
+              std::string(t::kClassificationsPlural),
+              40,
+              1,
+              0,
+              true,
+              std::string(t::kAllClassifications),
+              30};
     case 2:
-      return {std::string(t::kSixPosition), std::string(t::kLocationCode), 22,
-              std::string(t::kLocationsPlural), 37, 6, 0, true, std::string(t::kAllLocations), 33};
+      return {std::string(t::kSixPosition),
+              std::string(t::kLocationCode),
+              22,
+              std::string(t::kLocationsPlural),
+              37,
+              6,
+              0,
+              true,
+              std::string(t::kAllLocations),
+              33};
     case 3:
       return {std::string(t::kTenPosition), ten, 24, " " + ten, 35, 10, 0, true, all + ten, 33};
     case 4:
-      return {std::string(t::kFivePosition), std::string(t::kVeldarAssetNumber), 22,
-              std::string(t::kAssetNumbersPlural), 37, 5, 1, false,
-              std::string(t::kAllAssetNumbers), 28};
+      return {std::string(t::kFivePosition),
+              std::string(t::kVeldarAssetNumber),
+              22,
+              std::string(t::kAssetNumbersPlural),
+              37,
+              5,
+              1,
+              false,
+              std::string(t::kAllAssetNumbers),
+              28};
     default:
-      return {std::string(t::kTwentyPosition), twenty, 20, " " + twenty, 30, 20, 0, false,
-              all + twenty, 30};
+      return {std::string(t::kTwentyPosition),
+              twenty,
+              20,
+              " " + twenty,
+              30,
+              20,
+              0,
+              false,
+              all + twenty,
+              30};
   }
 }
 

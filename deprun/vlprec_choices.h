@@ -86,9 +86,9 @@ struct SelectionValuePrompt {
   std::string plural;  // ends the "or Press ENTER to Calculate ALL" line
   int field_column = 40;
   int width = 1;
-  int kind = 0;                // field-editor kind: 0 any character, 1 digits
-  bool num_lock_off = false;   // otherwise Num Lock is left as it is
-  std::string all_text;        // row 20 for a blank value, highlight colour
+  int kind = 0;               // field-editor kind: 0 any character, 1 digits
+  bool num_lock_off = false;  // otherwise Num Lock is left as it is
+  std::string all_text;       // row 20 for a blank value, highlight colour
   int all_column = 30;
 };
 

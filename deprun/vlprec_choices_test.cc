@@ -7,8 +7,8 @@
 namespace veldar::deprun {
 namespace {
 
-using testing::fields::book_kept;
 using testing::make_company;
+using testing::fields::book_kept;
 
 TEST(OfferedBooks, KeepsTheKeptBooksInTheirOrder) {
   struct Case {
@@ -49,9 +49,9 @@ TEST(EndingDates, OnlyTheMonthIsChecked) {
     const char* mmyy;
     bool valid;
   };
-  for (const Case& c : {Case{"1387", false}, Case{"0087", false}, Case{"1200", true},
-                        Case{"0187", true}, Case{"1299", true}, Case{"    ", false},
-                        Case{"9999", false}}) {
+  for (const Case& c :
+       {Case{"1387", false}, Case{"0087", false}, Case{"1200", true}, Case{"0187", true},
+        Case{"1299", true}, Case{"    ", false}, Case{"9999", false}}) {
     EXPECT_EQ(month_valid(c.mmyy), c.valid) << c.mmyy;
   }
   EXPECT_EQ(date_text("1287"), "12/87");
@@ -70,8 +70,8 @@ TEST(ShortYears, EndingMustFollowWithinAYear) {
            Case{"0687", "1286", ShortYearCheck::kEndNotAfterBeginning},
            Case{"0687", "0788", ShortYearCheck::kLongerThanAYear},
            Case{"0687", "0688", ShortYearCheck::kAccepted},
-           Case{"0187", "1287", ShortYearCheck::kAccepted},   // 8712 - 8701 = 11
-           Case{"1287", "1188", ShortYearCheck::kAccepted},   // 8811 - 8712 = 99
+           Case{"0187", "1287", ShortYearCheck::kAccepted},         // 8712 - 8701 = 11
+           Case{"1287", "1188", ShortYearCheck::kAccepted},         // 8811 - 8712 = 99
            Case{"1287", "0189", ShortYearCheck::kLongerThanAYear},  // 8901 - 8712 = 189
        }) {
     EXPECT_EQ(check_short_year(c.begin, c.end), c.check) << c.begin << " " << c.end;
@@ -129,9 +129,9 @@ TEST(SelectionValuePrompts, FieldsAndCaptions) {
             (std::array{24, 35, 10, 0, 33}));
   EXPECT_TRUE(three.num_lock_off);
   const SelectionValuePrompt four = selection_value_prompt(4, company);
-  EXPECT_EQ((std::array{four.prompt_column, four.field_column, four.width, four.kind,
-                        four.all_column}),
-            (std::array{22, 37, 5, 1, 28}));
+  EXPECT_EQ(
+      (std::array{four.prompt_column, four.field_column, four.width, four.kind, four.all_column}),
+      (std::array{22, 37, 5, 1, 28}));
   EXPECT_FALSE(four.num_lock_off);
   const SelectionValuePrompt five = selection_value_prompt(5, company);
   EXPECT_EQ(five.words, "Enter A Twenty Position ");

@@ -125,8 +125,7 @@ TEST(FirstScreen, ChosenBookIsShownOnRowFifteenAndTheRowsBelowCleared) {
   EXPECT_EQ(pc.text_at(19, 25, 28), "  Y - Yes             N - No");
   EXPECT_EQ(pc.text_at(23, 7, 4), "WRN:");
   EXPECT_EQ(pc.attribute_at(23, 7), kHighlight);
-  EXPECT_EQ(pc.text_at(23, 11, 60),
-            " Answer 'Yes' if 40% of Your Total Asset Value Was Purchased");
+  EXPECT_EQ(pc.text_at(23, 11, 60), " Answer 'Yes' if 40% of Your Total Asset Value Was Purchased");
   EXPECT_EQ(pc.attribute_at(23, 11), kNormal);
   EXPECT_EQ(pc.text_at(24, 16, 47), "In The Last Quarter of the Current Fiscal Year.");
   EXPECT_FALSE(pc.screen().cursor_visible());

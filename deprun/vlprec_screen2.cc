@@ -76,8 +76,8 @@ SecondScreen::Step SecondScreen::ending_date(bool offer_short_year) {
   }
   c.short_year_flag = "N";
   for (;;) {
-    const ui::EditResult r = edit(kDateRow, kEndingDateColumn, kDateWidth, kDigits,
-                                  c.ending_date_mmyy);
+    const ui::EditResult r =
+        edit(kDateRow, kEndingDateColumn, kDateWidth, kDigits, c.ending_date_mmyy);
     keyboard.disarm_trap(keys::kF1);
     if (r.exit == ui::FieldExit::kEscape) return Step::kEscape;
     if (r.exit == ui::FieldExit::kTrap) return Step::kShortYear;

@@ -24,8 +24,8 @@ class SecondScreen {
 
  private:
   enum class Step {
-    kStart,        // presets, screen drawn
-    kOffer,        // the F1 offer, then the ending date
+    kStart,  // presets, screen drawn
+    kOffer,  // the F1 offer, then the ending date
     kEndingDate,
     kShortYear,
     kMethod,

@@ -61,7 +61,7 @@ TEST(SecondScreen, Layout) {
     EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
   }
   EXPECT_EQ(pc.text_at(12, 1, 1), std::string(1, static_cast<char>(204)));
-  EXPECT_EQ(pc.text_at(24, 1, 79), std::string(79, ' '));  // the confirmation is gone
+  EXPECT_EQ(pc.text_at(24, 1, 79), std::string(79, ' '));   // the confirmation is gone
   EXPECT_EQ(pc.text_at(23, 19, 40), std::string(40, ' '));  // no short years offered
   EXPECT_TRUE(pc.keyboard().num_lock());
   EXPECT_EQ(pc.screen().cursor_row(), 11);
@@ -149,7 +149,8 @@ TEST(SecondScreen, ShortYearEntryScreen) {
   rig.write_company(make_company());
   rig.run_out(screen1("12{F1}"));
   auto& pc = rig.pc();
-  EXPECT_EQ(pc.text_at(7, 9, 64), "Enter the BEGINNING Short Year Date for Calculating Depreciation");
+  EXPECT_EQ(pc.text_at(7, 9, 64),
+            "Enter the BEGINNING Short Year Date for Calculating Depreciation");
   EXPECT_EQ(pc.text_at(11, 33, 12), "0000    0000");
   EXPECT_EQ(pc.text_at(11, 37, 4), "    ");  // the abandoned ending date
   EXPECT_EQ(pc.attribute_at(11, 41), kReverse);
@@ -186,7 +187,8 @@ TEST(SecondScreen, ShortYearChecks) {
     } else {
       // The 211 message runs past column 80 and goes on at the start of row 24.
       const int on_row = std::min(static_cast<int>(message.size()), 81 - c.column);
-      EXPECT_EQ(pc.text_at(23, c.column, on_row) + pc.text_at(24, 1, static_cast<int>(message.size()) - on_row),
+      EXPECT_EQ(pc.text_at(23, c.column, on_row) +
+                    pc.text_at(24, 1, static_cast<int>(message.size()) - on_row),
                 message)
           << c.begin << c.end;
       EXPECT_EQ(pc.attribute_at(23, c.column), kWarning);
@@ -299,8 +301,7 @@ TEST(SecondScreen, AllValuesAndTheirTitles) {
   for (const Case& c : cases) {
     VlprecRig rig;
     rig.write_company(make_company());
-    const platform::HandOver h =
-        rig.run(screen1("1287") + std::string(1, c.method) + "{Enter}PY");
+    const platform::HandOver h = rig.run(screen1("1287") + std::string(1, c.method) + "{Enter}PY");
     const std::string shown = c.shown;
     EXPECT_EQ(rig.pc().text_at(20, c.row_column, static_cast<int>(shown.size())), shown);
     EXPECT_EQ(rig.pc().attribute_at(20, c.row_column), kHighlight);
@@ -373,9 +374,9 @@ TEST(SecondScreen, OutputChoices) {
     int column;
     const char* shown;
   };
-  for (const Case& c : {Case{"p", "P", 30, "OUTPUT TO BE PRINTED"},
-                        Case{"d", "D", 29, "OUTPUT TO BE DISPLAYED"},
-                        Case{"B", "B", 22, "OUTPUT TO BE DISPLAYED AND PRINTED"}}) {
+  for (const Case& c :
+       {Case{"p", "P", 30, "OUTPUT TO BE PRINTED"}, Case{"d", "D", 29, "OUTPUT TO BE DISPLAYED"},
+        Case{"B", "B", 22, "OUTPUT TO BE DISPLAYED AND PRINTED"}}) {
     VlprecRig rig;
     rig.write_company(make_company());
     const platform::HandOver h = rig.run(screen1("12871{Enter}x") + c.key + "Y");
@@ -424,8 +425,7 @@ TEST(SecondScreen, ConfirmationNoOffersEveryValueAgain) {
   VlprecRig rig;
   rig.write_company(make_company());
   // First pass: 12/87, location DAL, displayed; "N"; then every field left with Enter.
-  const platform::HandOver h =
-      rig.run(screen1("12872DAL{Enter}DN") + "{Enter}{Enter}{Enter}BY");
+  const platform::HandOver h = rig.run(screen1("12872DAL{Enter}DN") + "{Enter}{Enter}{Enter}BY");
   EXPECT_EQ(VlprecRig::variable(h, 8), "1287");
   EXPECT_EQ(VlprecRig::variable(h, 9), "2");
   EXPECT_EQ(VlprecRig::variable(h, 12), "DAL   ");

@@ -36,25 +36,25 @@ TEST(Vlprec, NormalRunHandsNineteenVariablesToVldeprec) {
   EXPECT_EQ(h.target, "VLDEPREC");
   EXPECT_EQ(h.diskette, 2);
   const std::vector<std::string> expected = {
-      rig.block().raw(),           // 1 hand-off block, unchanged
-      "two",                       // 2 as received
-      "4",                         // 3 as received
-      "N",                         // 4 mid_quarter_code
-      "P",                         // 5 output_code
-      "T",                         // 6 run_type
-      "1",                         // 7 book_code
-      "1287",                      // 8 ending_date_mmyy
-      "1",                         // 9 selection_method
-      "FOR ALL CLASSIFICATIONS",   // 10 selection_title
-      " ",                         // 11 select_class
-      std::string(6, ' '),         // 12 select_location
-      std::string(5, ' '),         // 13 select_asset_number
-      std::string(10, ' '),        // 14 select_ten_field
-      std::string(20, ' '),        // 15 select_twenty_field
-      "sixteen",                   // 16 as received
-      "12/87",                     // 17 ending_date_text
-      "N",                         // 18 short_year_flag
-      "0000",                      // 19 short_year_begin_mmyy
+      rig.block().raw(),          // 1 hand-off block, unchanged
+      "two",                      // 2 as received
+      "4",                        // 3 as received
+      "N",                        // 4 mid_quarter_code
+      "P",                        // 5 output_code
+      "T",                        // 6 run_type
+      "1",                        // 7 book_code
+      "1287",                     // 8 ending_date_mmyy
+      "1",                        // 9 selection_method
+      "FOR ALL CLASSIFICATIONS",  // 10 selection_title
+      " ",                        // 11 select_class
+      std::string(6, ' '),        // 12 select_location
+      std::string(5, ' '),        // 13 select_asset_number
+      std::string(10, ' '),       // 14 select_ten_field
+      std::string(20, ' '),       // 15 select_twenty_field
+      "sixteen",                  // 16 as received
+      "12/87",                    // 17 ending_date_text
+      "N",                        // 18 short_year_flag
+      "0000",                     // 19 short_year_begin_mmyy
   };
   EXPECT_EQ(h.shared_variables, expected);
   EXPECT_EQ(rig.pc().keys_left(), 0u);
@@ -208,8 +208,8 @@ TEST(Vlprec, DiskNotReadyWhileReadingTheCompanyRecordReadsItAgainAfterAKey) {
                                 platform::dos_errors::kDiskNotReady});
   bool error_display = false;
   rig.pc().then([&] {
-    error_display = rig.pc().row_text(9).find("908 - D I S K   N O T   R E A D Y") !=
-                    std::string::npos;
+    error_display =
+        rig.pc().row_text(9).find("908 - D I S K   N O T   R E A D Y") != std::string::npos;
   });
   const platform::HandOver h = rig.run(std::string("x") + kFirstScreen + kSecondScreen);
   EXPECT_TRUE(error_display);
@@ -236,6 +236,38 @@ TEST(Vlprec, UnrecognizedErrorShowsTheAbortDisplayThenTheMenu) {
   EXPECT_EQ(h.target, "VLMENU");
   EXPECT_NE(rig.pc().row_text(9).find("U N R E C O G N I Z E D   E R R O R"), std::string::npos);
   EXPECT_NE(rig.pc().row_text(20).find("Error Code= 27"), std::string::npos);
+}
+
+TEST(Vlprec, DeviceFaultWhileLeavingTheDirectoryRepeatsTheHandOverAfterAKey) {
+  VlprecRig rig({.data_directory = "ACME    "});
+  std::filesystem::create_directories(rig.data_folder() / "ACME");
+  rig.write_company(make_company());
+  std::filesystem::rename(rig.data_folder() / "COMPANY1.VLD",
+                          rig.data_folder() / "ACME" / "COMPANY1.VLD");
+  // The scratch file is made on entering and again on leaving the directory.
+  rig.pc().fail(platform::Fault{"ZEROBYTE.VLD", platform::FileOperation::kOpen, 2,
+                                platform::dos_errors::kDeviceFault});
+  bool exit_display = false;
+  rig.pc().keys(std::string(kFirstScreen) + kSecondScreen).then([&] {
+    exit_display = rig.pc().text_at(20, 30, 21) == "PRESS ANY KEY TO EXIT";
+  });
+  const platform::HandOver h = rig.run("x");
+  EXPECT_TRUE(exit_display);
+  EXPECT_NE(rig.pc().row_text(9).find("910 - D E V I C E   F A U L T"), std::string::npos);
+  EXPECT_EQ(h.target, "VLDEPREC");
+  EXPECT_EQ(VlprecRig::variable(h, 10), "FOR ALL CLASSIFICATIONS");
+  EXPECT_EQ(rig.pc().files().current_directory(1), "");
+}
+
+TEST(Vlprec, OutOfMemoryBeforeAnyHandOverLeavesForTheMenu) {
+  VlprecRig rig;
+  rig.write_company(make_company());
+  rig.pc().fail(platform::Fault{"COMPANY1.VLD", platform::FileOperation::kOpen, 1,
+                                platform::dos_errors::kOutOfMemory});
+  const platform::HandOver h = rig.run("x");
+  EXPECT_EQ(rig.pc().text_at(20, 30, 21), "PRESS ANY KEY TO EXIT");
+  EXPECT_EQ(h.target, "VLMENU");
+  EXPECT_EQ(h.diskette, 1);
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ inline constexpr std::string_view kForAll = "FOR ALL ";
 
 inline constexpr std::string_view kOutputQuestion =
     "Select the Desired Output for the Depreciation Expense Report :";
-inline constexpr std::string_view kOutputKeys = "D - Display on Screen      P - Print      B - Both";
+inline constexpr std::string_view kOutputKeys =
+    "D - Display on Screen      P - Print      B - Both";
 inline constexpr std::string_view kOutputPrinted = "OUTPUT TO BE PRINTED";
 inline constexpr std::string_view kOutputDisplayed = "OUTPUT TO BE DISPLAYED";
 inline constexpr std::string_view kOutputBoth = "OUTPUT TO BE DISPLAYED AND PRINTED";
@@ -119,7 +120,8 @@ inline constexpr std::string_view kOutputBoth = "OUTPUT TO BE DISPLAYED AND PRIN
 inline constexpr std::string_view kMessage208 = "* * * 208 - You Must Enter T or F * * *";
 inline constexpr std::string_view kMessage207 = "* * * 207 - Invalid Entry * * *";
 inline constexpr std::string_view kMessage112 = "* * * 112 - You Must Enter Y or N * * *";
-inline constexpr std::string_view kMessage122EndingDate = "   * * *   122 - INVALID MONTH   * * *   ";
+inline constexpr std::string_view kMessage122EndingDate =
+    "   * * *   122 - INVALID MONTH   * * *   ";
 inline constexpr std::string_view kMessage122ShortYear = "* * *   122 - INVALID MONTH   * * *";
 inline constexpr std::string_view kMessage211 =
     "* * * 211 - Ending Short Year Date is Prior to Beginning Short Year Date * * *";
@@ -132,7 +134,7 @@ inline constexpr std::string_view kMessage209 = "* * * 209 - You Must Enter D,P,
 
 // ------------------------------------------------------------ tones
 
-inline constexpr ui::Tone kRefusedKey{600, 5};  // single-key prompts
+inline constexpr ui::Tone kRefusedKey{600, 5};    // single-key prompts
 inline constexpr ui::Tone kRefusedEntry{75, 15};  // dates, selection method and value
 inline constexpr ui::Tone kBack{200, 1};          // Shift+Tab at the book prompt
 

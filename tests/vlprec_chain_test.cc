@@ -53,7 +53,8 @@ class VlprecChain : public ::testing::Test {
                              return std::make_unique<Recorder>(std::move(s), received_, next,
                                                                diskette);
                            },
-                           {}, 19});
+                           {},
+                           19});
   }
 
   ChainHarness chain_;
@@ -71,10 +72,9 @@ TEST_F(VlprecChain, VldeprecReceivesTheNineteenVariables) {
   EXPECT_EQ(v.get(1), chain_.installation().hand_off_block().raw());
   const std::vector<std::string> four_to_nineteen(v.values().begin() + 3, v.values().end());
   EXPECT_EQ(four_to_nineteen,
-            (std::vector<std::string>{"M", "B", "F", "3", "1287", "3",
-                                      "FOR DEPARTMENT SALES     ", " ", std::string(6, ' '),
-                                      std::string(5, ' '), "SALES     ", std::string(20, ' '), "",
-                                      "12/87", "N", "0000"}));
+            (std::vector<std::string>{"M", "B", "F", "3", "1287", "3", "FOR DEPARTMENT SALES     ",
+                                      " ", std::string(6, ' '), std::string(5, ' '), "SALES     ",
+                                      std::string(20, ' '), "", "12/87", "N", "0000"}));
   EXPECT_EQ(r.diskette_prompts, 0);
 }
 
