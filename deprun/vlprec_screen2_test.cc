@@ -455,5 +455,21 @@ TEST(SecondScreen, ShiftTabInTheValueStartsTheScreenAgainFromItsPresets) {
   EXPECT_EQ(pc.screen().cursor_column(), 38);
 }
 
+TEST(SecondScreen, VlprecsEditorShowsTypedDigitsHighlightedAndInsertsWithABlockCursor) {
+  VlprecRig rig;
+  rig.write_company(make_company());
+  rig.run_out(screen1("12"));
+  auto& pc = rig.pc();
+  EXPECT_EQ(pc.text_at(11, 38, 4), "1200");
+  EXPECT_EQ(pc.attribute_at(11, 38), kHighlight);
+  EXPECT_EQ(pc.attribute_at(11, 40), kReverse);
+  EXPECT_EQ(pc.screen().cursor_start_line(), 6);
+  VlprecRig inserting;
+  inserting.write_company(make_company());
+  const platform::HandOver h = inserting.run(screen1("87{Left}{Left}{Ins}12{Enter}1{Enter}PY"));
+  EXPECT_EQ(VlprecRig::variable(h, 8), "1287");
+  EXPECT_EQ(inserting.pc().screen().cursor_start_line(), 0);
+}
+
 }  // namespace
 }  // namespace veldar::deprun

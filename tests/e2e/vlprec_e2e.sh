@@ -87,8 +87,10 @@ while :; do
   fi
   if [[ "$(e2e_row 4)" == *"${title:0:20}"* ]]; then
     # Back in VLPREC after the run: the report went to the demo's printer file.
-    grep -qF "FOR ALL CLASSIFICATIONS" "$inst/printer.txt" ||
-      e2e_fail "the printed report does not name the selection"
+    for line in "TRIAL DEPRECIATION EXPENSE REPORT" "AS OF 12/87" \
+                "FOR ALL CLASSIFICATIONS USING  I R S  FIGURES"; do
+      grep -qF "$line" "$inst/printer.txt" || e2e_fail "the printed report lacks \"$line\""
+    done
     report_checked=yes
     e2e_expect 11 30 "ENTER YOUR SELECTION  T"
     e2e_keys Escape
