@@ -25,4 +25,8 @@ void add_demo_command(CLI::App& app);
 // reports its own failures and returns the exit status.
 int start_suite();
 
+// `veldar depreciate DIR --book B --as-of MM/YY [--final] ... --report FILE`:
+// a whole VLDEPREC run for scripts and year-end jobs.
+void add_depreciate_command(CLI::App& app);
+
 }  // namespace veldar::tools

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   veldar::tools::add_run_command(app);
   veldar::tools::add_project_command(app);
   veldar::tools::add_compute_command(app);
+  veldar::tools::add_depreciate_command(app);
   veldar::tools::add_demo_command(app);
   try {
     app.parse(argc, argv);

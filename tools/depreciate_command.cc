@@ -1,0 +1,215 @@
+// `veldar depreciate DIR --book B --as-of MM/YY [--final] [--mid-quarter]
+// [--short-year-begin MMYY] [--select class|location|ten|asset|twenty=VALUE]
+// --report FILE`: a whole VLDEPREC run without a terminal, for scripts and
+// year-end jobs.
+//
+// The run is the program itself on a scripted machine: DIR is the data
+// diskette in drive B, the shared variables are those VLPREC would hand over
+// for the same choices, the printer output ("P") goes to FILE, no further
+// data diskette is added and every pause is answered. A final run therefore
+// writes the register exactly as the interactive run would. Any failure that
+// would show the program's error display ends the command with a message
+// and a non-zero exit status; nothing is retried.
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "common/platform/scripted_machine.h"
+#include "common/records/fields.h"
+#include "common/records/master_files.h"
+#include "common/records/shared_variables.h"
+#include "deprun/vldeprec.h"
+#include "deprun/vlprec_choices.h"
+#include "outside/installation.h"
+#include "tools/commands.h"
+
+namespace veldar::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct DepreciateOptions {
+  std::string folder;
+  int book = 1;
+  std::string as_of;
+  bool final_run = false;
+  bool mid_quarter = false;
+  std::string short_year_begin;
+  std::string select;
+  std::string report;
+  std::string install;
+  std::string user_tables;
+};
+
+bool month_text(const std::string& s, std::size_t month_at, std::size_t length) {
+  if (s.size() != length) return false;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (i == 2 && length == 5) continue;
+    if (s[i] < '0' || s[i] > '9') return false;
+  }
+  const int month = std::stoi(s.substr(month_at, 2));
+  return month >= 1 && month <= 12;
+}
+
+// The selection method and its value from "kind=VALUE".
+std::pair<int, std::string> selection(const std::string& select) {
+  if (select.empty()) return {1, " "};
+  const std::size_t eq = select.find('=');
+  if (eq == std::string::npos) {
+    throw std::runtime_error("--select " + select + ": expected KIND=VALUE");
+  }
+  const std::string kind = select.substr(0, eq);
+  const std::string value = select.substr(eq + 1);
+  auto padded = [&](std::size_t width) {
+    if (value.size() > width) {
+      throw std::runtime_error("--select " + select + ": longer than " + std::to_string(width) +
+                               " characters");
+    }
+    std::string v = value;
+    v.resize(width, ' ');
+    return v;
+  };
+  if (kind == "class") return {1, padded(1)};
+  if (kind == "location") return {2, padded(6)};
+  if (kind == "ten") return {3, padded(10)};
+  if (kind == "twenty") return {5, padded(20)};
+  if (kind == "asset") {
+    if (value.empty() || value.size() > 5 ||
+        value.find_first_not_of("0123456789") != std::string::npos) {
+      throw std::runtime_error("--select " + select + ": an asset number of up to 5 digits");
+    }
+    return {4, std::string(5 - value.size(), '0') + value};
+  }
+  throw std::runtime_error("--select " + select +
+                           ": KIND is class, location, ten, asset or twenty");
+}
+
+records::SharedVariables shared_variables(const DepreciateOptions& o,
+                                          const records::HandOffBlock& block,
+                                          const records::CompanyRecord& company) {
+  deprun::RunChoices choices;
+  choices.mid_quarter_code = o.mid_quarter ? "M" : "N";
+  choices.output_code = "P";
+  choices.run_type = o.final_run ? "F" : "T";
+  choices.book_code = std::to_string(o.book);
+  choices.ending_date_mmyy = o.as_of.substr(0, 2) + o.as_of.substr(3, 2);
+  choices.ending_date_text = o.as_of;
+  if (!o.short_year_begin.empty()) {
+    choices.short_year_flag = "Y";
+    choices.short_year_begin_mmyy = o.short_year_begin;
+  }
+  const auto [method, value] = selection(o.select);
+  choices.selection_method = std::to_string(method);
+  choices.selection_value(method) = value;
+  choices.selection_title = deprun::selection_title(method, value, company);
+  records::SharedVariables shared(records::SharedVariables::kRunCount, block);
+  choices.store(shared);
+  return shared;
+}
+
+records::HandOffBlock hand_off_block(const DepreciateOptions& o) {
+  outside::Installation settings =
+      o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
+  settings.data_drive = "B:";
+  settings.data_directory.clear();
+  settings.fixed_disk_flag = "Y";
+  if (settings.page_eject_sequence.empty()) settings.page_eject_sequence = "\f";
+  if (o.user_tables.empty()) settings.rate_table_lengths.fill(0);
+  return settings.hand_off_block();
+}
+
+void depreciate(const DepreciateOptions& o) {
+  if (!month_text(o.as_of, 0, 5) || o.as_of[2] != '/') {
+    throw std::runtime_error("--as-of " + o.as_of + ": not a month MM/YY");
+  }
+  if (!o.short_year_begin.empty() && !month_text(o.short_year_begin, 0, 4)) {
+    throw std::runtime_error("--short-year-begin " + o.short_year_begin + ": not a month MMYY");
+  }
+  const std::string company_path =
+      records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
+  if (!company.converted()) {
+    throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
+                             "\": the data diskette is not converted");
+  }
+  const bool adjustment_pending = company.adjust_first_record() >= 1;
+  const records::HandOffBlock block = hand_off_block(o);
+
+  platform::ScriptedMachine pc;
+  pc.map_drive('B', o.folder);
+  // Program diskette 1 in drive A holds VLDRIVE1.VLD when user tables are used.
+  fs::path programs = o.folder;
+  std::unique_ptr<fs::path> scratch;
+  if (!o.user_tables.empty()) {
+    scratch = std::make_unique<fs::path>(fs::temp_directory_path() /
+                                         ("veldar-depreciate-" + std::to_string(::getpid())));
+    fs::create_directories(*scratch);
+    fs::copy_file(o.user_tables, *scratch / "VLDRIVE1.VLD", fs::copy_options::overwrite_existing);
+    programs = *scratch;
+  }
+  pc.map_drive('A', programs);
+  // No further diskette; each later pause and screen answered by a key that
+  // arrives after a quiet moment, so the timed pauses end by themselves.
+  pc.keys("N");
+  for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
+
+  deprun::Vldeprec program(pc, shared_variables(o, block, company),
+                           deprun::VldeprecOptions{.stop_on_error = true});
+  platform::HandOver next;
+  try {
+    next = program.run();
+  } catch (const platform::ScriptExhausted&) {
+    if (scratch) fs::remove_all(*scratch);
+    throw std::runtime_error("the run asked for more answers than a batch run gives");
+  }
+  if (scratch) fs::remove_all(*scratch);
+  {
+    std::ofstream out(o.report, std::ios::binary);
+    if (!out) throw std::runtime_error(o.report + ": cannot be written");
+    out << pc.printer_output();
+  }
+  if (program.failure()) {
+    throw std::runtime_error("VLDEPREC stopped with error " +
+                             std::to_string(program.failure()->error_number) +
+                             " at restart point " +
+                             std::to_string(program.failure()->current_step) + " (data in " +
+                             o.folder + ")");
+  }
+  if (next.target == "VLPREC") return;
+  if (adjustment_pending && next.target == "VLMENU") {
+    throw std::runtime_error(company_path +
+                             ": a pending adjustment range; the adjustment pass ran instead of "
+                             "the depreciation run (run the command again)");
+  }
+  throw std::runtime_error("VLDEPREC ended at " + next.target + " instead of the report");
+}
+
+}  // namespace
+
+void add_depreciate_command(CLI::App& app) {
+  auto options = std::make_shared<DepreciateOptions>();
+  CLI::App* c = app.add_subcommand(
+      "depreciate", "A whole depreciation run (VLDEPREC) without a terminal");
+  c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
+  c->add_option("--book", options->book, "Set of books 1-5")->required()->check(
+      CLI::Range(1, 5));
+  c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY")->required();
+  c->add_flag("--final", options->final_run, "A final run: the results are written back");
+  c->add_flag("--mid-quarter", options->mid_quarter, "Apply the mid-quarter convention");
+  c->add_option("--short-year-begin", options->short_year_begin,
+                "A short-year run beginning in this month, MMYY");
+  c->add_option("--select", options->select,
+                "class=C, location=L, ten=T, asset=N or twenty=W (default: all assets)");
+  c->add_option("--report", options->report, "File the printed report goes to")->required();
+  c->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the printer settings");
+  c->add_option("--user-tables", options->user_tables,
+                "VLDRIVE1.VLD holding the user rate tables (lengths from --install)");
+  c->callback([options] { depreciate(*options); });
+}
+
+}  // namespace veldar::tools

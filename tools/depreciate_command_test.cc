@@ -1,0 +1,151 @@
+// `veldar depreciate` end to end: a register written to a folder, the command
+// run on it, the report file and the master files read back; the final run
+// compared with the same run of the program driven by keys.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "common/platform/scripted_machine.h"
+#include "deprun/vldeprec.h"
+#include "tools/register_files.h"
+#include "tools/register_json.h"
+
+namespace veldar::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Straight line over 5 years on 12000 from 01/01/88: 2400 a year; a second
+// asset of another class, and a third already depreciated through 12/89.
+const char* kRegister = R"({
+  "company": {"company_name": "TEST", "low_asset_number": 1, "high_asset_number": 20,
+              "fiscal_year_end_month": "12", "converted_flag": "Y", "cents_flag": "N",
+              "book_kept": "YNNNN"},
+  "assets": [
+    {"asset_number": "00001", "acquisition_date": 10188, "status": "A", "property_type": "P",
+     "class_code": "A",
+     "books": {"1": {"book_cost": 12000, "method_code": "S", "life_years": " 5",
+                     "life_months": "00"}}},
+    {"asset_number": "00002", "acquisition_date": 10188, "status": "A", "property_type": "P",
+     "class_code": "B",
+     "books": {"1": {"book_cost": 6000, "method_code": "S", "life_years": " 5",
+                     "life_months": "00"}}},
+    {"asset_number": "00003", "acquisition_date": 10188, "status": "A", "property_type": "P",
+     "class_code": "A",
+     "books": {"1": {"book_cost": 6000, "method_code": "S", "life_years": " 5",
+                     "life_months": "00", "last_dep_date": 1289}}}
+  ]
+})";
+
+class DepreciateCommand : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("veldar-depreciate-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    write_register(folder_ / "data", register_from_json(Json::parse(kRegister)), true);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  int run(const std::string& args) {
+    const std::string command = std::string(VELDAR_BINARY) + " depreciate " +
+                                (folder_ / "data").string() + " " + args + " --report " +
+                                (folder_ / "report.txt").string() + " 2>" +
+                                (folder_ / "err.txt").string();
+    return std::system(command.c_str());
+  }
+  std::string report() const { return file_text(folder_ / "report.txt"); }
+  std::string errors() const { return file_text(folder_ / "err.txt"); }
+
+  fs::path folder_;
+};
+
+TEST_F(DepreciateCommand, TrialRunPrintsTheReportAndWritesNothing) {
+  const std::string m1 = file_text(folder_ / "data" / "MASTER1.VLD");
+  const std::string m2 = file_text(folder_ / "data" / "MASTER2.VLD");
+  EXPECT_EQ(run("--book 1 --as-of 12/89"), 0) << errors();
+  EXPECT_EQ(file_text(folder_ / "data" / "MASTER1.VLD"), m1);
+  EXPECT_EQ(file_text(folder_ / "data" / "MASTER2.VLD"), m2);
+  const std::string r = report();
+  EXPECT_NE(r.find("TRIAL DEPRECIATION EXPENSE REPORT"), std::string::npos);
+  EXPECT_NE(r.find("00001           01/01/88     12000.00 S-SLn"), std::string::npos);
+  EXPECT_EQ(r.find("00003 "), std::string::npos);
+  // 4800 + 2400 run depreciation (the second asset is half the first).
+  EXPECT_NE(r.find("GRAND TOTALS:       2     18000.00"), std::string::npos);
+}
+
+TEST_F(DepreciateCommand, SelectionNarrowsTheRun) {
+  EXPECT_EQ(run("--book 1 --as-of 12/89 --select class=B"), 0) << errors();
+  const std::string r = report();
+  EXPECT_EQ(r.find("00001 "), std::string::npos);
+  EXPECT_NE(r.find("00002 "), std::string::npos);
+  EXPECT_NE(r.find("FOR "), std::string::npos);
+}
+
+TEST_F(DepreciateCommand, FinalRunWritesWhatTheInteractiveRunWrites) {
+  // The same run driven by keys on a copy of the register.
+  const fs::path copy = folder_ / "copy";
+  fs::copy(folder_ / "data", copy);
+  {
+    platform::ScriptedMachine pc;
+    pc.map_drive('A', copy);
+    pc.map_drive('B', copy);
+    records::SharedVariables shared(records::SharedVariables::kRunCount,
+                                    records::HandOffBlock([] {
+                                      std::string b(200, ' ');
+                                      b.replace(1, 2, "B:");
+                                      b.replace(6, 1, "\f");
+                                      b.replace(13, 16, "0700151200140607");
+                                      b.replace(29, 1, "Y");
+                                      b.replace(58, 72, std::string(72, '0'));
+                                      b.replace(182, 5, "LPT1:");
+                                      return b;
+                                    }()));
+    using S = records::SharedVariables;
+    shared.set(S::kMidQuarterCode, "N");
+    shared.set(S::kOutputCode, "P");
+    shared.set(S::kRunType, "F");
+    shared.set(S::kBookCode, "1");
+    shared.set(S::kSelectionMethod, "1");
+    shared.set(S::kSelectionTitle, "FOR ALL CLASSIFICATIONS");
+    shared.set(S::kSelectClass, " ");
+    shared.set(S::kEndingDateText, "12/89");
+    pc.keys("Nxx");
+    deprun::Vldeprec program(pc, shared);
+    ASSERT_EQ(program.run().target, "VLPREC");
+  }
+  EXPECT_EQ(run("--book 1 --as-of 12/89 --final"), 0) << errors();
+  EXPECT_EQ(file_text(folder_ / "data" / "MASTER1.VLD"), file_text(copy / "MASTER1.VLD"));
+  EXPECT_EQ(file_text(folder_ / "data" / "MASTER2.VLD"), file_text(copy / "MASTER2.VLD"));
+  EXPECT_NE(file_text(folder_ / "data" / "MASTER1.VLD"),
+            file_text(folder_ / "data" / "COMPANY1.VLD"));
+  EXPECT_NE(report().find("FINAL DEPRECIATION EXPENSE REPORT"), std::string::npos);
+}
+
+TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
+  EXPECT_NE(run("--book 1 --as-of 13/89"), 0);
+  EXPECT_NE(errors().find("--as-of 13/89"), std::string::npos);
+  EXPECT_NE(run("--book 1 --as-of 12/89 --select colour=red"), 0);
+  EXPECT_NE(errors().find("KIND"), std::string::npos);
+  // A write-protected register in a final run.
+  fs::permissions(folder_ / "data" / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
+  if (::geteuid() != 0) {
+    EXPECT_NE(run("--book 1 --as-of 12/89 --final"), 0);
+    EXPECT_NE(errors().find("error"), std::string::npos) << errors();
+  }
+}
+
+}  // namespace
+}  // namespace veldar::tools
