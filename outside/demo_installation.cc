@@ -6,6 +6,8 @@
 #include <fstream>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "common/records/mbf.h"
 #include "outside/hand_over.h"
@@ -16,6 +18,9 @@ namespace veldar::outside {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The first line of the demo's settings tells a demo installation from the user's own.
+constexpr std::string_view kDemoMark = "# VELDAR demo installation";
 
 constexpr char kSettings[] =
     "# VELDAR demo installation: a PC with two diskette drives.\n"
@@ -116,9 +121,24 @@ std::vector<std::string> demo_program_files() {
   return out;
 }
 
+bool is_demo_installation(const fs::path& folder) {
+  std::ifstream in(folder / kInstallationFileName);
+  if (!in) return !fs::exists(folder / kInstallationFileName);
+  std::string first;
+  std::getline(in, first);
+  return first.starts_with(kDemoMark);
+}
+
 DemoCreation create_demo_installation(const fs::path& folder, const DataDisketteWriter& write_data,
                                       bool reset) {
   DemoCreation report;
+  if (!is_demo_installation(folder)) {
+    if (reset) {
+      throw std::runtime_error(folder.string() +
+                               " is not a demo installation: its data diskette is left alone");
+    }
+    return report;
+  }
   const fs::path programs = folder / kDemoProgramsFolder;
   const fs::path data = folder / kDemoDataFolder;
   fs::create_directories(programs);

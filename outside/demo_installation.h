@@ -9,11 +9,15 @@
 //   FOLDER/printer.txt        where the printer's output goes
 //
 // Creating it makes only what is missing and never replaces a file that is
-// there, so it can run every time the demo starts and leaves an existing
-// installation, the user's changes included, as it is. The data diskette is
-// written when none of its three files is there; `reset` writes it again
-// over the old one (the sample data put back). The register files are
-// written by the caller's writer, which knows the JSON register.
+// there, so it can run every time the demo starts and leaves the demo, the
+// user's changes included, as it is. The data diskette is written when none
+// of its three files is there; `reset` writes it again over the old one (the
+// sample data put back). The register files are written by the caller's
+// writer, which knows the JSON register.
+//
+// A folder whose INSTALL.CFG is not the demo's (its first line names the
+// demo) is the user's own installation: nothing is added to it, and a reset
+// is refused (std::runtime_error) rather than writing over its data.
 #pragma once
 
 #include <filesystem>
@@ -37,6 +41,9 @@ struct DemoCreation {
 
 DemoCreation create_demo_installation(const std::filesystem::path& folder,
                                       const DataDisketteWriter& write_data, bool reset);
+
+// Whether `folder` holds the demo installation, or no installation yet.
+bool is_demo_installation(const std::filesystem::path& folder);
 
 // The settings file of the demo.
 std::string demo_settings();

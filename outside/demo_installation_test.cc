@@ -72,8 +72,23 @@ TEST_F(DemoInstallationTest, AnExistingInstallationIsLeftAsItIs) {
   EXPECT_TRUE(writes.empty());
   EXPECT_EQ(read(folder / "INSTALL.CFG"), "drive.A = programs\nnormal_colour = 2\n");
   EXPECT_EQ(read(folder / "data" / "company1.vld"), "the user's own company");
-  // The missing program files are added.
-  EXPECT_TRUE(fs::exists(folder / "programs" / "VLMENU.EXE"));
+  // Nothing is added to the user's own installation, and a reset is refused.
+  EXPECT_TRUE(made.created.empty());
+  EXPECT_FALSE(fs::exists(folder / "programs"));
+  EXPECT_THROW(create_demo_installation(folder, writer(), true), std::runtime_error);
+  EXPECT_TRUE(writes.empty());
+  EXPECT_EQ(read(folder / "data" / "company1.vld"), "the user's own company");
+}
+
+TEST_F(DemoInstallationTest, ADemoMissingPiecesGetsThemBack) {
+  create_demo_installation(folder, writer(), false);
+  fs::remove(folder / "programs" / "VLLIFE.EXE");
+  fs::remove(folder / "data" / "MASTER2.VLD");
+  const DemoCreation made = create_demo_installation(folder, writer(), false);
+  EXPECT_EQ(made.created, std::vector<fs::path>{folder / "programs" / "VLLIFE.EXE"});
+  // Part of a data diskette is the user's: it is not written over.
+  EXPECT_FALSE(made.data_written);
+  EXPECT_EQ(writes.size(), 1u);
 }
 
 TEST_F(DemoInstallationTest, ResetPutsTheDataBackAndKeepsTheSettings) {

@@ -53,7 +53,9 @@ int run_main_menu(const fs::path& folder) {
 int demo(const fs::path& folder, bool reset) {
   const outside::DemoCreation made =
       outside::create_demo_installation(folder, write_sample_register, reset);
-  if (made.created.empty()) {
+  if (!outside::is_demo_installation(folder)) {
+    std::cout << "VELDAR installation (not the demo's, left as it is): " << folder.string() << "\n";
+  } else if (made.created.empty()) {
     std::cout << "VELDAR demo installation: " << folder.string() << "\n";
   } else {
     std::cout << "VELDAR demo installation " << (reset ? "reset" : "created") << " in "
