@@ -1,7 +1,6 @@
 #include "deprun/report_format.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "deprun/vldeprec_texts.h"
 
@@ -20,6 +19,7 @@ AmountMasks AmountMasks::for_cents_flag(std::string_view cents_flag) {
 
 ColumnLine& ColumnLine::put(int column, std::string_view text) {
   const std::size_t at = static_cast<std::size_t>(column - 1);
+  if (text_.capacity() < 132) text_.reserve(132);
   if (text_.size() < at + text.size()) text_.resize(at + text.size(), ' ');
   text_.replace(at, text.size(), text);
   return *this;
@@ -27,10 +27,10 @@ ColumnLine& ColumnLine::put(int column, std::string_view text) {
 
 namespace {
 
+// The last two digits with a leading zero.
 std::string two(long v) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%02ld", ((v % 100) + 100) % 100);
-  return buffer;
+  const long d = ((v % 100) + 100) % 100;
+  return {static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
 }
 
 struct Mdy {
