@@ -70,31 +70,39 @@ std::string category_field(const records::AssetRecords& asset, int selection_met
 std::string printer_asset_line(const ReportLine& l, const AmountMasks& m) {
   using ui::format_number;
   const AssetAmounts& a = l.amounts;
-  ColumnLine line;
-  line.put(1, fitted(l.asset_number, 5) + std::string(1, l.disposal_marker));
-  line.put(7, fitted(l.description, 9));
-  line.put(17, slashed_date(l.acquisition_date));
-  line.put(26, format_number(m.printer_amount, a.cost));
-  line.put(39, l.report_name);
+  // The line is put together in place: blanks, each item at its column.
+  std::string line(120, ' ');
+  auto put = [&line](int column, std::string_view text) {
+    const std::size_t at = static_cast<std::size_t>(column - 1);
+    if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+    line.replace(at, text.size(), text);
+  };
+  put(1, std::string_view(l.asset_number).substr(0, 5));
+  put(6, std::string_view(&l.disposal_marker, 1));
+  put(7, std::string_view(l.description).substr(0, 9));
+  put(17, slashed_date(l.acquisition_date));
+  put(26, format_number(m.printer_amount, a.cost));
+  put(39, l.report_name);
   if (l.switch_marker != "  ") {
     if (l.report_name.size() < 5) {
-      line.put(43, l.switch_marker);
+      put(43, l.switch_marker);
     } else {
-      line.put(44, one_char_marker(l.report_name) ? std::string("*") : l.switch_marker);
+      put(44, one_char_marker(l.report_name) ? std::string_view("*") : l.switch_marker);
     }
   }
-  line.put(45, l.life_years + " " + l.life_months);
-  line.put(51, l.listed_or_bonus);
-  line.put(53, format_number(m.salvage, l.sec179_or_salvage));
-  line.put(63, format_number(m.printer_amount, a.basis));
-  line.put(75, std::string(1, l.basis_marker));
-  line.put(76, slashed_month(l.last_dep_date));
-  line.put(82, format_number(m.printer_amount, a.prior));
-  line.put(95, format_number(m.printer_amount, a.run));
-  line.put(108, format_number(m.printer_amount, a.ytd));
-  if (l.under_depreciation_marker == '*') line.put(120, "*");
-  line.put(121, format_number(m.printer_total, a.total));
-  return line.text();
+  put(45, l.life_years);
+  put(48, l.life_months);
+  put(51, l.listed_or_bonus);
+  put(53, format_number(m.salvage, l.sec179_or_salvage));
+  put(63, format_number(m.printer_amount, a.basis));
+  put(75, std::string_view(&l.basis_marker, 1));
+  put(76, slashed_month(l.last_dep_date));
+  put(82, format_number(m.printer_amount, a.prior));
+  put(95, format_number(m.printer_amount, a.run));
+  put(108, format_number(m.printer_amount, a.ytd));
+  if (l.under_depreciation_marker == '*') put(120, "*");
+  put(121, format_number(m.printer_total, a.total));
+  return line;
 }
 
 std::string screen_asset_line(const ReportLine& l, const AmountMasks& m) {

@@ -14,12 +14,6 @@ int value_of(const std::string& text) { return static_cast<int>(records::basic_v
 
 }  // namespace
 
-int RunParameters::as_of_month() const { return value_of(ending_date_text.substr(0, 2)); }
-
-int RunParameters::as_of_year() const {
-  return ending_date_text.size() < 4 ? 0 : value_of(ending_date_text.substr(3, 2));
-}
-
 RunParameters RunParameters::from_shared(const records::SharedVariables& shared) {
   using S = records::SharedVariables;
   RunParameters p;
@@ -37,6 +31,9 @@ RunParameters RunParameters::from_shared(const records::SharedVariables& shared)
   p.select_asset_number = shared.get(S::kSelectAssetNumber);
   p.select_twenty_field = shared.get(S::kSelectTwentyField);
   p.ending_date_text = shared.get(S::kEndingDateText);
+  p.as_of_month_number = value_of(p.ending_date_text.substr(0, 2));
+  p.as_of_year_number =
+      p.ending_date_text.size() < 4 ? 0 : value_of(p.ending_date_text.substr(3, 2));
   p.short_year = shared.get(S::kShortYearFlag) == "Y";
   // Month and two-digit year, as typed.
   const std::string& begin = shared.get(S::kShortYearBeginMmyy);

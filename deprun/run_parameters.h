@@ -33,8 +33,11 @@ struct RunParameters {
 
   bool prints() const { return output_code == 'P' || output_code == 'B'; }
   bool shows() const { return output_code == 'D' || output_code == 'B'; }
-  int as_of_month() const;  // characters 1-2 of ending_date_text, by value
-  int as_of_year() const;   // characters 4-5, two digits as typed
+  // Characters 1-2 and 4-5 of ending_date_text, by value (read once).
+  int as_of_month() const { return as_of_month_number; }
+  int as_of_year() const { return as_of_year_number; }
+  int as_of_month_number = 0;
+  int as_of_year_number = 0;
 
   static RunParameters from_shared(const records::SharedVariables& shared);
 };

@@ -194,6 +194,7 @@ class Vldeprec : public platform::Program {
   methods::UserRateTables user_tables_;
   std::unique_ptr<platform::RecordFile> company_file_;
   records::CompanyRecord company_;
+  int fye_ = 12;  // the company's fiscal year-end month
   std::optional<records::MasterFiles> masters_;
   std::uint32_t record_count_ = 0;
   std::uint32_t record_ = 0;

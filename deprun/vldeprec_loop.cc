@@ -79,7 +79,7 @@ bool Vldeprec::selected(const records::AssetRecords& asset) const {
 }
 
 int Vldeprec::last_year_end(const records::AssetRecords& asset, const ComputationResult& r) const {
-  const int fye = company_.fiscal_year_end_month();
+  const int fye = fye_;
   if (r.disposal_marker == '*') {
     const CalendarDate d = split_mmddyy(asset.first.disposal_date());
     return last_closed_year_end(d.month, d.year, fye);
@@ -100,7 +100,7 @@ void Vldeprec::read_record() {
   result_ = compute_asset(computation_input(asset_, company_, run_input(run_.book, false)), rates);
   if (result_.is_skipped()) return;
   // 18.
-  const bool current = in_current_year(company_.fiscal_year_end_month(), run_.as_of_month(),
+  const bool current = in_current_year(fye_, run_.as_of_month(),
                                        run_.as_of_year(), asset_.first.acquisition_date());
   line_ = make_report_line(asset_, run_.book, result_, current);
   line_.category = category_field(asset_, run_.selection_method);

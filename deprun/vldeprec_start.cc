@@ -123,6 +123,7 @@ void Vldeprec::open_masters() {
                                          records::MasterRecord2::kSize);
   masters_.emplace(std::move(first), std::move(second));
   record_count_ = masters_->record_count();
+  fye_ = company_.fiscal_year_end_month();
   report_.set_company(company_);
   step_ = Step::kChooseMode;
 }
