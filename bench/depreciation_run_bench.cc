@@ -49,7 +49,8 @@ constexpr Method kMix[] = {{"Z", " 5", 0}, {"Z", " 7", 0}, {"Z", " 3", 0}, {"S",
 
 fs::path register_folder() {
   static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("veldar-bench-run-" + std::to_string(::getpid()));
+    const fs::path f =
+        fs::temp_directory_path() / ("veldar-bench-run-" + std::to_string(::getpid()));
     fs::create_directories(f / "data");
     CompanyRecord c = CompanyRecord::blank();
     namespace cf = veldar::records::company_fields;
@@ -65,10 +66,10 @@ fs::path register_folder() {
         .write(reinterpret_cast<const char*>(c.bytes().data()), 256);
     std::ofstream m1(f / "data" / "MASTER1.VLD", std::ios::binary);
     std::ofstream m2(f / "data" / "MASTER2.VLD", std::ios::binary);
-    std::uint32_t seed = 12345;
-    auto next = [&seed](std::uint32_t n) {
-      seed = seed * 1103515245U + 12345U;
-      return (seed >> 8) % n;
+    std::uint32_t lcg = 12345;
+    auto next = [&lcg](std::uint32_t n) {
+      lcg = lcg * 1103515245U + 12345U;
+      return (lcg >> 8) % n;
     };
     const char* classes = "ABCDEFGH";
     for (int n = 1; n <= kAssets; ++n) {
@@ -161,7 +162,9 @@ void BM_ReadMasterFiles(benchmark::State& state) {
     benchmark::DoNotOptimize(bytes);
   }
 }
-BENCHMARK(BM_ReadMasterFiles)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ReadMasterFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 // The register read record pair by record pair through the machine's DOS
@@ -180,7 +183,9 @@ void BM_ReadRecords(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_ReadRecords)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_ReadRecords)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_CatMasterFiles(benchmark::State& state) {
@@ -191,7 +196,9 @@ void BM_CatMasterFiles(benchmark::State& state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
   }
 }
-BENCHMARK(BM_CatMasterFiles)->Unit(benchmark::kMillisecond)->Repetitions(5)
+BENCHMARK(BM_CatMasterFiles)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 void BM_TrialRun(benchmark::State& state) {

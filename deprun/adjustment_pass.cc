@@ -25,9 +25,12 @@ std::vector<int> adjustment_books(const records::AssetRecords& asset,
   const int second = static_cast<int>(records::basic_val(asset.second.adjustment_flags_45()));
   std::vector<int> books;
   if (first == 0 && second == 0) return books;
-  if (kept(company, 1) && (first == 1 || first == 3 || first == 5 || first == 7)) books.push_back(1);
-  if (kept(company, 2) && (first == 2 || first == 3 || first == 6 || first == 7)) books.push_back(2);
-  if (kept(company, 3) && (first == 4 || first == 5 || first == 6 || first == 7)) books.push_back(3);
+  if (kept(company, 1) && (first == 1 || first == 3 || first == 5 || first == 7))
+    books.push_back(1);
+  if (kept(company, 2) && (first == 2 || first == 3 || first == 6 || first == 7))
+    books.push_back(2);
+  if (kept(company, 3) && (first == 4 || first == 5 || first == 6 || first == 7))
+    books.push_back(3);
   if (kept(company, 4) && (second == 1 || second == 3)) books.push_back(4);
   if (kept(company, 5) && (second == 2 || second == 3)) books.push_back(5);
   return books;
@@ -48,8 +51,7 @@ void draw_adjustment_screen(platform::Screen& screen, const ui::ColourRoles& col
 }
 
 void show_adjustment(platform::Screen& screen, const ui::ColourRoles& colours,
-                     const std::string& asset_number, const std::string& book_name,
-                     double amount) {
+                     const std::string& asset_number, const std::string& book_name, double amount) {
   const auto h = colours.highlight_attribute();
   screen.print(10, 65, ui::format_number(kAmountMask, amount), h);
   screen.print(10, 17, asset_number, h);

@@ -27,8 +27,7 @@ std::string adjustment_book_name(int book, const records::CompanyRecord& company
 void draw_adjustment_screen(platform::Screen& screen, const ui::ColourRoles& colours);
 // One recomputed book: amount, asset number and book name on row 10.
 void show_adjustment(platform::Screen& screen, const ui::ColourRoles& colours,
-                     const std::string& asset_number, const std::string& book_name,
-                     double amount);
+                     const std::string& asset_number, const std::string& book_name, double amount);
 // The three fields blanked again.
 void clear_adjustment(platform::Screen& screen, const ui::ColourRoles& colours);
 

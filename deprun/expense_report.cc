@@ -116,8 +116,8 @@ void ExpenseReport::show_asset_line(const ReportLine& line) {
 void ExpenseReport::wait_pause() {
   auto& screen = machine_.screen();
   screen.show_cursor(false);
-  screen.print(25, 58, texts::kWait, platform::make_attribute(colours_.highlight + 16,
-                                                              colours_.background));
+  screen.print(25, 58, texts::kWait,
+               platform::make_attribute(colours_.highlight + 16, colours_.background));
   auto target_from = [this](int s) { return s < 55 ? s + 5 : s - 55; };
   int target = target_from(clock_seconds(machine_.clock()));
   for (;;) {

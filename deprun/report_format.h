@@ -50,10 +50,10 @@ std::string fitted(std::string_view text, std::size_t width);
 
 // The subtotal category captions of a selection method.
 struct CategoryCaptions {
-  bool subtotals = false;      // method 4 (and any unknown method) has none
-  std::string printer;         // before the subtotal titles
-  std::string screen;          // row 8 of the screen subtotals
-  std::string title_word;      // "EXPENSE REPORT SUBTOTALED BY " + this
+  bool subtotals = false;  // method 4 (and any unknown method) has none
+  std::string printer;     // before the subtotal titles
+  std::string screen;      // row 8 of the screen subtotals
+  std::string title_word;  // "EXPENSE REPORT SUBTOTALED BY " + this
 };
 CategoryCaptions category_captions(int selection_method, const records::CompanyRecord& company);
 

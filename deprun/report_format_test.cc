@@ -24,19 +24,18 @@ TEST_P(ReportMaskTest, PrintsThroughThePictureMask) {
 // decimals rounded, "," grouping by three and counting as a position, a
 // minus sign in a digit position, a leading "$" or blank kept, a value too
 // wide printed whole after "%".
-INSTANTIATE_TEST_SUITE_P(
-    AmountMasks, ReportMaskTest,
-    testing::Values(MaskCase{"#########.##", 1234.5, "     1234.50"},
-                    MaskCase{"#########.##", -75.25, "      -75.25"},
-                    MaskCase{" #########", 1234.5, "      1235"},
-                    MaskCase{" ########", 99.5, "      100"},
-                    MaskCase{"########.##", 0, "       0.00"},
-                    MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
-                    MaskCase{"##,###,###,###", 1234567.5, "     1,234,568"},
-                    MaskCase{"$##########,.##", 1234.5, "$      1,234.50"},
-                    MaskCase{"#####", 3, "    3"},
-                    MaskCase{"######.##", 1234567, "%1234567.00"},
-                    MaskCase{"########", -1234567.4, "-1234567"}));
+INSTANTIATE_TEST_SUITE_P(AmountMasks, ReportMaskTest,
+                         testing::Values(MaskCase{"#########.##", 1234.5, "     1234.50"},
+                                         MaskCase{"#########.##", -75.25, "      -75.25"},
+                                         MaskCase{" #########", 1234.5, "      1235"},
+                                         MaskCase{" ########", 99.5, "      100"},
+                                         MaskCase{"########.##", 0, "       0.00"},
+                                         MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
+                                         MaskCase{"##,###,###,###", 1234567.5, "     1,234,568"},
+                                         MaskCase{"$##########,.##", 1234.5, "$      1,234.50"},
+                                         MaskCase{"#####", 3, "    3"},
+                                         MaskCase{"######.##", 1234567, "%1234567.00"},
+                                         MaskCase{"########", -1234567.4, "-1234567"}));
 
 TEST(AmountMasksTest, CentsFlagNShowsCentsEveryOtherValueWholeUnits) {
   const AmountMasks cents = AmountMasks::for_cents_flag("N");

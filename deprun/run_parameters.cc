@@ -6,9 +6,7 @@ namespace veldar::deprun {
 
 namespace {
 
-char first_or(const std::string& text, char fallback) {
-  return text.empty() ? fallback : text[0];
-}
+char first_or(const std::string& text, char fallback) { return text.empty() ? fallback : text[0]; }
 
 int value_of(const std::string& text) { return static_cast<int>(records::basic_val(text)); }
 

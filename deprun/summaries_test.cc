@@ -16,9 +16,9 @@
 namespace veldar::deprun {
 namespace {
 
-using testing_support::AssetSpec;
+using testing_support::AssetDraft;
 using testing_support::make_asset;
-using testing_support::RunSpec;
+using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
 // A line with `text` placed from `column` (from 1), blanks before it.
@@ -415,13 +415,13 @@ TEST_F(SummaryTest, SecondTotalsScreenOnlyWhenTheAdjustmentTotalIsNotZero) {
 class SummaryRunTest : public VldeprecTest {};
 
 TEST_F(SummaryRunTest, RunWithoutAssetsSaysSoAndPrintsZeros) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   std::string message;
   pc.keys("Nx").idle(2).then([&] { message = pc.text_at(12, 24, 31); }).idle(6).keys("x");
-  RunSpec spec;
-  spec.select_class = "Z";
-  spec.title = "FOR CLASSIFICATION Z";
-  EXPECT_EQ(run(spec).target, "VLPREC");
+  RunSetup setup;
+  setup.select_class = "Z";
+  setup.title = "FOR CLASSIFICATION Z";
+  EXPECT_EQ(run(setup).target, "VLPREC");
   EXPECT_EQ(message, "NO ASSETS SELECTED FOR THIS RUN");
   bool zeros = false;
   for (const std::string& l : printed()) {

@@ -24,8 +24,8 @@ bool no_assets_selected(const ReportTotals& totals) {
 
 std::string totals_row(std::string_view label, const TotalsRow& r, const AmountMasks& m) {
   using ui::format_number;
-  const double values[8] = {r.cost, r.current_179, r.section179, r.basis,
-                            r.prior, r.run,        r.ytd,        r.total};
+  const double values[8] = {r.cost,  r.current_179, r.section179, r.basis,
+                            r.prior, r.run,         r.ytd,        r.total};
   ColumnLine line;
   line.put(1, label);
   line.put(17, format_number(m.count, r.count));

@@ -14,8 +14,8 @@ namespace {
 constexpr int kRows[8] = {6, 8, 10, 12, 14, 16, 18, 20};
 
 double item(const TotalsRow& r, int i) {
-  const double values[8] = {r.cost, r.current_179, r.section179, r.basis,
-                            r.prior, r.run,        r.ytd,        r.total};
+  const double values[8] = {r.cost,  r.current_179, r.section179, r.basis,
+                            r.prior, r.run,         r.ytd,        r.total};
   return values[i];
 }
 
@@ -71,7 +71,8 @@ void show_totals_screens(ExpenseReport& report) {
   title_lines(report);
   // The warning colour is given blinking; this line shows it steady.
   const int steady = c.warning >= 16 ? c.warning - 16 : c.warning;
-  screen.print(4, 23, texts::kUnderDepreciatedTotals, platform::make_attribute(steady, c.background));
+  screen.print(4, 23, texts::kUnderDepreciatedTotals,
+               platform::make_attribute(steady, c.background));
   screen.print(5, 33, texts::kAdjustedColumns, c.highlight_attribute());
   labels(report);
   const double adjustments[3] = {t.adjustment.run, t.adjustment.ytd, t.adjustment.total};

@@ -23,16 +23,16 @@ TEST_P(CurrentYearTest, AcquisitionInTheFiscalYearOfTheAsOfMonth) {
       << c.fye << " " << c.as_of_month << "/" << c.as_of_year << " " << c.acquired;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CurrentYearTest,
-    testing::Values(
-        // Year-end June, as of 03/89: the fiscal year runs 07/88 to 06/89.
-        YearCase{6, 3, 89, 70188, true}, YearCase{6, 3, 89, 60188, false},
-        YearCase{6, 3, 89, 30189, true}, YearCase{6, 3, 89, 10189, true},
-        // Year-end June, as of 09/89 (after the year-end): from 07/89 on.
-        YearCase{6, 9, 89, 70189, true}, YearCase{6, 9, 89, 60189, false},
-        // December year-end, as of 12/89.
-        YearCase{12, 12, 89, 10189, true}, YearCase{12, 12, 89, 121588, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, CurrentYearTest,
+                         testing::Values(
+                             // Year-end June, as of 03/89: the fiscal year runs 07/88 to 06/89.
+                             YearCase{6, 3, 89, 70188, true}, YearCase{6, 3, 89, 60188, false},
+                             YearCase{6, 3, 89, 30189, true}, YearCase{6, 3, 89, 10189, true},
+                             // Year-end June, as of 09/89 (after the year-end): from 07/89 on.
+                             YearCase{6, 9, 89, 70189, true}, YearCase{6, 9, 89, 60189, false},
+                             // December year-end, as of 12/89.
+                             YearCase{12, 12, 89, 10189, true},
+                             YearCase{12, 12, 89, 121588, false}));
 
 AssetAmounts amounts(double cost, double basis, double ytd, double total) {
   AssetAmounts a;

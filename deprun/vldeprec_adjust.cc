@@ -51,9 +51,9 @@ void Vldeprec::adjustment_book() {
       return;
     }
     write_adjustment(asset_, book, result_);
-    show_adjustment(pc_.screen(), colours_, asset_.first.asset_number(),
-                    adjustment_book_name(book, company_),
-                    asset_.book(static_cast<records::BookNumber>(book)).block().adjustment_amount());
+    show_adjustment(
+        pc_.screen(), colours_, asset_.first.asset_number(), adjustment_book_name(book, company_),
+        asset_.book(static_cast<records::BookNumber>(book)).block().adjustment_amount());
     stage_ = AssetStage::kWrite;
   }
   // A failed write resumes here with the values already computed.

@@ -100,8 +100,8 @@ void Vldeprec::read_record() {
   result_ = compute_asset(computation_input(asset_, company_, run_input(run_.book, false)), rates);
   if (result_.is_skipped()) return;
   // 18.
-  const bool current = in_current_year(fye_, run_.as_of_month(),
-                                       run_.as_of_year(), asset_.first.acquisition_date());
+  const bool current =
+      in_current_year(fye_, run_.as_of_month(), run_.as_of_year(), asset_.first.acquisition_date());
   line_ = make_report_line(asset_, run_.book, result_, current);
   line_.category = category_field(asset_, run_.selection_method);
   stage_ = AssetStage::kTotals;
@@ -112,8 +112,8 @@ void Vldeprec::work_asset() {
   for (;;) {
     switch (stage_) {
       case AssetStage::kTotals:
-        report_.add_to_totals(
-            line_, asset_.second.contribution_date() != asset_.first.acquisition_date());
+        report_.add_to_totals(line_,
+                              asset_.second.contribution_date() != asset_.first.acquisition_date());
         report_.note_year_end(last_year_end(asset_, result_));
         stage_ = AssetStage::kPrinterLine;
         break;

@@ -92,8 +92,8 @@ void Vldeprec::enter_directory() {
 void Vldeprec::open_company() {
   // 8. COMPANY1.VLD with the empty-file rule, then the conversion check.
   set_restart(rp::kReadCompany, Step::kOpenCompany);
-  diskette::CompanyFile file = diskette::open_company_file(
-      pc_, colours_, ProgramId::kVldeprec, run_.block.data_drive(), directory_);
+  diskette::CompanyFile file = diskette::open_company_file(pc_, colours_, ProgramId::kVldeprec,
+                                                           run_.block.data_drive(), directory_);
   if (file.escaped()) {
     set_restart(rp::kEmptyCompanyEscape, Step::kDone);
     leave_for_menu(false);

@@ -14,9 +14,9 @@ namespace veldar::deprun {
 namespace {
 
 using records::BookNumber;
-using testing_support::AssetSpec;
+using testing_support::AssetDraft;
 using testing_support::make_asset;
-using testing_support::RunSpec;
+using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
 std::string cells(const std::string& snapshot, int row, int column, std::size_t length) {
@@ -27,14 +27,13 @@ class VldeprecStartTest : public VldeprecTest {};
 
 TEST_F(VldeprecStartTest, UserTablesAskForProgramDisketteOneUntilTheFileIsThere) {
   block.replace(58, 2, "05");  // user table 1: five years
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   pc.record_snapshots(true);
   // At the prompt the diskette goes in: VLDRIVE1.VLD with the table's records.
   pc.then([&] {
       std::ofstream(root_ / "a" / "VLDRIVE1.VLD", std::ios::binary) << std::string(128 * 6, '\0');
-    })
-      .keys("xNxx");
-  EXPECT_EQ(run(RunSpec{}).target, "VLPREC");
+    }).keys("xNxx");
+  EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
   ASSERT_FALSE(pc.snapshots().empty());
   const std::string& prompt = pc.snapshots().front();
   EXPECT_EQ(cells(prompt, 12, 19, 47), "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  # 1 ");
@@ -46,10 +45,10 @@ TEST_F(VldeprecStartTest, UserTablesAskForProgramDisketteOneUntilTheFileIsThere)
 
 TEST_F(VldeprecStartTest, MissingProjectionProgramAsksOnceForProgramDisketteTwo) {
   block.replace(29, 1, "N");  // programs on diskettes
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   pc.record_snapshots(true);
   pc.keys("xNxx");
-  EXPECT_EQ(run(RunSpec{}).target, "VLPREC");
+  EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
   const std::string& prompt = pc.snapshots().front();
   EXPECT_EQ(cells(prompt, 12, 19, 47), "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  # 2 ");
   EXPECT_TRUE(pc.keyboard().caps_lock());
@@ -60,17 +59,17 @@ TEST_F(VldeprecStartTest, OneDriveAsksForTheDataDisketteFirst) {
   block.replace(29, 1, "N");
   pc.map_drive('A', root_ / "b");
   std::ofstream(root_ / "b" / "VLLIFE.EXE") << "M";
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   pc.record_snapshots(true);
   pc.keys("xNxx");
-  EXPECT_EQ(run(RunSpec{}).target, "VLPREC");
+  EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
   const std::string& prompt = pc.snapshots().front();
   EXPECT_EQ(cells(prompt, 12, 19, 38), "120 - PLEASE LOAD VELDAR DATA DISKETTE");
   EXPECT_EQ(cells(prompt, 14, 29, 25), "Press Any Key To Continue");
 }
 
 TEST(RecordWritesTest, FinalRunSetsTheMidQuarterFlagAndTheCreditReduction) {
-  records::AssetRecords asset = make_asset(AssetSpec{}, BookNumber::kBook4);
+  records::AssetRecords asset = make_asset(AssetDraft{}, BookNumber::kBook4);
   const records::AssetRecords before = asset;
   ComputationResult r;
   r.ytd = 100;
@@ -96,16 +95,16 @@ TEST(RecordWritesTest, FinalRunSetsTheMidQuarterFlagAndTheCreditReduction) {
 
 TEST_F(VldeprecStartTest, AssetFinishedBeforeTheRunKeepsItsLastRunDate) {
   // Acquired 01/01/80 over 5 years: depreciated to its basis by 1984.
-  AssetSpec done;
+  AssetDraft done;
   done.acquired = 10180;
   done.total = 12000;
   done.ytd = 0;
   done.last_dep_date = 1288;
   assets.push_back(make_asset(done));
   pc.keys("Nxx");
-  RunSpec spec;
-  spec.run_type = "F";
-  run(spec);
+  RunSetup setup;
+  setup.run_type = "F";
+  run(setup);
   const records::AssetRecords written = stored(1);
   const auto book = written.book(BookNumber::kIrs);
   EXPECT_EQ(book.block().last_dep_date(), 1288);
@@ -115,12 +114,12 @@ TEST_F(VldeprecStartTest, AssetFinishedBeforeTheRunKeepsItsLastRunDate) {
 }
 
 TEST_F(VldeprecStartTest, PrinterErrorInTheTotalsBlockResumesThere) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   // Heading 12 lines, the asset, the subtotal page of 16 lines, then the
   // totals block: its first star line is line 32.
   pc.fail(platform::Fault{"LPT1", platform::FileOperation::kPrintLine, 32, 25, false});
   pc.keys("Nxxxx");
-  EXPECT_EQ(run(RunSpec{}).target, "VLPREC");
+  EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
   const auto lines = printed();
   std::size_t stars = 0;
   for (const auto& l : lines) stars += l == std::string(132, '*') ? 1 : 0;

@@ -14,9 +14,9 @@ namespace {
 using platform::Fault;
 using platform::FileOperation;
 using records::BookNumber;
-using testing_support::AssetSpec;
+using testing_support::AssetDraft;
 using testing_support::make_asset;
-using testing_support::RunSpec;
+using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
 // The default asset: straight line "S", cost 12000, 5 years, acquired
@@ -47,8 +47,8 @@ std::string cells(const std::string& snapshot, int row, int column, std::size_t 
   return snapshot.substr(static_cast<std::size_t>((row - 1) * 81 + column - 1), length);
 }
 
-AssetSpec numbered(int n) {
-  AssetSpec s;
+AssetDraft numbered(int n) {
+  AssetDraft s;
   char number[8];
   std::snprintf(number, sizeof number, "%05d", n);
   s.number = number;
@@ -58,13 +58,13 @@ AssetSpec numbered(int n) {
 class VldeprecRunTest : public VldeprecTest {};
 
 TEST_F(VldeprecRunTest, TrialRunLeavesTheRegisterAsItWasAndHandsBackToTheSelection) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   assets.push_back(make_asset(numbered(2)));
   write_files();
   const std::string master1 = file("MASTER1.VLD");
   const std::string master2 = file("MASTER2.VLD");
   pc.keys("Nxx");
-  const platform::HandOver next = run(RunSpec{});
+  const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLPREC");
   EXPECT_EQ(next.diskette, 2);
   EXPECT_EQ(file("MASTER1.VLD"), master1);
@@ -78,12 +78,12 @@ TEST_F(VldeprecRunTest, TrialRunLeavesTheRegisterAsItWasAndHandsBackToTheSelecti
 }
 
 TEST_F(VldeprecRunTest, FinalRunWritesOnlyTheBookFieldsOfTheRun) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   pc.keys("Nxx");
-  RunSpec spec;
-  spec.run_type = "F";
-  run(spec);
-  records::AssetRecords expected = make_asset(AssetSpec{});
+  RunSetup setup;
+  setup.run_type = "F";
+  run(setup);
+  records::AssetRecords expected = make_asset(AssetDraft{});
   auto book = expected.book(BookNumber::kIrs);
   book.block().set_ytd_depreciation(2400);
   book.block().set_total_depreciation(4800);
@@ -99,7 +99,7 @@ TEST_F(VldeprecRunTest, FinalRunWritesOnlyTheBookFieldsOfTheRun) {
 TEST_F(VldeprecRunTest, FortyFifthAssetLineStartsANewPrinterPage) {
   for (int n = 1; n <= 45; ++n) assets.push_back(make_asset(numbered(n)));
   pc.keys("Nxx");
-  run(RunSpec{});
+  run(RunSetup{});
   const auto lines = printed();
   const std::size_t line44 = index_of(lines, "00044 OFFICE");
   ASSERT_LT(line44, lines.size());
@@ -122,9 +122,9 @@ TEST_F(VldeprecRunTest, FifteenthScreenLineStartsANewScreenPageAfterWait) {
   pc.idle(10);
   pc.record_snapshots(true);
   pc.keys("xNxx");
-  RunSpec spec;
-  spec.output = "D";
-  run(spec);
+  RunSetup setup;
+  setup.output = "D";
+  run(setup);
   EXPECT_EQ(wait_text, "WAIT");
   EXPECT_EQ(wait_attribute, platform::make_attribute(15 + 16, 1));
   // The end of the diskette waits on the second page: the 15th asset on row 9.
@@ -139,11 +139,11 @@ TEST_F(VldeprecRunTest, FifteenthScreenLineStartsANewScreenPageAfterWait) {
 TEST_F(VldeprecRunTest, SelectionByAssetNumberProcessesThatRecordOnly) {
   for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
   pc.keys("Nxx");
-  RunSpec spec;
-  spec.selection_method = "4";
-  spec.select_asset = "00002";
-  spec.title = "FOR ASSET NUMBER 00002";
-  run(spec);
+  RunSetup setup;
+  setup.selection_method = "4";
+  setup.select_asset = "00002";
+  setup.title = "FOR ASSET NUMBER 00002";
+  run(setup);
   const auto lines = printed();
   EXPECT_EQ(count_of(lines, "00002 OFFICE"), 1U);
   EXPECT_EQ(count_of(lines, "00001 OFFICE"), 0U);
@@ -154,39 +154,39 @@ TEST_F(VldeprecRunTest, SelectionByAssetNumberProcessesThatRecordOnly) {
 }
 
 TEST_F(VldeprecRunTest, MethodNInAKeptBookIsSkippedSilently) {
-  AssetSpec none = numbered(2);
+  AssetDraft none = numbered(2);
   none.method = "N";
   assets.push_back(make_asset(numbered(1)));
   assets.push_back(make_asset(none));
   pc.keys("Nxx");
-  run(RunSpec{});
+  run(RunSetup{});
   const auto lines = printed();
   EXPECT_EQ(count_of(lines, "00002 "), 0U);
   EXPECT_EQ(count_of(lines, "GRAND TOTALS:       1"), 1U);
 }
 
 TEST_F(VldeprecRunTest, InactiveLeasedAndOtherClassesAreLeftOut) {
-  AssetSpec inactive = numbered(2);
+  AssetDraft inactive = numbered(2);
   inactive.status = "I";
-  AssetSpec leased = numbered(3);
+  AssetDraft leased = numbered(3);
   leased.property_type = "L";
-  AssetSpec other_class = numbered(4);
+  AssetDraft other_class = numbered(4);
   other_class.class_code = "B";
   assets = {make_asset(numbered(1)), make_asset(inactive), make_asset(leased),
             make_asset(other_class)};
   pc.keys("Nxx");
-  RunSpec spec;
-  spec.select_class = "A";
-  run(spec);
+  RunSetup setup;
+  setup.select_class = "A";
+  run(setup);
   const auto lines = printed();
   EXPECT_EQ(count_of(lines, " OFFICE DE "), 1U);
   EXPECT_EQ(count_of(lines, "00001 OFFICE"), 1U);
 }
 
 TEST_F(VldeprecRunTest, EscapeAtTheFurtherDisketteQuestionPrintsNoTotals) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   pc.keys("{Esc}");
-  const platform::HandOver next = run(RunSpec{});
+  const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLMENU");
   EXPECT_EQ(next.diskette, 1);
   const auto lines = printed();
@@ -195,26 +195,25 @@ TEST_F(VldeprecRunTest, EscapeAtTheFurtherDisketteQuestionPrintsNoTotals) {
 }
 
 TEST_F(VldeprecRunTest, FurtherDisketteQuestionRefusesOtherKeys) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   pc.record_snapshots(true);
   pc.keys("qNxx");
-  run(RunSpec{});
+  run(RunSetup{});
   ASSERT_FALSE(pc.tones().empty());
   EXPECT_EQ(pc.tones().front(), (platform::ToneRecord{60, 5, 0}));
   ASSERT_FALSE(pc.snapshots().empty());
   const std::string& screen = pc.snapshots().front();
-  EXPECT_EQ(cells(screen, 7, 12, 55),
-            "Do you wish to include another VELDAR Data Diskette for");
+  EXPECT_EQ(cells(screen, 7, 12, 55), "Do you wish to include another VELDAR Data Diskette for");
   EXPECT_EQ(cells(screen, 9, 25, 10), "ACME CORP.");
   EXPECT_EQ(cells(screen, 11, 21, 37), "in this Depreciation Expense Report ?");
   EXPECT_EQ(cells(screen, 16, 25, 29), "   Y - Yes             N - No");
 }
 
 TEST_F(VldeprecRunTest, FurtherDisketteCarriesTheTotalsOver) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   // "Y", the data-diskette prompt's key, then the same diskette again.
   pc.keys("YxNxx");
-  run(RunSpec{});
+  run(RunSetup{});
   const auto lines = printed();
   EXPECT_EQ(count_of(lines, "00001 OFFICE"), 2U);
   EXPECT_EQ(count_of(lines, "GRAND TOTALS:       2     24000.00"), 1U);
@@ -224,7 +223,7 @@ TEST_F(VldeprecRunTest, FurtherDisketteCarriesTheTotalsOver) {
 TEST_F(VldeprecRunTest, F10AbortsTheRunToTheMenu) {
   for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
   pc.keys("{F10}");
-  const platform::HandOver next = run(RunSpec{});
+  const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLMENU");
   EXPECT_EQ(count_of(printed(), "TOTALS"), 0U);
 }
@@ -232,7 +231,7 @@ TEST_F(VldeprecRunTest, F10AbortsTheRunToTheMenu) {
 TEST_F(VldeprecRunTest, UnconvertedDisketteGoesToTheMenu) {
   company.set_text(records::company_fields::converted_flag, " ");
   pc.keys("x");
-  const platform::HandOver next = run(RunSpec{});
+  const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLMENU");
   EXPECT_EQ(pc.text_at(10, 12, 54), "* * *   152 - VELDAR DATA DISKETTE NOT CONVERTED * * *");
 }
@@ -241,7 +240,7 @@ TEST_F(VldeprecRunTest, EmptyRegisterGoesStraightToTheFurtherDisketteQuestion) {
   pc.record_snapshots(true);
   // The no-assets message pauses five seconds, taking the keys typed meanwhile.
   pc.keys("Nx").idle(6).keys("x");
-  run(RunSpec{});
+  run(RunSetup{});
   ASSERT_FALSE(pc.snapshots().empty());
   EXPECT_EQ(cells(pc.snapshots().front(), 7, 12, 10), "Do you wis");
 }
@@ -251,7 +250,7 @@ TEST_F(VldeprecRunTest, EmptyRegisterGoesStraightToTheFurtherDisketteQuestion) {
 TEST_F(VldeprecRunTest, AdjustmentPassRewritesFlaggedBooksAndClearsTheRange) {
   // Booked 3000 through 12/88 against a schedule of 2400 (fiscal 1988, 12
   // months of 12000 / 5): the adjustment becomes 3000 - 2400 = 600.
-  AssetSpec flagged = numbered(1);
+  AssetDraft flagged = numbered(1);
   flagged.total = 3000;
   flagged.ytd = 3000;
   flagged.adjustment_amount = 500;
@@ -264,7 +263,7 @@ TEST_F(VldeprecRunTest, AdjustmentPassRewritesFlaggedBooksAndClearsTheRange) {
   company.set_adjust_last_record(2);
   write_files();
   const records::AssetRecords untouched = assets[1];
-  const platform::HandOver next = run(RunSpec{});
+  const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLMENU");
   records::AssetRecords expected = first;
   expected.book(BookNumber::kIrs).block().set_adjustment_amount(600);
@@ -290,7 +289,7 @@ TEST_F(VldeprecRunTest, AdjustmentPassAbortedWithF10StillClearsTheRange) {
   company.set_adjust_first_record(1);
   company.set_adjust_last_record(3);
   pc.keys("{F10}");
-  EXPECT_EQ(run(RunSpec{}).target, "VLMENU");
+  EXPECT_EQ(run(RunSetup{}).target, "VLMENU");
   EXPECT_EQ(stored_company().adjust_first_record(), 0);
   EXPECT_EQ(stored_company().adjust_last_record(), 0);
 }
@@ -302,10 +301,10 @@ TEST_F(VldeprecRunTest, AdjustmentBooksFollowTheFlagsAndTheKeptBooks) {
     const char* flags45;
     std::vector<int> books;
   };
-  const Case cases[] = {{"0", "0", {}},        {"1", "0", {1}},       {"7", "0", {1, 2}},
-                        {"6", "3", {2, 4, 5}}, {"4", "2", {5}},       {"5", "1", {1, 4}}};
+  const Case cases[] = {{"0", "0", {}},        {"1", "0", {1}}, {"7", "0", {1, 2}},
+                        {"6", "3", {2, 4, 5}}, {"4", "2", {5}}, {"5", "1", {1, 4}}};
   for (const Case& c : cases) {
-    records::AssetRecords a = make_asset(AssetSpec{});
+    records::AssetRecords a = make_asset(AssetDraft{});
     a.first.set_adjustment_flags_123(c.flags123);
     a.second.set_adjustment_flags_45(c.flags45);
     EXPECT_EQ(adjustment_books(a, company), c.books) << c.flags123 << c.flags45;
@@ -320,7 +319,7 @@ TEST_F(VldeprecRunTest, PrinterOutOfPaperResumesAtTheFailingLine) {
   pc.fail(Fault{"LPT1", FileOperation::kPrintLine, 14, 27, false});
   pc.record_snapshots(true);
   pc.keys("xNxx");
-  run(RunSpec{});
+  run(RunSetup{});
   ASSERT_FALSE(pc.snapshots().empty());
   EXPECT_EQ(cells(pc.snapshots().front(), 9, 22, 31), "903 - C H E C K   P R I N T E R");
   const auto lines = printed();
@@ -339,9 +338,9 @@ TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
   pc.fail(Fault{"MASTER1.VLD", FileOperation::kWrite, 2, 70, false});
   pc.record_snapshots(true);
   pc.keys("xNxx");
-  RunSpec spec;
-  spec.run_type = "F";
-  run(spec);
+  RunSetup setup;
+  setup.run_type = "F";
+  run(setup);
   ASSERT_FALSE(pc.snapshots().empty());
   EXPECT_NE(pc.snapshots().front().find("907 - "), std::string::npos);
   for (int n = 1; n <= 3; ++n) {
@@ -359,12 +358,12 @@ TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
 }
 
 TEST_F(VldeprecRunTest, BatchFailureStopsAtOnce) {
-  assets.push_back(make_asset(AssetSpec{}));
+  assets.push_back(make_asset(AssetDraft{}));
   write_files();
   pc.fail(Fault{"MASTER1.VLD", FileOperation::kWrite, 1, 70, true});
-  RunSpec spec;
-  spec.run_type = "F";
-  Vldeprec program(pc, shared(spec), VldeprecOptions{.stop_on_error = true});
+  RunSetup setup;
+  setup.run_type = "F";
+  Vldeprec program(pc, shared(setup), VldeprecOptions{.stop_on_error = true});
   EXPECT_EQ(program.run().target, "VLMENU");
   ASSERT_TRUE(program.failure().has_value());
   EXPECT_EQ(program.failure()->error_number, 70);

@@ -30,7 +30,9 @@ using records::SharedVariables;
 // with form feed as page eject, condensed print off, no user rate tables.
 inline std::string hand_off_text() {
   std::string b(200, ' ');
-  auto put = [&b](int position, const std::string& text) { b.replace(position - 1, text.size(), text); };
+  auto put = [&b](int position, const std::string& text) {
+    b.replace(position - 1, text.size(), text);
+  };
   put(2, "B:");
   put(7, "\f");
   put(10, "N");
@@ -42,7 +44,7 @@ inline std::string hand_off_text() {
   return b;
 }
 
-struct AssetSpec {
+struct AssetDraft {
   std::string number = "00001";
   std::string class_code = "A";
   std::string description = "OFFICE DESK";
@@ -62,7 +64,7 @@ struct AssetSpec {
   int adjustment_date = 0;
 };
 
-inline AssetRecords make_asset(const AssetSpec& s, BookNumber book = BookNumber::kIrs) {
+inline AssetRecords make_asset(const AssetDraft& s, BookNumber book = BookNumber::kIrs) {
   AssetRecords a = AssetRecords::blank();
   a.first.set_asset_number(s.number);
   a.first.set_class_code(s.class_code);
@@ -94,7 +96,7 @@ inline AssetRecords make_asset(const AssetSpec& s, BookNumber book = BookNumber:
   return a;
 }
 
-struct RunSpec {
+struct RunSetup {
   std::string mid_quarter = "N";
   std::string output = "P";
   std::string run_type = "T";
@@ -162,7 +164,7 @@ class VldeprecTest : public ::testing::Test {
     return r;
   }
 
-  SharedVariables shared(const RunSpec& r) const {
+  SharedVariables shared(const RunSetup& r) const {
     SharedVariables s(SharedVariables::kRunCount, records::HandOffBlock(block));
     s.set(SharedVariables::kMidQuarterCode, r.mid_quarter);
     s.set(SharedVariables::kOutputCode, r.output);
@@ -183,7 +185,7 @@ class VldeprecTest : public ::testing::Test {
   }
 
   // Writes the files and runs VLDEPREC to its hand-over.
-  platform::HandOver run(const RunSpec& r) {
+  platform::HandOver run(const RunSetup& r) {
     write_files();
     program_ = std::make_unique<Vldeprec>(pc, shared(r));
     return program_->run();

@@ -71,13 +71,20 @@ struct Title {
 
 // The two title lines over the printer's asset lines.
 inline constexpr Title kAssetTitles1[] = {
-    {1, "ASSET"}, {9, "ASSET"},  {19, "DATE"},  {27, "ACQUISITION"}, {39, "DEPR"},
-    {45, "LIFE"}, {51, "B/"},    {54, "SALVAGE/"}, {67, "COST/"},    {77, "LAST"},
+    {1, "ASSET"},  {9, "ASSET"}, {19, "DATE"},     {27, "ACQUISITION"}, {39, "DEPR"},
+    {45, "LIFE"},  {51, "B/"},   {54, "SALVAGE/"}, {67, "COST/"},       {77, "LAST"},
     {86, "PRIOR"}, {99, "DEPR"}, {110, "CURRENT"}, {123, "TOTAL"}};
-inline constexpr Title kAssetTitles2[] = {
-    {2, "NO."},     {7, "DESCRIPTN"},    {17, "ACQUIRED"},  {30, "VALUE"},
-    {39, "METHD YR MO L  SECT 179"},     {67, "BASIS"},     {77, "DEPR"},
-    {83, "TOTAL ACCUM"}, {97, "THIS RUN"}, {110, "YTD DEPR"}, {121, "ACCUM DEPR"}};
+inline constexpr Title kAssetTitles2[] = {{2, "NO."},
+                                          {7, "DESCRIPTN"},
+                                          {17, "ACQUIRED"},
+                                          {30, "VALUE"},
+                                          {39, "METHD YR MO L  SECT 179"},
+                                          {67, "BASIS"},
+                                          {77, "DEPR"},
+                                          {83, "TOTAL ACCUM"},
+                                          {97, "THIS RUN"},
+                                          {110, "YTD DEPR"},
+                                          {121, "ACCUM DEPR"}};
 
 // -------------------------------------------------------------- subtotals
 inline constexpr std::string_view kSortingSubtotals = "SORTING SUBTOTALS ";
@@ -86,12 +93,11 @@ inline constexpr std::string_view kTotals = "TOTALS";
 inline constexpr std::string_view kTooManyCategories =
     "WARNING: TOO MANY CATEGORIES.  SOME CATEGORIES WERE NOT SUBTOTALED.";
 inline constexpr Title kSubtotalTitles1[] = {
-    {20, "QTY"},          {24, "ACQUISITION"}, {38, "CURRENT YTD"}, {52, "TOTAL ACCUM"},
-    {69, "COST/"},        {83, "PRIOR"},       {97, "DEPR"},        {109, "CURRENT"},
-    {124, "TOTAL"}};
+    {20, "QTY"},   {24, "ACQUISITION"}, {38, "CURRENT YTD"}, {52, "TOTAL ACCUM"}, {69, "COST/"},
+    {83, "PRIOR"}, {97, "DEPR"},        {109, "CURRENT"},    {124, "TOTAL"}};
 inline constexpr Title kSubtotalTitles2[] = {
-    {27, "VALUE"},        {38, "179 EXPENSE"}, {52, "179 EXPENSE"}, {69, "BASIS"},
-    {80, "TOTAL ACCUM"},  {95, "THIS RUN"},    {109, "YTD DEPR"},   {122, "ACCUM DEPR"}};
+    {27, "VALUE"},       {38, "179 EXPENSE"}, {52, "179 EXPENSE"}, {69, "BASIS"},
+    {80, "TOTAL ACCUM"}, {95, "THIS RUN"},    {109, "YTD DEPR"},   {122, "ACCUM DEPR"}};
 inline constexpr std::string_view kPrinterCaptionClass = "CLASS";
 inline constexpr std::string_view kPrinterCaptionLocation = "LOCATION";
 inline constexpr std::string_view kScreenCaptionClass = "Class";
@@ -126,16 +132,17 @@ inline constexpr std::string_view kUnderDepreciationNote2 =
 
 // ---------------------------------------------------------- totals screens
 inline constexpr std::string_view kTotalsTitle = "DEPRECIATION EXPENSE TOTALS";
-inline constexpr std::string_view kTotalsColumns =
-    "GRAND TOTALS       LESS DISP        NET TOTALS";
+inline constexpr std::string_view kTotalsColumns = "GRAND TOTALS       LESS DISP        NET TOTALS";
 inline constexpr std::string_view kAdjustedColumns =
     "GRAND TOTALS       LESS ADJ.        NET TOTALS";
-inline constexpr std::string_view kUnderDepreciatedTotals = "TOTALS REFLECT UNDER-DEPRECIATED ASSETS";
+inline constexpr std::string_view kUnderDepreciatedTotals =
+    "TOTALS REFLECT UNDER-DEPRECIATED ASSETS";
 inline constexpr std::string_view kSection179ScreenNote =
     "NOTE - CURRENT YEAR SECTION 179 AMOUNT MAY BE ABOVE LIMIT.";
 inline constexpr std::string_view kTotalsLabels[8] = {
-    "AQUISITION VALUE",         "CURRENT 179 EXPENSE",      "TOTAL ACCUM 179 EXPENSE",
-    "COST/BASIS",               "PRIOR TOTAL ACCUM DEPREC", "DEPRECIATION THIS RUN",
+    "AQUISITION VALUE",         "CURRENT 179 EXPENSE",
+    "TOTAL ACCUM 179 EXPENSE",  "COST/BASIS",
+    "PRIOR TOTAL ACCUM DEPREC", "DEPRECIATION THIS RUN",
     "CURRENT YTD DEPRECIATION", "TOTAL ACCUM DEPRECIATION"};
 
 // ------------------------------------------------------------- hand-overs

@@ -10,10 +10,10 @@
 // writes the register exactly as the interactive run would. Any failure that
 // would show the program's error display ends the command with a message
 // and a non-zero exit status; nothing is retried.
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -173,11 +173,10 @@ void depreciate(const DepreciateOptions& o) {
     out << pc.printer_output();
   }
   if (program.failure()) {
-    throw std::runtime_error("VLDEPREC stopped with error " +
-                             std::to_string(program.failure()->error_number) +
-                             " at restart point " +
-                             std::to_string(program.failure()->current_step) + " (data in " +
-                             o.folder + ")");
+    throw std::runtime_error(
+        "VLDEPREC stopped with error " + std::to_string(program.failure()->error_number) +
+        " at restart point " + std::to_string(program.failure()->current_step) + " (data in " +
+        o.folder + ")");
   }
   if (next.target == "VLPREC") return;
   if (adjustment_pending && next.target == "VLMENU") {
@@ -192,11 +191,10 @@ void depreciate(const DepreciateOptions& o) {
 
 void add_depreciate_command(CLI::App& app) {
   auto options = std::make_shared<DepreciateOptions>();
-  CLI::App* c = app.add_subcommand(
-      "depreciate", "A whole depreciation run (VLDEPREC) without a terminal");
+  CLI::App* c =
+      app.add_subcommand("depreciate", "A whole depreciation run (VLDEPREC) without a terminal");
   c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
-  c->add_option("--book", options->book, "Set of books 1-5")->required()->check(
-      CLI::Range(1, 5));
+  c->add_option("--book", options->book, "Set of books 1-5")->required()->check(CLI::Range(1, 5));
   c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY")->required();
   c->add_flag("--final", options->final_run, "A final run: the results are written back");
   c->add_flag("--mid-quarter", options->mid_quarter, "Apply the mid-quarter convention");

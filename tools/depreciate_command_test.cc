@@ -60,10 +60,9 @@ class DepreciateCommand : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder_); }
 
   int run(const std::string& args) {
-    const std::string command = std::string(VELDAR_BINARY) + " depreciate " +
-                                (folder_ / "data").string() + " " + args + " --report " +
-                                (folder_ / "report.txt").string() + " 2>" +
-                                (folder_ / "err.txt").string();
+    const std::string command =
+        std::string(VELDAR_BINARY) + " depreciate " + (folder_ / "data").string() + " " + args +
+        " --report " + (folder_ / "report.txt").string() + " 2>" + (folder_ / "err.txt").string();
     return std::system(command.c_str());
   }
   std::string report() const { return file_text(folder_ / "report.txt"); }
@@ -102,8 +101,7 @@ TEST_F(DepreciateCommand, FinalRunWritesWhatTheInteractiveRunWrites) {
     platform::ScriptedMachine pc;
     pc.map_drive('A', copy);
     pc.map_drive('B', copy);
-    records::SharedVariables shared(records::SharedVariables::kRunCount,
-                                    records::HandOffBlock([] {
+    records::SharedVariables shared(records::SharedVariables::kRunCount, records::HandOffBlock([] {
                                       std::string b(200, ' ');
                                       b.replace(1, 2, "B:");
                                       b.replace(6, 1, "\f");
