@@ -228,6 +228,17 @@ TEST_F(VldeprecRunTest, F10AbortsTheRunToTheMenu) {
   EXPECT_EQ(count_of(printed(), "TOTALS"), 0U);
 }
 
+TEST_F(VldeprecRunTest, F1PausesTheRunUntilAKey) {
+  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  pc.record_snapshots(true);
+  pc.keys("{F1}xNxx");
+  EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
+  ASSERT_FALSE(pc.snapshots().empty());
+  EXPECT_EQ(cells(pc.snapshots().front(), 25, 27, 25), "Press Any Key To Continue");
+  EXPECT_EQ(cells(pc.snapshots()[1], 25, 27, 25), std::string(25, ' '));
+  EXPECT_EQ(count_of(printed(), " OFFICE DE "), 3U);
+}
+
 TEST_F(VldeprecRunTest, UnconvertedDisketteGoesToTheMenu) {
   company.set_text(records::company_fields::converted_flag, " ");
   pc.keys("x");
