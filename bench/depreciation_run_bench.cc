@@ -1,6 +1,6 @@
 // A whole depreciation run over a full data diskette: a generated register of
 // 99,999 assets with a mix of methods, lives, dates and two kept books, run
-// by VLDEPREC on a scripted machine printing to memory (as `veldar
+// by VLDEPREC on a scripted machine printing to a file (as `veldar
 // depreciate` does), against simply reading the two master files.
 //
 //   BM_ReadMasterFiles   the two files read whole (what `cat` does)
@@ -24,6 +24,7 @@
 #include "common/records/master_records.h"
 #include "common/records/shared_variables.h"
 #include "deprun/vldeprec.h"
+#include "tools/report_file_machine.h"
 
 namespace {
 
@@ -136,16 +137,18 @@ veldar::records::SharedVariables run_variables(bool final_run) {
   return s;
 }
 
-std::size_t depreciation_run(bool final_run) {
+// The run as `veldar depreciate` makes it: the report goes to a file.
+void depreciation_run(bool final_run) {
   const fs::path data = register_folder() / "data";
   veldar::platform::ScriptedMachine pc;
   pc.map_drive('A', data);
   pc.map_drive('B', data);
   pc.keys("N");
   for (int i = 0; i < 8; ++i) pc.idle(6).keys("x");
-  veldar::deprun::Vldeprec program(pc, run_variables(final_run));
+  veldar::tools::ReportFileMachine machine(pc, (register_folder() / "report.txt").string());
+  veldar::deprun::Vldeprec program(machine, run_variables(final_run));
   if (program.run().target != "VLPREC") std::abort();
-  return pc.printer_output().size();
+  machine.finish();
 }
 
 void BM_ReadMasterFiles(benchmark::State& state) {
@@ -202,7 +205,7 @@ BENCHMARK(BM_CatMasterFiles)
     ->ReportAggregatesOnly(true);
 
 void BM_TrialRun(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(depreciation_run(false));
+  for (auto _ : state) depreciation_run(false);
 }
 BENCHMARK(BM_TrialRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -213,7 +216,7 @@ void BM_FinalRun(benchmark::State& state) {
     fs::copy(folder / "original", folder / "data",
              fs::copy_options::overwrite_existing | fs::copy_options::recursive);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(depreciation_run(true));
+    depreciation_run(true);
   }
 }
 BENCHMARK(BM_FinalRun)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -224,6 +227,11 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  fs::remove_all(register_folder());
+  // VELDAR_BENCH_KEEP=1 keeps the register for timing the command itself.
+  if (std::getenv("VELDAR_BENCH_KEEP") != nullptr) {
+    std::printf("register kept in %s\n", (register_folder() / "original").c_str());
+  } else {
+    fs::remove_all(register_folder());
+  }
   return 0;
 }

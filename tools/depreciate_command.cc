@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -26,6 +25,7 @@
 #include "deprun/vlprec_choices.h"
 #include "outside/installation.h"
 #include "tools/commands.h"
+#include "tools/report_file_machine.h"
 
 namespace veldar::tools {
 namespace {
@@ -157,7 +157,8 @@ void depreciate(const DepreciateOptions& o) {
   pc.keys("N");
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
-  deprun::Vldeprec program(pc, shared_variables(o, block, company),
+  ReportFileMachine machine(pc, o.report);
+  deprun::Vldeprec program(machine, shared_variables(o, block, company),
                            deprun::VldeprecOptions{.stop_on_error = true});
   platform::HandOver next;
   try {
@@ -167,11 +168,7 @@ void depreciate(const DepreciateOptions& o) {
     throw std::runtime_error("the run asked for more answers than a batch run gives");
   }
   if (scratch) fs::remove_all(*scratch);
-  {
-    std::ofstream out(o.report, std::ios::binary);
-    if (!out) throw std::runtime_error(o.report + ": cannot be written");
-    out << pc.printer_output();
-  }
+  machine.finish();
   if (program.failure()) {
     throw std::runtime_error(
         "VLDEPREC stopped with error " + std::to_string(program.failure()->error_number) +
