@@ -32,13 +32,33 @@ void Vldeprec::set_restart(int code, Step resume) {
 
 platform::HandOver Vldeprec::run() {
   while (!hand_over_) {
+    std::optional<int> error;
     try {
       step_once();
     } catch (const platform::DosError& e) {
-      handle_failure(e.number());
+      error = e.number();
+    }
+    // Carrying out the handler's answer can fail in its turn (printing
+    // resumed on a printer still out of paper): that failure is handled the same way.
+    while (error && !hand_over_) {
+      try {
+        handle_failure(*error);
+        error.reset();
+      } catch (const platform::DosError& e) {
+        error = e.number();
+      }
     }
   }
   return std::move(*hand_over_);
+}
+
+void Vldeprec::leave_quietly() {
+  close_files();
+  try {
+    directory_.leave();
+  } catch (const platform::DosError&) {
+    // On the way out after a failure: the next program enters its directory itself.
+  }
 }
 
 void Vldeprec::step_once() {
@@ -106,8 +126,7 @@ void Vldeprec::handle_failure(int error_number) {
   failure.error_line = restart_point_;
   if (options_.stop_on_error) {
     failure_ = failure;
-    close_files();
-    directory_.leave();
+    leave_quietly();
     hand_over(std::string(texts::kMenuProgram), 1);
     return;
   }
@@ -121,11 +140,7 @@ void Vldeprec::handle_failure(int error_number) {
       // The printer took everything up to the failing line; the stage that
       // queued it is complete, so the step under way simply continues after
       // the rest has gone out.
-      try {
-        report_.recover_printing();
-      } catch (const platform::DosError& again) {
-        handle_failure(again.number());
-      }
+      report_.recover_printing();
       return;
     case errors::Action::kSkipAsset:
       step_ = Step::kNextRecord;
@@ -134,13 +149,11 @@ void Vldeprec::handle_failure(int error_number) {
       leave_for_menu(adjustment_pass_);
       return;
     case errors::Action::kHandOver:
-      close_files();
-      directory_.leave();
+      leave_quietly();
       hand_over(outcome.target, outcome.diskette);
       return;
     default:
-      close_files();
-      directory_.leave();
+      leave_quietly();
       hand_over(std::string(texts::kMenuProgram), 1);
       return;
   }

@@ -161,6 +161,8 @@ class Vldeprec : public platform::Program {
   void no_assets();
   void totals_screens();
   void close_files();
+  // Files closed and the directory left, a failure of the leaving ignored.
+  void leave_quietly();
   void leave_for_menu(bool clear_adjustment_range);
   void hand_over(std::string target, int diskette);
 
