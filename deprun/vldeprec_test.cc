@@ -96,6 +96,41 @@ TEST_F(VldeprecRunTest, FinalRunWritesOnlyTheBookFieldsOfTheRun) {
   EXPECT_EQ(printed()[3].substr(49, 5), "FINAL");
 }
 
+TEST_F(VldeprecRunTest, WholeUnitsStoreTheRoundedRunDepreciation) {
+  // 1000.50 over 5 years: 200.10 a year, 400.20 through 12/89; cents_flag "Y"
+  // makes the run INT(400.20 + .5) = 400, the other amounts stay as computed.
+  company.set_text(records::company_fields::cents_flag, "Y");
+  AssetDraft small;
+  small.cost = 1000.50;
+  assets.push_back(make_asset(small));
+  pc.keys("Nxx");
+  RunSetup setup;
+  setup.run_type = "F";
+  run(setup);
+  const records::AssetRecords written = stored(1);
+  const auto book = written.book(BookNumber::kIrs);
+  EXPECT_EQ(book.run_depreciation(), 400);
+  EXPECT_NEAR(book.block().total_depreciation(), 400.20, 1e-9);
+  EXPECT_NEAR(book.block().ytd_depreciation(), 200.10, 1e-9);
+  const auto lines = printed();
+  // Whole-unit masks: cost 1000.50 prints 1001, the run 400.
+  EXPECT_EQ(lines[12].substr(25, 10), "      1001");
+  EXPECT_EQ(lines[12].substr(94, 10), "       400");
+}
+
+TEST_F(VldeprecRunTest, BothOutputsPrintAndShowEveryLine) {
+  assets.push_back(make_asset(AssetDraft{}));
+  pc.record_snapshots(true);
+  pc.keys("xNxx");
+  RunSetup setup;
+  setup.output = "B";
+  run(setup);
+  EXPECT_EQ(printed()[12], kAssetLine);
+  ASSERT_FALSE(pc.snapshots().empty());
+  EXPECT_EQ(cells(pc.snapshots().front(), 9, 1, 24), "00001 A OFFICE D 010188 ");
+  EXPECT_EQ(count_of(printed(), "GRAND TOTALS:       1"), 1U);
+}
+
 TEST_F(VldeprecRunTest, FortyFifthAssetLineStartsANewPrinterPage) {
   for (int n = 1; n <= 45; ++n) assets.push_back(make_asset(numbered(n)));
   pc.keys("Nxx");
