@@ -114,8 +114,7 @@ void Vldeprec::no_assets() {
 void Vldeprec::totals_screens() {
   // 24, 25.
   auto& screen = pc_.screen();
-  screen.show_cursor(true);
-  ui::draw_frame(screen, colours_, ui::kStandardFrame);
+  ui::draw_frame(screen, colours_, ui::kStandardFrame);  // clears the screen first
   screen.show_cursor(true);
   show_totals_screens(report_);
   const ui::CursorShape shape = ui::cursor_shape_of(run_.block);
