@@ -9,9 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/platform/scripted_machine.h"
 #include "deprun/vldeprec.h"
+#include "outside/dispatcher.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
 
@@ -130,6 +132,41 @@ TEST_F(DepreciateCommand, FinalRunWritesWhatTheInteractiveRunWrites) {
   EXPECT_NE(file_text(folder_ / "data" / "MASTER1.VLD"),
             file_text(folder_ / "data" / "COMPANY1.VLD"));
   EXPECT_NE(report().find("FINAL DEPRECIATION EXPENSE REPORT"), std::string::npos);
+}
+
+TEST_F(DepreciateCommand, TheSuiteRunsVldeprecAndHandsBackToTheSelection) {
+  // VLDEPREC from the suite's registry; the program diskette in drive A
+  // holds VLPREC.EXE for the hand-over test.
+  const fs::path programs = folder_ / "programs";
+  fs::create_directories(programs);
+  std::ofstream(programs / "VLPREC.EXE") << "M";
+  platform::ScriptedMachine pc;
+  pc.map_drive('A', programs);
+  pc.map_drive('B', folder_ / "data");
+  std::string b(200, ' ');
+  b.replace(1, 2, "B:");
+  b.replace(6, 1, "\f");
+  b.replace(13, 16, "0700151200140607");
+  b.replace(29, 1, "Y");
+  b.replace(58, 72, std::string(72, '0'));
+  b.replace(182, 5, "LPT1:");
+  using S = records::SharedVariables;
+  S shared(S::kRunCount, records::HandOffBlock(b));
+  shared.set(S::kOutputCode, "P");
+  shared.set(S::kRunType, "T");
+  shared.set(S::kBookCode, "1");
+  shared.set(S::kSelectionMethod, "1");
+  shared.set(S::kSelectClass, " ");
+  shared.set(S::kEndingDateText, "12/89");
+  pc.keys("Nxx");
+  const outside::ProgramRegistry registry = outside::suite_programs();
+  outside::Dispatcher dispatcher(pc, registry, {.stop_before = {"VLPREC"}});
+  const outside::DispatchResult result = dispatcher.run("VLDEPREC", shared);
+  EXPECT_EQ(result.trail, std::vector<std::string>{"VLDEPREC"});
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.last_target, "VLPREC");
+  EXPECT_EQ(result.shared, shared);  // handed back as received
+  EXPECT_NE(pc.printer_output().find("GRAND TOTALS:       2"), std::string::npos);
 }
 
 TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
