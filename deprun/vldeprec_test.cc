@@ -131,6 +131,27 @@ TEST_F(VldeprecRunTest, BothOutputsPrintAndShowEveryLine) {
   EXPECT_EQ(count_of(printed(), "GRAND TOTALS:       1"), 1U);
 }
 
+TEST_F(VldeprecRunTest, CondensedSequencesAsTheHandOffBlockDefinesThem) {
+  block.replace(9, 4, "Y\x0f  ");              // switch on, condensed-on sequence
+  block.replace(152, 10, "\x1bP        ");     // condensed-off long sequence
+  block.replace(162, 10, "\x1b\x0f        ");  // condensed-on long sequence
+  block.replace(187, 2, "12");                 // printer kind 12: the long ones
+  assets.push_back(make_asset(AssetDraft{}));
+  pc.keys("Nxx");
+  run(RunSetup{});
+  const auto lines = printed();
+  const std::string on_long = "\x1b\x0f        ";
+  // The run's start and the heading's first step each send it.
+  EXPECT_EQ(lines[0], on_long);
+  EXPECT_EQ(lines[1], on_long);
+  EXPECT_EQ(lines[2], "");
+  const std::size_t asset = index_of(lines, "00001 OFFICE");
+  // The subtotal page: eject, condensed-off long, then the heading's condensed-on.
+  EXPECT_EQ(lines[asset + 1], "\f  ");
+  EXPECT_EQ(lines[asset + 2], "\x1bP        ");
+  EXPECT_EQ(lines[asset + 3], on_long);
+}
+
 TEST_F(VldeprecRunTest, FortyFifthAssetLineStartsANewPrinterPage) {
   for (int n = 1; n <= 45; ++n) assets.push_back(make_asset(numbered(n)));
   pc.keys("Nxx");
