@@ -1,7 +1,9 @@
 #include "common/ui/picture_mask.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace veldar::ui {
@@ -53,54 +55,61 @@ NumericField find_numeric_field(std::string_view mask) {
   return field;
 }
 
-std::string group_thousands(const std::string& digits) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    out += digits[i];
-    const std::size_t left = n - i - 1;
-    if (left > 0 && left % 3 == 0) out += ',';
+// The digits of a whole number held in a long double, most significant first.
+std::string digits_of(long double m) {
+  if (m == 0) return "0";
+  if (m < 18446744073709551615.0L) {
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(m));
+    return std::string(buffer, r.ptr);
   }
-  return out;
+  std::string digits;
+  while (m >= 1) {
+    const long double q = std::floor(m / 10.0L);
+    digits.push_back(static_cast<char>('0' + static_cast<int>(m - q * 10.0L)));
+    m = q;
+  }
+  return std::string(digits.rbegin(), digits.rend());
 }
 
-std::string fill_field(const NumericField& field, double value) {
+// Appends the field filled with `value` to `out`. Amounts go through here for
+// every report line, so the pieces are appended in place.
+void fill_field(const NumericField& field, double value, std::string& out) {
   long double scale = 1.0L;
   for (int d = 0; d < field.decimals; ++d) scale *= 10.0L;
   const long double magnitude =
       std::floor(std::fabs(static_cast<long double>(value)) * scale + 0.5L);
   const bool negative = value < 0 && magnitude > 0;
 
-  std::string all_digits;
-  {
-    long double m = magnitude;
-    if (m == 0) all_digits = "0";
-    while (m >= 1) {
-      const long double q = std::floor(m / 10.0L);
-      all_digits.insert(all_digits.begin(),
-                        static_cast<char>('0' + static_cast<int>(m - q * 10.0L)));
-      m = q;
+  std::string digits = digits_of(magnitude);
+  if (static_cast<int>(digits.size()) < field.decimals + 1) {
+    digits.insert(0, field.decimals + 1 - digits.size(), '0');
+  }
+  const std::size_t integer_length = digits.size() - field.decimals;
+  const std::size_t commas = field.grouping ? (integer_length - 1) / 3 : 0;
+  std::size_t left_size = (negative ? 1 : 0) + integer_length + commas;
+  const int positions = field.integer_positions;
+  // No room for the leading zero of a value below 1: ".50" or "-.50".
+  const bool drop_zero = static_cast<int>(left_size) > positions && integer_length == 1 &&
+                         digits[0] == '0';
+  if (drop_zero) left_size = negative ? 1 : 0;
+  if (static_cast<int>(left_size) > positions) {
+    out += '%';
+  } else {
+    out.append(positions - left_size, ' ');
+  }
+  if (negative) out += '-';
+  if (!drop_zero) {
+    for (std::size_t i = 0; i < integer_length; ++i) {
+      out += digits[i];
+      const std::size_t left = integer_length - i - 1;
+      if (field.grouping && left > 0 && left % 3 == 0) out += ',';
     }
   }
-  while (static_cast<int>(all_digits.size()) < field.decimals + 1) all_digits.insert(0, "0");
-  std::string integer_part = all_digits.substr(0, all_digits.size() - field.decimals);
-  const std::string fraction = all_digits.substr(all_digits.size() - field.decimals);
-  if (field.grouping) integer_part = group_thousands(integer_part);
-
-  std::string left = (negative ? "-" : "") + integer_part;
-  const int positions = field.integer_positions;
-  if (static_cast<int>(left.size()) > positions && integer_part == "0") {
-    // No room for the leading zero of a value below 1: ".50" or "-.50".
-    left = negative ? "-" : "";
+  if (field.has_point) {
+    out += '.';
+    out.append(digits, integer_length, std::string::npos);
   }
-  std::string out;
-  if (static_cast<int>(left.size()) > positions) {
-    out = "%" + left;
-  } else {
-    out = std::string(positions - left.size(), ' ') + left;
-  }
-  if (field.has_point) out += "." + fraction;
-  return out;
 }
 
 }  // namespace
@@ -108,8 +117,10 @@ std::string fill_field(const NumericField& field, double value) {
 std::string format_number(std::string_view mask, double value) {
   const NumericField field = find_numeric_field(mask);
   if (field.begin == std::string_view::npos) return std::string(mask);
-  std::string out(mask.substr(0, field.begin));
-  out += fill_field(field, value);
+  std::string out;
+  out.reserve(mask.size() + 8);
+  out.append(mask.substr(0, field.begin));
+  fill_field(field, value, out);
   out += mask.substr(field.end);
   return out;
 }
