@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/platform/scripted_machine.h"
+#include "common/platform/system_clock.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
 #include "common/records/shared_variables.h"
@@ -139,7 +140,10 @@ void depreciate(const DepreciateOptions& o) {
   const bool adjustment_pending = company.adjust_first_record() >= 1;
   const records::HandOffBlock block = hand_off_block(o);
 
-  platform::ScriptedMachine pc;
+  // The report is dated as a run at the terminal would date it: today.
+  platform::ScriptedMachine::Options machine_options;
+  machine_options.start = platform::SystemClock().now();
+  platform::ScriptedMachine pc(machine_options);
   pc.map_drive('B', o.folder);
   // Program diskette 1 in drive A holds VLDRIVE1.VLD when user tables are used.
   fs::path programs = o.folder;
