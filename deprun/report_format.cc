@@ -74,8 +74,9 @@ CategoryCaptions category_captions(int selection_method, const records::CompanyR
       return {true, std::string(texts::kPrinterCaptionLocation),
               std::string(texts::kScreenCaptionLocation), std::string(texts::kTitleWordLocation)};
     case 3: {
+      // The printer keeps the ledger's own name for the ten-position field.
       const std::string caption = company.caption_custom_text_1();
-      return {true, caption, caption, caption};
+      return {true, std::string(texts::kPrinterCaptionTenField), caption, caption};
     }
     case 5: {
       const std::string caption = company.caption_custom_text_2();

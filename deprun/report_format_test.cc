@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/layout.h"
 #include "common/ui/picture_mask.h"
 
 namespace veldar::deprun {
@@ -63,6 +64,36 @@ TEST(ReportFormatTest, DatesAndColumns) {
   EXPECT_EQ(slashed_month(689), "06/89");
   EXPECT_EQ(slashed_month(0), "00/00");
   EXPECT_EQ(ColumnLine().put(3, "AB").put(7, "C").text(), "  AB  C");
+}
+
+// The captions of each selection method's subtotals: the ten-position user
+// field keeps "G/L CODE" on the printer and shows its own caption on the
+// screen; the twenty-position field uses its caption everywhere.
+TEST(ReportFormatTest, CategoryCaptionsBySelectionMethod) {
+  records::CompanyRecord company = records::CompanyRecord::blank();
+  company.set_text(records::company_fields::caption_custom_text_1, "DEPARTMENT");
+  company.set_text(records::company_fields::caption_custom_text_2, "SERIAL NO");
+  struct Case {
+    int method;
+    bool subtotals;
+    const char* printer;
+    const char* screen;
+    const char* title_word;
+  };
+  const Case cases[] = {
+      {1, true, "CLASS", "Class", "CLASSIFICATION CODE"},
+      {2, true, "LOCATION", "Location  ", "LOCATION CODE"},
+      {3, true, "G/L CODE", "DEPARTMENT", "DEPARTMENT"},
+      {4, false, "", "", ""},
+      {5, true, "SERIAL NO", "SERIAL NO", "SERIAL NO"},
+  };
+  for (const Case& c : cases) {
+    const CategoryCaptions got = category_captions(c.method, company);
+    EXPECT_EQ(got.subtotals, c.subtotals) << c.method;
+    EXPECT_EQ(got.printer, c.printer) << c.method;
+    EXPECT_EQ(got.screen, c.screen) << c.method;
+    EXPECT_EQ(got.title_word, c.title_word) << c.method;
+  }
 }
 
 }  // namespace

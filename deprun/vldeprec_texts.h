@@ -100,6 +100,7 @@ inline constexpr Title kSubtotalTitles2[] = {
     {80, "TOTAL ACCUM"}, {95, "THIS RUN"},    {109, "YTD DEPR"},   {122, "ACCUM DEPR"}};
 inline constexpr std::string_view kPrinterCaptionClass = "CLASS";
 inline constexpr std::string_view kPrinterCaptionLocation = "LOCATION";
+inline constexpr std::string_view kPrinterCaptionTenField = "G/L CODE";
 inline constexpr std::string_view kScreenCaptionClass = "Class";
 inline constexpr std::string_view kScreenCaptionLocation = "Location  ";
 inline constexpr std::string_view kTitleWordClass = "CLASSIFICATION CODE";
