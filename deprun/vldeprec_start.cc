@@ -62,7 +62,8 @@ void Vldeprec::check_program_diskette_2() {
   set_restart(rp::kAfterUserTables, Step::kProgramDiskette2);
   if (run_.block.fixed_disk_flag() != "Y" &&
       !pc_.programs().program_file_exists(texts::kVllifeFile)) {
-    diskette::show_program_diskette_prompt(pc_, colours_, diskette::kVldeprecDisketteChecks,
+    // The hand-over's line, which names diskette 2 as the one the run needs.
+    diskette::show_program_diskette_prompt(pc_, colours_, diskette::kVldeprecProgramDiskette,
                                            ui::kStandardFrame, 2);
   }
   step_ = Step::kCapsLock;  // 5.

@@ -50,7 +50,9 @@ TEST_F(VldeprecStartTest, MissingProjectionProgramAsksOnceForProgramDisketteTwo)
   pc.keys("xNxx");
   EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
   const std::string& prompt = pc.snapshots().front();
-  EXPECT_EQ(cells(prompt, 12, 19, 47), "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  # 2 ");
+  // The line of the hand-over prompt, which names the diskette the run needs:
+  // "# " and the number printed with its leading and trailing blank.
+  EXPECT_EQ(cells(prompt, 12, 19, 47), "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE #  2 ");
   EXPECT_TRUE(pc.keyboard().caps_lock());
 }
 
