@@ -102,6 +102,9 @@ class Schedule {
  private:
   // The months the first year stands for in the remaining-months count.
   double first_year_months() const { return first_months_; }
+  // The months n of the end-of-life test: six after a half-year first year,
+  // otherwise the months held (for "D" those the first year counted).
+  double end_of_life_months() const { return end_of_life_months_; }
   double remaining_months(int y) const {
     return 12.0 * (t_.life_years - y) + 24 + t_.life_months - first_year_months();
   }
@@ -144,6 +147,7 @@ class Schedule {
   PendingAdjustment adjustment_;
   double acc_ = 0;
   double first_months_ = kHalfYearMonths;
+  double end_of_life_months_ = kHalfYearMonths;
   double last_s_ = 0;       // the last straight-line amount
   double last_amount_ = 0;  // the year before's amount
   std::string marker_ = kNoMarker;
@@ -164,6 +168,7 @@ double Schedule::first_year() {
   } else if (t_.tax) {
     amount = first_year_limited(t_.rate * base_tax * kQuarterFactor[t_.quarter - 1]);
     first_months_ = kQuarterMonths[t_.quarter - 1];
+    end_of_life_months_ = n_held;
   } else {
     // "D": the months held, the month of acquisition only up to the 15th.
     int n = n_held;
@@ -172,6 +177,7 @@ double Schedule::first_year() {
     amount = n / 12.0 * t_.rate * base_cost;
     amount = first_year_limited(amount);
     first_months_ = n;
+    end_of_life_months_ = n;
   }
   last_amount_ = amount;
   return amount;
@@ -188,22 +194,20 @@ std::optional<FamilyResult> Schedule::prior_years() {
     if (!switched()) {
       const double d = declining(acc_);
       const double r = remaining_months(y);
-      if (r >= 1) {
+      if (t_.book_digit_1) {
+        // Compared with the last straight-line amount; a book that never
+        // switches has one only after a year that recomputed it.
+        amount = d;
+        if (last_s_ > d) marker_ = kNotSwitched;
+      } else if (r >= 1) {
         const double s = straight_line_left(acc_) / r * 12;
-        if (t_.book_digit_1) {
-          last_s_ = s;
-          amount = d;
-          if (s > d) marker_ = kNotSwitched;
-        } else if (acc_ + d > t_.b - kCapMargin || s >= d) {
+        if (acc_ + d > t_.b - kCapMargin || s >= d) {
           last_s_ = s;
           amount = s;
           marker_ = kSwitched;
         } else {
           amount = d;
         }
-      } else if (t_.book_digit_1) {
-        amount = d;
-        if (last_s_ > d) marker_ = kNotSwitched;
       } else {
         amount = last_amount_;
       }
@@ -255,9 +259,9 @@ FamilyResult Schedule::current_year() {
 
   double amount = 0;
   if (switched()) {
-    // The straight-line amount carried from the year before; a disposal
-    // under the mid-quarter convention earns its quarters' share of it.
-    amount = last_s_ * disposal_share;
+    // The straight-line amount carried from the year before, whole, in a
+    // year of disposal too.
+    amount = last_s_;
   } else if (r < 1) {
     if (t_.end_of_life && !t_.book_digit_1) return done(0, acc_);
     if (t_.book_digit_1) {
@@ -299,7 +303,7 @@ FamilyResult Schedule::current_year() {
     return done(0, total);
   }
   if (t_.end_of_life && y >= t_.life_years + 1 && !t_.automobile &&
-      12 - first_year_months() <= months) {
+      12 - end_of_life_months() <= months) {
     const double computed = ytd;
     FamilyResult res = done(t_.b - acc_, t_.b);
     if (res.ytd > computed) res.end_of_recovery_marker = '*';

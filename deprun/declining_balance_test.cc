@@ -142,8 +142,90 @@ TEST_F(DecliningBalance, BookDigitOneNeverSwitchesAndShowsStarN) {
     EXPECT_DOUBLE_EQ(runs[i].ytd, ytd[i]) << "year " << i + 1;
   }
   for (int i = 0; i < 3; ++i) EXPECT_EQ(marker(runs[i]), "  ") << "year " << i + 1;
-  for (int i = 4; i < 7; ++i) EXPECT_EQ(marker(runs[i]), "*N") << "year " << i + 1;
+  for (int i = 4; i < 6; ++i) EXPECT_EQ(marker(runs[i]), "*N") << "year " << i + 1;
+  // Past the life there are no months left for straight line: the year
+  // compares with the last straight-line amount, which a book that never
+  // switches has not computed in its prior years.
+  EXPECT_EQ(marker(runs[6]), "  ");
   EXPECT_DOUBLE_EQ(runs[6].total, 9626.75);
+}
+
+TEST_F(DecliningBalance, MidQuarterEndOfLifeCountsTheMonthsHeld) {
+  // 5-year "Z" of 10,000 bought in January 1990 (quarter 1, twelve months
+  // held) under the mid-quarter convention: 3,500.00, 2,600.00, 1,560.00,
+  // then straight line 1,101.18 and 1,101.17, so 9,862.35 by December 1994
+  // and 1,101.20 a year over the 1.5 months left. With the end-of-life
+  // option the year after the life writes off once 12 - 12 = 0 months are
+  // reached: in January 1995 already, the 137.65 left (one month would be
+  // 91.77).
+  ComputationInput in = as_of(asset('Z', 5, 10000, 11590), 1, 95);
+  in.company.end_of_life_writeoff = 'Y';
+  in.asset.mid_quarter_flag = 'M';
+  in.book.total_depreciation = 9862.35;
+  in.book.last_dep_date = 1294;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.ytd, 137.65);
+  EXPECT_DOUBLE_EQ(r.total, 10000);
+  EXPECT_EQ(r.end_of_recovery_marker, '*');
+
+  in.company.end_of_life_writeoff = 'N';
+  const ComputationResult kept = compute(in);
+  EXPECT_DOUBLE_EQ(kept.ytd, 91.77);
+  EXPECT_DOUBLE_EQ(kept.total, 9954.12);
+}
+
+TEST_F(DecliningBalance, CapAtTheBasisInEveryYear) {
+  // "C" at 200 % over 5 years, cost 10,000, salvage 5,000 (basis 5,000),
+  // book digit "1" (no switch, so no marker): 2,000.00 in year 1; year 2's
+  // 40 % of 8,000 would pass the basis, 3,000.00 completes it. In year 3
+  // the recomputed year 2 stops at the basis: nothing more. Without the
+  // cap in the prior years year 2 would stand at 5,200.00 and year 3's
+  // year-to-date would come out at 5,000 - 5,200 = -200.00.
+  ComputationInput in = asset('C', 5, 10000, 11590);
+  in.book.db_percent = 200;
+  in.book.sec179_or_salvage = 5000;
+  in.book.book_digit = '1';
+  const auto runs = december_runs(in, 90, 3);
+  const double ytd[] = {2000, 3000, 0};
+  const double total[] = {2000, 5000, 5000};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_FALSE(runs[i].is_skipped());
+    EXPECT_DOUBLE_EQ(runs[i].ytd, ytd[i]) << "year " << i + 1;
+    EXPECT_DOUBLE_EQ(runs[i].total, total[i]) << "year " << i + 1;
+  }
+  EXPECT_DOUBLE_EQ(runs[2].run, 0);
+
+  // "D" with salvage 9,000 (basis 1,000) bought in January: a full year of
+  // 40 % of cost is 4,000.00; the year of acquisition stops at the basis.
+  ComputationInput d = as_of(asset('D', 5, 10000, 11590), 12, 90);
+  d.book.db_percent = 200;
+  d.book.sec179_or_salvage = 9000;
+  const ComputationResult first = compute(d);
+  EXPECT_DOUBLE_EQ(first.ytd, 1000);
+  EXPECT_DOUBLE_EQ(first.total, 1000);
+}
+
+TEST_F(DecliningBalance, StraightLineAfterTheSwitchSpreadsTheBasisLeft) {
+  // "U" at 150 % on personal property in book 5, cost 10,000, the field
+  // 9,000 read as salvage there (no Section 179, basis 10,000): 1,500.00,
+  // 2,550.00, 1,785.00; year 4 switches (straight line 4,165 / 30 x 12 =
+  // 1,666.00 against 1,249.50). What is left is then spread over the
+  // months that remain: 2,499 / 18 x 12 = 1,666.00, then 833.00 completes
+  // the basis. Spreading cost less salvage less the 7,501.00 taken,
+  // -6,501.00, would book -4,334.00 in year 5.
+  ComputationInput in = asset('U', 5, 10000, 11590);
+  in.book.sec179_or_salvage = 9000;
+  in.run.book_number = 5;
+  const auto runs = december_runs(in, 90, 6);
+  const double ytd[] = {1500, 2550, 1785, 1666, 1666, 833};
+  const double total[] = {1500, 4050, 5835, 7501, 9167, 10000};
+  for (int i = 0; i < 6; ++i) {
+    ASSERT_FALSE(runs[i].is_skipped());
+    EXPECT_DOUBLE_EQ(runs[i].ytd, ytd[i]) << "year " << i + 1;
+    EXPECT_DOUBLE_EQ(runs[i].total, total[i]) << "year " << i + 1;
+  }
+  EXPECT_EQ(marker(runs[3]), "*R");
 }
 
 TEST_F(DecliningBalance, EndOfLifeOptionWritesOffInTheYearTheLifeEnds) {
@@ -239,6 +321,10 @@ TEST_F(DecliningBalance, MethodCWithSalvageAndBonusSwitchesWhenTheBasisIsNear) {
     EXPECT_DOUBLE_EQ(runs[i].basis, 9000);
   }
   EXPECT_EQ(runs[0].basis_marker, '#');
+  // The second run finds year 1 as booked: half a year on cost less the
+  // bonus. Half a year on the whole cost (2,000.00) would restate the closed
+  // year 1 at 4,000.00.
+  EXPECT_DOUBLE_EQ(runs[1].total - runs[1].ytd, runs[0].total);
   EXPECT_EQ(marker(runs[3]), "  ");
   EXPECT_EQ(marker(runs[4]), "*R");
 
@@ -313,6 +399,25 @@ TEST_F(DecliningBalance, MidQuarterDisposalInALaterYearEarnsTheQuartersHeld) {
   EXPECT_DOUBLE_EQ(half.total, 6160);
 }
 
+TEST_F(DecliningBalance, MidQuarterDisposalAfterTheSwitchTakesTheStraightLineAmount) {
+  // First quarter 1990: 3,500.00, 2,600.00, 1,560.00, then straight line
+  // from year 4 (1,101.18; 8,761.18 by December 1993) and 1,238.82 / 13.5
+  // x 12 = 1,101.17 for year 5. Sold in February 1994: once switched the
+  // year of disposal takes that amount unchanged.
+  ComputationInput in = as_of(asset('Z', 5, 10000, 21090), 12, 94);
+  in.asset.disposal_date = 21094;
+  in.asset.mid_quarter_flag = 'M';
+  in.book.total_depreciation = 8761.18;
+  in.book.last_dep_date = 1293;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_EQ(r.disposal_marker, '*');
+  EXPECT_EQ(marker(r), "*R");
+  EXPECT_DOUBLE_EQ(r.ytd, 1101.17);
+  EXPECT_DOUBLE_EQ(r.total, 9862.35);
+  EXPECT_DOUBLE_EQ(r.run, 1101.17);
+}
+
 TEST_F(DecliningBalance, DisposalInTheYearOfAcquisitionWithoutTheConvention) {
   // 5-year books of 12,000 at 200 % (40 % a year), run at December 1990.
   struct Case {
@@ -330,6 +435,9 @@ TEST_F(DecliningBalance, DisposalInTheYearOfAcquisitionWithoutTheConvention) {
       // "C" bought after the 15th and sold after it in the same month: no
       // month at all, nothing.
       {'C', 82090, 82590, 0},
+      // A disposal dated before the acquisition: no months held, nothing
+      // (counting them would give -6/12 of 4,800).
+      {'D', 82090, 31090, 0},
   };
   for (const Case& c : cases) {
     ComputationInput in = as_of(asset(c.method, 5, 12000, c.acquired), 12, 90);
