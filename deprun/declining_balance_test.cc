@@ -117,6 +117,21 @@ TEST_F(DecliningBalance, AutomobileHeldToTheYearlyLimits) {
   EXPECT_DOUBLE_EQ(runs[18].total, 30000);
 }
 
+TEST_F(DecliningBalance, AutomobileSoldInTheYearOfAcquisitionKeepsItsLimit) {
+  // Basis 30,000, bought in March 1990 and sold in September: 7 months of
+  // 40 %, 7,000.00, held to the first-year 2,560 and halved for the year of
+  // disposal: 1,280.00. Half a year of 40 % of the basis (6,000.00) would
+  // pass the limit the year is held to.
+  ComputationInput in = as_of(asset('Z', 5, 30000, 31090), 12, 90);
+  in.book.listed_or_bonus = 'A';
+  in.asset.disposal_date = 91090;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_EQ(r.disposal_marker, '*');
+  EXPECT_DOUBLE_EQ(r.ytd, 1280);
+  EXPECT_DOUBLE_EQ(r.total, 1280);
+}
+
 TEST_F(DecliningBalance, AutomobileFirstYearSharesItsLimitWithSection179) {
   // 2,000 of Section 179 leaves 560 of the 2,560 for the first year.
   ComputationInput in = as_of(asset('Z', 5, 30000, 11090), 12, 90);
