@@ -149,10 +149,6 @@ void Vldeprec::choose_mode() {
   if (continuation_) {
     // 11. A further diskette continues the report.
     record_ = 0;
-    if (!run_.shows()) {
-      ui::draw_frame(pc_.screen(), colours_, ui::kStandardFrame);
-      report_.show_computing();
-    }
     ui::arm_run_keys(pc_.keyboard());
     step_ = Step::kNextRecord;
     return;

@@ -276,6 +276,22 @@ TEST_F(VldeprecRunTest, FurtherDisketteCarriesTheTotalsOver) {
   EXPECT_EQ(pc.printer_opens().size(), 2U);
 }
 
+// With output to the printer only, the screen after "Y" keeps the
+// data-diskette prompt while the next diskette's assets are computed: the
+// run goes straight back to its record loop.
+TEST_F(VldeprecRunTest, FurtherDisketteWithPrinterOnlyKeepsThePromptOnTheScreen) {
+  assets.push_back(make_asset(AssetDraft{}));
+  pc.record_snapshots(true);
+  // "Y", the prompt's key, then F1 during the second diskette and its key.
+  pc.keys("Yx{F1}xNxx");
+  run(RunSetup{});
+  ASSERT_GE(pc.snapshots().size(), 3U);
+  const std::string& paused = pc.snapshots()[2];
+  EXPECT_EQ(cells(paused, 25, 27, 25), "Press Any Key To Continue");
+  EXPECT_EQ(cells(paused, 12, 19, 38), "120 - PLEASE LOAD VELDAR DATA DISKETTE");
+  EXPECT_EQ(count_of(printed(), "00001 OFFICE"), 2U);
+}
+
 TEST_F(VldeprecRunTest, F10AbortsTheRunToTheMenu) {
   for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
   pc.keys("{F10}");
