@@ -148,9 +148,10 @@ FamilyResult compute_sum_of_years_digits(const PreparedAsset& a) {
       ytd = round_cents((12 - f) / 12 * recovery_year(d, k)) +
             round_cents((t + f - 12) / 12 * recovery_year(d, k - 1));
     }
-    // The last recovery year ends within this fiscal year: what is left
-    // completes the basis.
-    if (y == life + 1 && t >= 12 - f) {
+    // The year after the life: once its months reach the first year's f,
+    // what is left completes the basis. Past that year there are no
+    // recovery years left (above) and the rest completes it too.
+    if (y == life + 1 && t >= f) {
       if (d.b - acc > ytd) end_marker = '*';
       ytd = d.b - acc;
     }

@@ -58,6 +58,26 @@ TEST_F(SumOfYearsDigits, FiscalYearsStraddleTwoRecoveryYears) {
   EXPECT_DOUBLE_EQ(run_at(asset('Y', 40190), 6, 91).total, 6000);
 }
 
+// "Y" of 1 October 1990: f = 3 months of recovery year 1 in 1990, then
+// 3750 + 1000, 3000 + 750, 2250 + 500, 1500 + 250: 14250 by December 1994.
+// In 1995, the year after the life, the basis is completed once the months
+// of the year reach f: in February 2 months of recovery year 5 (166.67), in
+// March the 750 left.
+TEST_F(SumOfYearsDigits, YearAfterTheLifeCompletesTheBasisFromMonthF) {
+  ComputationInput in = asset('Y', 100190);
+  in.book.total_depreciation = 14250;
+  in.book.last_dep_date = 1294;
+  const ComputationResult february = run_at(in, 2, 95);
+  EXPECT_DOUBLE_EQ(february.ytd, 166.67);
+  EXPECT_DOUBLE_EQ(february.total, 14416.67);
+  EXPECT_EQ(february.end_of_recovery_marker, ' ');
+
+  const ComputationResult march = run_at(in, 3, 95);
+  EXPECT_DOUBLE_EQ(march.ytd, 750);
+  EXPECT_DOUBLE_EQ(march.total, 15000);
+  EXPECT_EQ(march.end_of_recovery_marker, '*');
+}
+
 TEST_F(SumOfYearsDigits, MonthOfAcquisitionAfterThe15thDoesNotCount) {
   // 20 April 1990: 8 months of 5000 (3333.333) in 1990; as a prior year of
   // 1991 the same, then 4 months of year 1 and 8 of year 2 (1666.67 +
