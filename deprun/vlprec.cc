@@ -108,7 +108,13 @@ std::optional<HandOver> Vlprec::read_company() {
   error_line_ = lines::kReadCompany;
   session_.company = diskette::read_company_record(*company_file_);
   if (session_.company.adjust_first_record() >= 1) {
-    // A pending adjustment pass: VLDEPREC at once, with the variables as they came.
+    // A pending adjustment pass: VLDEPREC at once. The dialogue fills nothing;
+    // only what VLPREC has set by now goes with the variables it received: the
+    // run type and book of its start (or as chosen before a first-screen "N")
+    // and the mid-quarter answer, if given.
+    shared_.set(SharedVariables::kMidQuarterCode, session_.choices.mid_quarter_code);
+    shared_.set(SharedVariables::kRunType, session_.choices.run_type);
+    shared_.set(SharedVariables::kBookCode, session_.choices.book_code);
     return hand_over_to(Target{kDeprecName, kDeprecDiskette});
   }
   if (!diskette::conversion_accepted(ui::ProgramId::kVlprec, session_.company)) {

@@ -3,8 +3,9 @@
 //
 // It enters the company directory, reads the company record and, when a
 // depreciation adjustment pass is pending (`adjust_first_record` of 1 or
-// more), starts VLDEPREC at once with the shared variables as it received
-// them. A data diskette that is not converted sends the user back to VLMENU.
+// more), starts VLDEPREC at once: no dialogue, the shared variables as it
+// received them but for the run type "T" and book "1" of its start. A data
+// diskette that is not converted sends the user back to VLMENU.
 // Otherwise the two screens ask for the run's choices, which go to VLDEPREC
 // (program diskette 2) in shared variables 4 to 19. ESC at any prompt or in
 // any field closes the company file and returns to VLMENU (program diskette

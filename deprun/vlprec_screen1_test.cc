@@ -236,11 +236,16 @@ TEST(FirstScreen, ConfirmationNoFindsAPendingAdjustment) {
   rig.write_company(make_company());
   records::CompanyRecord changed = make_company();
   changed.set_integer(testing::fields::adjust_first_record, 3);
-  rig.pc().keys("T1N").then([&] { rig.write_company(changed); });
-  // The key after the "N" is never read: VLDEPREC starts at once.
+  rig.pc().keys("F2Y").then([&] { rig.write_company(changed); });
+  // The key after the "N" is never read: VLDEPREC starts at once, with what
+  // the first screen set (final run, option 2 = the state books, mid-quarter).
   const platform::HandOver h = rig.run("Nx");
   EXPECT_EQ(h.target, "VLDEPREC");
   EXPECT_EQ(rig.pc().keys_left(), 1u);
+  EXPECT_EQ(VlprecRig::variable(h, 4), "M");
+  EXPECT_EQ(VlprecRig::variable(h, 6), "F");
+  EXPECT_EQ(VlprecRig::variable(h, 7), "3");
+  EXPECT_EQ(VlprecRig::variable(h, 9), "");  // the second screen's variables untouched
 }
 
 }  // namespace

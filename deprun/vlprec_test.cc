@@ -87,7 +87,11 @@ TEST(Vlprec, PendingAdjustmentStartsVldeprecWithoutAScreen) {
   const platform::HandOver h = rig.run("", shared);
   EXPECT_EQ(h.target, "VLDEPREC");
   EXPECT_EQ(h.diskette, 2);
-  EXPECT_EQ(h.shared_variables, shared.values());
+  // The dialogue fills nothing; the run type and book of VLPREC's start go as set.
+  records::SharedVariables expected = shared;
+  expected.set(6, "T");
+  expected.set(7, "1");
+  EXPECT_EQ(h.shared_variables, expected.values());
   EXPECT_EQ(rig.pc().text_screen().dump(), platform::TextScreen().dump());
   EXPECT_TRUE(rig.pc().tones().empty());
 }

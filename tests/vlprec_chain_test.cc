@@ -125,7 +125,10 @@ TEST_F(VlprecChain, PendingAdjustmentPassGoesStraightToVldeprec) {
   const outside::DispatchResult r = chain_.run("VLPREC", chain_.shared_for("VLPREC"));
   EXPECT_EQ(r.trail, (std::vector<std::string>{"VLPREC", "VLDEPREC"}));
   ASSERT_EQ(received_.size(), 1u);
-  EXPECT_EQ(received_[0], chain_.shared_for("VLPREC"));
+  records::SharedVariables expected = chain_.shared_for("VLPREC");
+  expected.set(6, "T");  // VLPREC's start presets; nothing of the dialogue
+  expected.set(7, "1");
+  EXPECT_EQ(received_[0], expected);
 }
 
 }  // namespace
