@@ -116,8 +116,7 @@ SecondScreen::Step SecondScreen::short_year() {
         continue;
       }
       ui::clear_messages(screen, s_.colours, ui::ProgramId::kVlprec);
-      // One blank more than the text: it wipes the last letter of the longer prompt before.
-      s_.put(7, 9, std::string(t::kEnterEndingShortYear) + " ");
+      s_.put(7, 9, t::kEnterEndingShortYear);
       bool ending_ok = false;
       while (!ending_ok) {
         const ui::EditResult end =

@@ -209,8 +209,10 @@ TEST(SecondScreen, ShortYearInvalidMonths) {
   rig2.run_out(screen1("{F1}06870087"));
   EXPECT_EQ(rig2.pc().text_at(23, 22, 35), "* * *   122 - INVALID MONTH   * * *");
   EXPECT_EQ(rig2.pc().screen().cursor_column(), 41);
+  // The ending prompt is one character shorter than the beginning prompt it
+  // is printed over: the latter's last letter stays at column 72.
   EXPECT_EQ(rig2.pc().text_at(7, 9, 65),
-            "  Enter the ENDING Short Year Date for Calculating Depreciation  ");
+            "  Enter the ENDING Short Year Date for Calculating Depreciationn ");
 }
 
 TEST(SecondScreen, ShortYearRunHandsBothMonthsOver) {
