@@ -54,17 +54,22 @@ Vlprec::Vlprec(platform::Machine& pc, SharedVariables shared)
 HandOver Vlprec::run() {
   current_step_ = steps::kEnterDirectory;
   for (;;) {
+    std::optional<int> error;
     try {
       return proceed();
     } catch (const platform::DosError& failure) {
+      error = failure.number();
+    }
+    // Carrying out the handler's answer (the way back to the menu, a repeated
+    // hand-over) can fail in its turn: that failure reaches the handler too.
+    while (error) {
       const errors::Outcome outcome =
-          handler_.handle(errors::Failure{failure.number(), current_step_, error_line_});
+          handler_.handle(errors::Failure{*error, current_step_, error_line_});
       try {
         if (std::optional<HandOver> next = act_on(outcome)) return *next;
-      } catch (const platform::DosError&) {
-        // Failing again on the way out: leave without the directory.
-        company_file_.reset();
-        return HandOver::start(kMenuName, kMenuDiskette, shared_.values());
+        error.reset();
+      } catch (const platform::DosError& again) {
+        error = again.number();
       }
     }
   }

@@ -263,6 +263,27 @@ TEST(Vlprec, DeviceFaultWhileLeavingTheDirectoryRepeatsTheHandOverAfterAKey) {
   EXPECT_EQ(rig.pc().files().current_directory(1), "");
 }
 
+TEST(Vlprec, DiskNotReadyOnTheWayBackFromTheReadyDisplayShowsTheAbortDisplay) {
+  VlprecRig rig({.data_directory = "ACME    "});
+  std::filesystem::create_directories(rig.data_folder() / "ACME");
+  rig.write_company(make_company());
+  std::filesystem::rename(rig.data_folder() / "COMPANY1.VLD",
+                          rig.data_folder() / "ACME" / "COMPANY1.VLD");
+  // The company record fails (READY display, ESC); leaving the directory on
+  // the way to the menu then fails too: with ESC under way no resume exists.
+  rig.pc().fail(platform::Fault{"COMPANY1.VLD", platform::FileOperation::kOpen, 1,
+                                platform::dos_errors::kDiskNotReady});
+  rig.pc().fail(platform::Fault{"ZEROBYTE.VLD", platform::FileOperation::kOpen, 2,
+                                platform::dos_errors::kDiskNotReady});
+  const platform::HandOver h = rig.run("{Esc}x");
+  EXPECT_EQ(rig.pc().keys_left(), 0u) << "the ABORT display waited for its key";
+  EXPECT_NE(rig.pc().row_text(20).find("Error Code= 71"), std::string::npos);
+  EXPECT_EQ(rig.pc().text_at(21, 29, 40), "Press Any Key To Return To The Main Menu");
+  EXPECT_EQ(h.target, "VLMENU");
+  EXPECT_EQ(h.diskette, 1);
+  EXPECT_EQ(rig.pc().files().current_directory(1), "") << "left on the second attempt";
+}
+
 TEST(Vlprec, OutOfMemoryBeforeAnyHandOverLeavesForTheMenu) {
   VlprecRig rig;
   rig.write_company(make_company());
