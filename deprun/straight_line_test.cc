@@ -202,6 +202,10 @@ TEST_F(StraightLine, AlternativeSystemUnderTheMidQuarterConvention) {
   EXPECT_DOUBLE_EQ(runs[10].total, 10000);
   EXPECT_DOUBLE_EQ(runs[11].run, 0);
   EXPECT_DOUBLE_EQ(runs[11].total, 10000);
+  // The year after: nothing. With f = the 3 months held, year 11 recomputed
+  // as a prior year would take only 9/12 (750) and the last 125 would show
+  // as this year's year-to-date although nothing is booked.
+  EXPECT_DOUBLE_EQ(runs[11].ytd, 0);
 
   // First quarter (February): 10.5 months = 875; with the flag stored, a
   // run of 1992 counts 875 + 1000 + 1000 afresh.
@@ -398,6 +402,74 @@ TEST_F(StraightLine, FirstYearIsTheSameAsCurrentYearAndAsPriorYear) {
       }
     }
   }
+}
+
+// The year of disposal of an asset outside the mid-quarter convention
+// counts its months: "H" half a year, "S" the months held, the month of a
+// disposal up to the 15th not counted. The quarter's share (0.875 for
+// November, 0.125 for February) is for mid-quarter assets only.
+TEST_F(StraightLine, DisposalOutsideTheMidQuarterConventionCountsMonths) {
+  // "H", cost 10000 over 5 years from 1 April 1990 (a = 2000): 1000 and
+  // 2000 through 1991; sold on 10 November 1992: 6 months, 1000.
+  ComputationInput h = asset('H', 'P', 10000, 5, 40190);
+  h.asset.disposal_date = 111092;
+  h.book.total_depreciation = 3000;
+  h.book.last_dep_date = 1291;
+  const ComputationResult half = run_at(h, 12, 92);
+  EXPECT_DOUBLE_EQ(half.ytd, 1000);
+  EXPECT_DOUBLE_EQ(half.total, 4000);
+
+  // "S", cost 12000 over 10 years from 1 January 1988 (a = 1200), 2400
+  // through 1989; sold on 10 February 1990: January only, 100.
+  ComputationInput sl = asset('S', 'P', 12000, 10, 10188);
+  sl.asset.disposal_date = 21090;
+  sl.book.total_depreciation = 2400;
+  sl.book.last_dep_date = 1289;
+  const ComputationResult months = run_at(sl, 12, 90);
+  EXPECT_DOUBLE_EQ(months.ytd, 100);
+  EXPECT_DOUBLE_EQ(months.total, 2500);
+}
+
+// Results the rules would otherwise carry below 0 or past the basis.
+TEST_F(StraightLine, NeverBelowNothingNorPastTheBasis) {
+  // "S" bought on 20 August 1990 and sold on 10 August: no month counts
+  // (counting them would give -1/12 of a year).
+  ComputationInput s = asset('S', 'P', 12000, 10, 82090);
+  s.asset.disposal_date = 81090;
+  const ComputationResult none = run_at(s, 12, 90);
+  EXPECT_DOUBLE_EQ(none.ytd, 0);
+  EXPECT_DOUBLE_EQ(none.total, 0);
+
+  // "S" of 1000 over 1 year from 1 July 1990 (500 in 1990), sold in March
+  // 1992, run in 1993: the 500 of the first year and the year's 1000 would
+  // come to 1500; the total stops at the basis.
+  ComputationInput short_life = asset('S', 'P', 1000, 1, 70190);
+  short_life.asset.disposal_date = 31092;
+  short_life.book.total_depreciation = 1000;
+  short_life.book.last_dep_date = 1291;
+  const ComputationResult capped = run_at(short_life, 12, 93);
+  EXPECT_DOUBLE_EQ(capped.total, 1000);
+  EXPECT_DOUBLE_EQ(capped.run, 0);
+}
+
+// A June year-end: "V" 40 years on real property, cost 120000 (a = 3000),
+// from 10 July 1985 (fiscal month 1: 11.5 months, 2875), 3000 in each of the
+// years to June 1987 and 1988. Sold on 20 May 1989, fiscal month 11 of its
+// year: 10.5 months, 2625, 11500 in all, in the run of June 1989 and again
+// in a run after that year has closed (counting the calendar month, 4.5
+// months, would restate it at 10000).
+TEST_F(StraightLine, RealPropertyDisposalCountsFiscalMonths) {
+  ComputationInput v = asset('V', 'R', 120000, 40, 71085);
+  v.company.fiscal_year_end_month = 6;
+  v.asset.disposal_date = 52089;
+  v.book.total_depreciation = 8875;
+  v.book.last_dep_date = 688;
+  const std::vector<ComputationResult> runs = final_runs(v, {{6, 89}, {12, 89}});
+  EXPECT_DOUBLE_EQ(runs[0].ytd, 2625);
+  EXPECT_DOUBLE_EQ(runs[0].total, 11500);
+  EXPECT_DOUBLE_EQ(runs[1].total, 11500);
+  EXPECT_DOUBLE_EQ(runs[1].ytd, 0);
+  EXPECT_DOUBLE_EQ(runs[1].run, 0);
 }
 
 TEST_F(StraightLine, ZeroLifeSkipsTheAsset) {
