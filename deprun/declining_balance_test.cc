@@ -241,6 +241,22 @@ TEST_F(DecliningBalance, StraightLineAfterTheSwitchSpreadsTheBasisLeft) {
     EXPECT_DOUBLE_EQ(runs[i].total, total[i]) << "year " << i + 1;
   }
   EXPECT_EQ(marker(runs[3]), "*R");
+
+  // The same under the mid-quarter convention (January, quarter 1):
+  // 2,625.00, 2,212.50; year 3 switches at 5,162.50 / 37.5 x 12 = 1,652.00
+  // against 1,548.75, in its own run and when the next run recomputes it.
+  // Spreading cost less salvage in the current year would not switch
+  // (-1,228.00) and book 1,548.75, which the next run would restate.
+  in.asset.mid_quarter_flag = 'M';
+  const auto quarter = december_runs(in, 90, 4);
+  const double quarter_ytd[] = {2625, 2212.50, 1652, 1652};
+  const double quarter_total[] = {2625, 4837.50, 6489.50, 8141.50};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_FALSE(quarter[i].is_skipped());
+    EXPECT_DOUBLE_EQ(quarter[i].ytd, quarter_ytd[i]) << "year " << i + 1;
+    EXPECT_DOUBLE_EQ(quarter[i].total, quarter_total[i]) << "year " << i + 1;
+  }
+  EXPECT_EQ(marker(quarter[2]), "*R");
 }
 
 TEST_F(DecliningBalance, EndOfLifeOptionWritesOffInTheYearTheLifeEnds) {
