@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/register_files.h"
-#include "tools/register_json.h"
+#include "tools/command_test_support.h"
 
 namespace veldar::tools {
 namespace {
@@ -50,36 +49,16 @@ const char* kRegister = R"({
   ]
 })";
 
-class ComputeDecliningBalance : public ::testing::Test {
+class ComputeDecliningBalance : public RegisterFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("veldar-compute-db-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    write_register(folder_, register_from_json(Json::parse(kRegister)), true);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { write_register_folder("veldar-compute-db", kRegister); }
 
   std::vector<Json> run(const std::string& args) {
-    const std::string command =
-        std::string(VELDAR_BINARY) + " compute " + folder_.string() + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    EXPECT_EQ(::pclose(pipe), 0);
-    std::vector<Json> lines;
-    std::size_t start = 0;
-    while (start < out.size()) {
-      const std::size_t end = out.find('\n', start);
-      lines.push_back(Json::parse(out.substr(start, end - start)));
-      start = end == std::string::npos ? out.size() : end + 1;
-    }
+    int status = 0;
+    std::vector<Json> lines = run_veldar("compute", args, status);
+    EXPECT_EQ(status, 0);
     return lines;
   }
-
-  fs::path folder_;
 };
 
 TEST_F(ComputeDecliningBalance, MidQuarterRunAtDecember1993) {

@@ -10,18 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/register_files.h"
-#include "tools/register_json.h"
+#include "tools/command_test_support.h"
 
 namespace veldar::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<char> file_bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::vector<char>(std::istreambuf_iterator<char>(in), {});
-}
 
 // A company whose fiscal year ends in June, keeping the IRS and internal
 // books, with the end-of-life write-off.
@@ -57,37 +51,14 @@ const char* kRegister = R"({
   ]
 })";
 
-class ProjectCommand : public ::testing::Test {
+class ProjectCommand : public RegisterFolderTest {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("veldar-project-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder_);
-    write_register(folder_, register_from_json(Json::parse(kRegister)), true);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
+  void SetUp() override { write_register_folder("veldar-project", kRegister); }
 
   // Runs the command; returns its standard output lines and sets `status`.
   std::vector<Json> run(const std::string& args, int& status) {
-    const std::string command =
-        std::string(VELDAR_BINARY) + " project " + folder_.string() + " " + args + " 2>/dev/null";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    status = ::pclose(pipe);
-    std::vector<Json> lines;
-    std::size_t start = 0;
-    while (start < out.size()) {
-      const std::size_t end = out.find('\n', start);
-      lines.push_back(Json::parse(out.substr(start, end - start)));
-      start = end == std::string::npos ? out.size() : end + 1;
-    }
-    return lines;
+    return run_veldar("project", args, status);
   }
-
-  fs::path folder_;
 };
 
 void expect_totals(const Json& book, const std::vector<double>& expected) {
