@@ -18,6 +18,7 @@ using testing::kReverse;
 using testing::kWarning;
 using testing::make_company;
 using testing::VlprecRig;
+using testing::expect_texts;
 
 std::string cp437(std::initializer_list<int> codes) {
   std::string s;
@@ -36,13 +37,7 @@ TEST(FirstScreen, Layout) {
   EXPECT_EQ(pc.text_at(2, 1, 1) + pc.text_at(21, 80, 1), cp437({186, 186}));
   EXPECT_EQ(pc.text_at(12, 1, 1) + pc.text_at(12, 40, 1) + pc.text_at(12, 80, 1),
             cp437({204, 205, 185}));
-  struct Text {
-    int row;
-    int column;
-    std::string text;
-    platform::Attribute attribute;
-  };
-  const Text texts[] = {
+  expect_texts(pc, {
       {2, 25, "ACME TOOL COMPANY", kNormal},
       {4, 10, "V E L D A R    -    D e p r e c i a t i o n    E x p e n s e", kHighlight},
       {7, 28, "T", kHighlight},
@@ -60,12 +55,7 @@ TEST(FirstScreen, Layout) {
       {21, 52, "1", kReverse},
       {25, 27, "ESC", kHighlight},
       {25, 31, "to Return to Main Menu ", kNormal},
-  };
-  for (const Text& t : texts) {
-    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
-        << t.row << "," << t.column;
-    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
-  }
+  });
   EXPECT_EQ(pc.text_at(17, 27, 6), "      ");  // only two books kept
   EXPECT_TRUE(pc.screen().cursor_visible());
   EXPECT_EQ(pc.screen().cursor_row(), 11);

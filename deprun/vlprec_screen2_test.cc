@@ -19,6 +19,7 @@ using testing::kReverse;
 using testing::kWarning;
 using testing::make_company;
 using testing::VlprecRig;
+using testing::expect_texts;
 
 constexpr char kFirstScreen[] = "T1NY";
 
@@ -29,13 +30,7 @@ TEST(SecondScreen, Layout) {
   rig.write_company(make_company());
   rig.run_out("F1NY");
   auto& pc = rig.pc();
-  struct Text {
-    int row;
-    int column;
-    std::string text;
-    platform::Attribute attribute;
-  };
-  const Text texts[] = {
+  expect_texts(pc, {
       {2, 25, "ACME TOOL COMPANY", kNormal},
       {4, 20, "Final", kHighlight},
       {4, 26, "Depreciation Run Using", kNormal},
@@ -54,12 +49,7 @@ TEST(SecondScreen, Layout) {
       {21, 40, " ", kReverse},
       {25, 27, "ESC", kHighlight},
       {25, 31, "to Return to Main Menu ", kNormal},
-  };
-  for (const Text& t : texts) {
-    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
-        << t.row << "," << t.column;
-    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
-  }
+  });
   EXPECT_EQ(pc.text_at(12, 1, 1), std::string(1, static_cast<char>(204)));
   EXPECT_EQ(pc.text_at(24, 1, 79), std::string(79, ' '));   // the confirmation is gone
   EXPECT_EQ(pc.text_at(23, 19, 40), std::string(40, ' '));  // no short years offered

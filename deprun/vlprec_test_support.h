@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "common/platform/program.h"
@@ -24,6 +25,23 @@ inline constexpr platform::Attribute kNormal = platform::make_attribute(7, 1);
 inline constexpr platform::Attribute kHighlight = platform::make_attribute(15, 1);
 inline constexpr platform::Attribute kReverse = platform::make_attribute(1, 7);
 inline constexpr platform::Attribute kWarning = platform::make_attribute(12, 1);
+
+// A text expected on the screen at (row, column), in its colours.
+struct ScreenText {
+  int row;
+  int column;
+  std::string text;
+  platform::Attribute attribute;
+};
+
+// Every text at its place, each reported by its position when it is not.
+inline void expect_texts(platform::ScriptedMachine& pc, std::initializer_list<ScreenText> texts) {
+  for (const ScreenText& t : texts) {
+    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
+        << t.row << "," << t.column;
+    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
+  }
+}
 
 struct BlockOptions {
   std::string data_drive = "B:";
