@@ -2,11 +2,11 @@
 // must compute well under a second, so one asset should cost microseconds.
 #include <benchmark/benchmark.h>
 
-#include "deprun/compute_asset.h"
+#include "deprun/compute/compute_asset.h"
 
 namespace {
 
-using veldar::deprun::ComputationInput;
+using veldar::deprun::compute::ComputationInput;
 
 ComputationInput real_property() {
   ComputationInput in;
@@ -23,10 +23,10 @@ ComputationInput real_property() {
 void BM_ComputeRecoveryTable(benchmark::State& state) {
   const auto tables = veldar::methods::RateTables::for_depreciation_run();
   const veldar::methods::UserRateTables user;
-  const veldar::deprun::RateSources rates{tables, user};
+  const veldar::deprun::compute::RateSources rates{tables, user};
   const ComputationInput in = real_property();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(veldar::deprun::compute_asset(in, rates));
+    benchmark::DoNotOptimize(veldar::deprun::compute::compute_asset(in, rates));
   }
 }
 BENCHMARK(BM_ComputeRecoveryTable);

@@ -4,11 +4,11 @@
 // must compute well under a second.
 #include <benchmark/benchmark.h>
 
-#include "deprun/compute_asset.h"
+#include "deprun/compute/compute_asset.h"
 
 namespace {
 
-using veldar::deprun::ComputationInput;
+using veldar::deprun::compute::ComputationInput;
 
 ComputationInput modified_recovery(int life, char listed_or_bonus) {
   ComputationInput in;
@@ -27,9 +27,9 @@ ComputationInput modified_recovery(int life, char listed_or_bonus) {
 void run(benchmark::State& state, const ComputationInput& in) {
   const auto tables = veldar::methods::RateTables::for_depreciation_run();
   const veldar::methods::UserRateTables user;
-  const veldar::deprun::RateSources rates{tables, user};
+  const veldar::deprun::compute::RateSources rates{tables, user};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(veldar::deprun::compute_asset(in, rates));
+    benchmark::DoNotOptimize(veldar::deprun::compute::compute_asset(in, rates));
   }
 }
 

@@ -23,7 +23,7 @@
 #include "common/records/master_files.h"
 #include "common/records/master_records.h"
 #include "common/records/shared_variables.h"
-#include "deprun/vldeprec.h"
+#include "deprun/vldeprec/vldeprec.h"
 #include "tools/report_file_machine.h"
 
 namespace {
@@ -146,7 +146,7 @@ void depreciation_run(bool final_run) {
   pc.keys("N");
   for (int i = 0; i < 8; ++i) pc.idle(6).keys("x");
   veldar::tools::ReportFileMachine machine(pc, (register_folder() / "report.txt").string());
-  veldar::deprun::Vldeprec program(machine, run_variables(final_run));
+  veldar::deprun::vldeprec::Vldeprec program(machine, run_variables(final_run));
   if (program.run().target != "VLPREC") std::abort();
   machine.finish();
 }

@@ -3,12 +3,12 @@
 // project in well under a second.
 #include <benchmark/benchmark.h>
 
-#include "projection/project_asset.h"
+#include "projection/compute/project_asset.h"
 
 namespace {
 
-using veldar::projection::AssetInput;
-using veldar::projection::BookInput;
+using veldar::projection::compute::AssetInput;
+using veldar::projection::compute::BookInput;
 
 BookInput book(char method, int life, int months, double cost) {
   BookInput b;
@@ -25,15 +25,15 @@ BookInput book(char method, int life, int months, double cost) {
 void BM_ProjectFiveBooks(benchmark::State& state) {
   const auto tables = veldar::methods::RateTables::for_projection();
   const veldar::methods::UserRateTables user;
-  const veldar::projection::ProjectionTables sources{tables, user};
+  const veldar::projection::compute::ProjectionTables sources{tables, user};
   AssetInput asset;
   asset.acquisition_date = 70188;
   asset.property_type = 'R';
   asset.books = {book('Z', 31, 6, 450000), book('S', 40, 0, 450000), book('D', 20, 0, 450000),
                  book('Y', 15, 0, 450000), book('V', 40, 0, 450000)};
-  const veldar::projection::ProjectionSettings settings{12, false, true};
+  const veldar::projection::compute::ProjectionSettings settings{12, false, true};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(veldar::projection::project_asset(asset, settings, sources));
+    benchmark::DoNotOptimize(veldar::projection::compute::project_asset(asset, settings, sources));
   }
 }
 BENCHMARK(BM_ProjectFiveBooks);

@@ -71,8 +71,8 @@ BENCHMARK(ReadEveryRecord)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CatBothMasterFiles(benchmark::State& state) {
   const fs::path& dir = register_folder();
-  const std::string command =
-      "cat '" + (dir / "MASTER1.VLD").string() + "' '" + (dir / "MASTER2.VLD").string() + "' > /dev/null";
+  const std::string command = "cat '" + (dir / "MASTER1.VLD").string() + "' '" +
+                              (dir / "MASTER2.VLD").string() + "' > /dev/null";
   for (auto _ : state) {
     if (std::system(command.c_str()) != 0) state.SkipWithError("cat failed");
   }

@@ -4,11 +4,11 @@
 // families walk for one asset.
 #include <benchmark/benchmark.h>
 
-#include "deprun/compute_asset.h"
+#include "deprun/compute/compute_asset.h"
 
 namespace {
 
-using veldar::deprun::ComputationInput;
+using veldar::deprun::compute::ComputationInput;
 
 ComputationInput residential_rental() {
   ComputationInput in;
@@ -38,9 +38,9 @@ ComputationInput sum_of_years_digits() {
 void run(benchmark::State& state, const ComputationInput& in) {
   const auto tables = veldar::methods::RateTables::for_depreciation_run();
   const veldar::methods::UserRateTables user;
-  const veldar::deprun::RateSources rates{tables, user};
+  const veldar::deprun::compute::RateSources rates{tables, user};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(veldar::deprun::compute_asset(in, rates));
+    benchmark::DoNotOptimize(veldar::deprun::compute::compute_asset(in, rates));
   }
 }
 

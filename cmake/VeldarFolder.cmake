@@ -1,6 +1,7 @@
 # veldar_folder(NAME DEPS dep...)
 #
-# One static library per source folder: every .cc in the folder except *_test.cc
+# One static library per source folder (nested folders too: deprun/compute is
+# veldar_folder(deprun_compute ...)): every .cc in the folder except *_test.cc
 # goes into the library veldar_NAME; the *_test.cc files become one GoogleTest
 # executable NAME_tests registered with CTest. Folders add files by creating
 # them; the CMakeLists.txt of a folder only names its dependencies.

@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "common/platform/scripted_machine.h"
-#include "deprun/vldeprec.h"
-#include "deprun/vlprec.h"
+#include "deprun/vldeprec/vldeprec.h"
+#include "deprun/vlprec/vlprec.h"
 #include "outside/not_built.h"
 
 namespace veldar::outside {
@@ -36,8 +36,10 @@ std::vector<std::string> ProgramRegistry::names() const {
 
 ProgramRegistry suite_programs() {
   ProgramRegistry registry;
-  registry.add({deprun::kVlprecName, deprun::make_vlprec, deprun::vlprec_diskette_prompt, 19});
-  registry.add({deprun::kVldeprecName, deprun::make_vldeprec, deprun::vldeprec_diskette_prompt, 19});
+  registry.add({deprun::vlprec::kVlprecName, deprun::vlprec::make_vlprec,
+                deprun::vlprec::vlprec_diskette_prompt, 19});
+  registry.add({deprun::vldeprec::kVldeprecName, deprun::vldeprec::make_vldeprec,
+                deprun::vldeprec::vldeprec_diskette_prompt, 19});
   // Each program of the suite adds its entry above this line; the menus come
   // last, with a stand-in screen for every program not yet in the build.
   add_menus_and_stand_ins(registry);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "deprun/vlprec_test_support.h"
+#include "deprun/vlprec/vlprec_test_support.h"
 #include "tests/chain_harness.h"
 
 namespace veldar::tests {
@@ -39,7 +39,7 @@ class VlprecChain : public ::testing::Test {
  protected:
   VlprecChain() {
     chain_.put_program_files({"VLMENU", "VLPREC", "VLDEPREC"});
-    write_company(deprun::testing::make_company());
+    write_company(deprun::vlprec::testing::make_company());
   }
   void write_company(const records::CompanyRecord& company) {
     std::ofstream out(chain_.drive('B') / "COMPANY1.VLD", std::ios::binary | std::ios::trunc);
@@ -118,8 +118,8 @@ TEST_F(VlprecChain, EndOfARunComesBackToVlprecWithTheRunTypeAndBookPreset) {
 }
 
 TEST_F(VlprecChain, PendingAdjustmentPassGoesStraightToVldeprec) {
-  records::CompanyRecord company = deprun::testing::make_company();
-  company.set_integer(deprun::testing::fields::adjust_first_record, 1);
+  records::CompanyRecord company = deprun::vlprec::testing::make_company();
+  company.set_integer(deprun::vlprec::testing::fields::adjust_first_record, 1);
   write_company(company);
   stand_in_vldeprec("", 0);
   const outside::DispatchResult r = chain_.run("VLPREC", chain_.shared_for("VLPREC"));

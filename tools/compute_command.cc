@@ -12,18 +12,17 @@
 // block's 72 digits).
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "common/methods/rate_tables.h"
 #include "common/methods/user_rate_tables.h"
 #include "common/platform/posix_record_file.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
-#include "deprun/compute_asset.h"
-#include "deprun/record_input.h"
+#include "deprun/compute/compute_asset.h"
+#include "deprun/compute/record_input.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 
@@ -42,10 +41,10 @@ struct ComputeOptions {
   std::string rate_table_slots;
 };
 
-deprun::RunInput run_input(const ComputeOptions& o) {
-  const auto as_of = deprun::parse_ending_date(o.as_of);
+deprun::compute::RunInput run_input(const ComputeOptions& o) {
+  const auto as_of = deprun::compute::parse_ending_date(o.as_of);
   if (!as_of) throw std::runtime_error("--as-of " + o.as_of + ": not a month MM/YY");
-  deprun::RunInput run;
+  deprun::compute::RunInput run;
   run.as_of_month = as_of->month;
   run.as_of_year = as_of->year;
   run.book_number = o.book;
@@ -65,12 +64,12 @@ deprun::RunInput run_input(const ComputeOptions& o) {
 
 std::string one(char c) { return std::string(1, c); }
 
-Json asset_line(const records::AssetRecords& asset, deprun::SkipReason skip,
-                const deprun::ComputationResult& r) {
+Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason skip,
+                const deprun::compute::ComputationResult& r) {
   Json line = Json::object();
   line["asset_number"] = trimmed(asset.first.asset_number());
-  if (skip != deprun::SkipReason::kNone) {
-    line["skipped"] = std::string(deprun::skip_reason_text(skip));
+  if (skip != deprun::compute::SkipReason::kNone) {
+    line["skipped"] = std::string(deprun::compute::skip_reason_text(skip));
     return line;
   }
   line["skipped"] = false;
@@ -93,19 +92,20 @@ Json asset_line(const records::AssetRecords& asset, deprun::SkipReason skip,
 }
 
 void compute(const ComputeOptions& o) {
-  const deprun::RunInput run = run_input(o);
+  const deprun::compute::RunInput run = run_input(o);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_depreciation_run();
   const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
-  const deprun::RateSources rates{built_in, user};
+  const deprun::compute::RateSources rates{built_in, user};
   for (std::uint32_t n = 1;; ++n) {
     const auto asset = masters.read_if_present(n);
     if (!asset) break;
-    deprun::SkipReason skip = deprun::run_skip(*asset, company, o.book);
-    deprun::ComputationResult result;
-    if (skip == deprun::SkipReason::kNone) {
-      result = deprun::compute_asset(deprun::computation_input(*asset, company, run), rates);
+    deprun::compute::SkipReason skip = deprun::compute::run_skip(*asset, company, o.book);
+    deprun::compute::ComputationResult result;
+    if (skip == deprun::compute::SkipReason::kNone) {
+      result = deprun::compute::compute_asset(
+          deprun::compute::computation_input(*asset, company, run), rates);
       skip = result.skipped;
     }
     std::cout << asset_line(*asset, skip, result).dump() << "\n";
@@ -119,8 +119,7 @@ void add_compute_command(CLI::App& app) {
   CLI::App* c = app.add_subcommand(
       "compute", "What the depreciation run computes for every asset, as JSON lines");
   c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
-  c->add_option("--book", options->book, "Set of books 1-5")->required()->check(
-      CLI::Range(1, 5));
+  c->add_option("--book", options->book, "Set of books 1-5")->required()->check(CLI::Range(1, 5));
   c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY")->required();
   c->add_flag("--mid-quarter", options->mid_quarter, "Apply the mid-quarter convention");
   c->add_option("--short-year-begin", options->short_year_begin,

@@ -22,8 +22,8 @@
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
 #include "common/records/shared_variables.h"
-#include "deprun/vldeprec.h"
-#include "deprun/vlprec_choices.h"
+#include "deprun/vldeprec/vldeprec.h"
+#include "deprun/vlprec/vlprec_choices.h"
 #include "outside/installation.h"
 #include "tools/commands.h"
 #include "tools/report_file_machine.h"
@@ -92,7 +92,7 @@ std::pair<int, std::string> selection(const std::string& select) {
 records::SharedVariables shared_variables(const DepreciateOptions& o,
                                           const records::HandOffBlock& block,
                                           const records::CompanyRecord& company) {
-  deprun::RunChoices choices;
+  deprun::vlprec::RunChoices choices;
   choices.mid_quarter_code = o.mid_quarter ? "M" : "N";
   choices.output_code = "P";
   choices.run_type = o.final_run ? "F" : "T";
@@ -106,7 +106,7 @@ records::SharedVariables shared_variables(const DepreciateOptions& o,
   const auto [method, value] = selection(o.select);
   choices.selection_method = std::to_string(method);
   choices.selection_value(method) = value;
-  choices.selection_title = deprun::selection_title(method, value, company);
+  choices.selection_title = deprun::vlprec::selection_title(method, value, company);
   records::SharedVariables shared(records::SharedVariables::kRunCount, block);
   choices.store(shared);
   return shared;
@@ -162,8 +162,8 @@ void depreciate(const DepreciateOptions& o) {
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
   ReportFileMachine machine(pc, o.report);
-  deprun::Vldeprec program(machine, shared_variables(o, block, company),
-                           deprun::VldeprecOptions{.stop_on_error = true});
+  deprun::vldeprec::Vldeprec program(machine, shared_variables(o, block, company),
+                                     deprun::vldeprec::VldeprecOptions{.stop_on_error = true});
   platform::HandOver next;
   try {
     next = program.run();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/platform/scripted_machine.h"
-#include "deprun/vldeprec.h"
+#include "deprun/vldeprec/vldeprec.h"
 #include "outside/dispatcher.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
@@ -123,7 +123,7 @@ TEST_F(DepreciateCommand, FinalRunWritesWhatTheInteractiveRunWrites) {
     shared.set(S::kSelectClass, " ");
     shared.set(S::kEndingDateText, "12/89");
     pc.keys("Nxx");
-    deprun::Vldeprec program(pc, shared);
+    deprun::vldeprec::Vldeprec program(pc, shared);
     ASSERT_EQ(program.run().target, "VLPREC");
   }
   EXPECT_EQ(run("--book 1 --as-of 12/89 --final"), 0) << errors();

@@ -11,19 +11,18 @@
 // --rate-table-slots gives their lengths (the hand-off block's 72 digits).
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "common/methods/rate_tables.h"
 #include "common/methods/user_rate_tables.h"
 #include "common/platform/posix_record_file.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
-#include "projection/listed_years.h"
-#include "projection/project_asset.h"
-#include "projection/record_adapter.h"
+#include "projection/compute/listed_years.h"
+#include "projection/compute/project_asset.h"
+#include "projection/compute/record_adapter.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 
@@ -40,17 +39,17 @@ struct ProjectOptions {
 };
 
 Json asset_line(const records::AssetRecords& asset,
-                const projection::AssetProjection& result) {
+                const projection::compute::AssetProjection& result) {
   Json line = Json::object();
   line["asset_number"] = trimmed(asset.first.asset_number());
   if (result.left_out) {
     line["left_out"] = true;
     return line;
   }
-  const projection::ListedYears listed = projection::listed_years(result.books);
+  const projection::compute::ListedYears listed = projection::compute::listed_years(result.books);
   Json books = Json::array();
   for (std::size_t slot = 0; slot < result.books.size(); ++slot) {
-    const projection::BookProjection& book = result.books[slot];
+    const projection::compute::BookProjection& book = result.books[slot];
     Json totals = Json::array();
     for (int year = 1; year <= listed.last_shown[slot]; ++year) totals.push_back(book.total(year));
     Json entry = Json::object();
@@ -69,15 +68,15 @@ void project(const ProjectOptions& o) {
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_projection();
   const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
-  const projection::ProjectionTables tables{built_in, user};
-  const projection::ProjectionSettings settings =
-      projection::projection_settings(company, o.mid_quarter);
+  const projection::compute::ProjectionTables tables{built_in, user};
+  const projection::compute::ProjectionSettings settings =
+      projection::compute::projection_settings(company, o.mid_quarter);
   for (std::uint32_t n = 1;; ++n) {
     const auto asset = masters.read_if_present(n);
     if (!asset) break;
-    if (projection::walk_skips(asset->first)) continue;
-    const projection::AssetProjection result =
-        projection::project_asset(projection::asset_input(*asset, company), settings, tables);
+    if (projection::compute::walk_skips(asset->first)) continue;
+    const projection::compute::AssetProjection result = projection::compute::project_asset(
+        projection::compute::asset_input(*asset, company), settings, tables);
     std::cout << asset_line(*asset, result).dump() << "\n";
   }
 }
@@ -86,7 +85,8 @@ void project(const ProjectOptions& o) {
 
 void add_project_command(CLI::App& app) {
   auto options = std::make_shared<ProjectOptions>();
-  CLI::App* p = app.add_subcommand("project", "VLLIFE's projection of every kept book, as JSON lines");
+  CLI::App* p =
+      app.add_subcommand("project", "VLLIFE's projection of every kept book, as JSON lines");
   p->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   p->add_flag("--mid-quarter", options->mid_quarter, "Answer Y to the mid-quarter question");
   p->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");

@@ -1,0 +1,160 @@
+// VLDEPREC steps 13-19: the record loop of a normal run.
+#include <string>
+
+#include "common/records/fields.h"
+#include "common/records/master_files.h"
+#include "common/ui/prompts.h"
+#include "deprun/compute/compute_asset.h"
+#include "deprun/compute/fiscal_values.h"
+#include "deprun/compute/record_input.h"
+#include "deprun/compute/record_writes.h"
+#include "deprun/vldeprec/vldeprec.h"
+
+namespace veldar::deprun::vldeprec {
+
+namespace rp = restart_points;
+namespace prp = print_restart_points;
+
+namespace {
+
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+compute::RunInput Vldeprec::run_input(int book, bool adjustment_pass) const {
+  compute::RunInput in;
+  in.as_of_month = run_.as_of_month();
+  in.as_of_year = run_.as_of_year();
+  in.mid_quarter_code = run_.mid_quarter_code;
+  in.short_year = run_.short_year;
+  in.short_year_begin_mmyy = run_.short_year_begin_mmyy;
+  in.book_number = book;
+  in.adjustment_pass = adjustment_pass;
+  return in;
+}
+
+void Vldeprec::next_record() {
+  // 13.
+  set_restart(rp::kNextRecord, Step::kNextRecord);
+  const ui::RunKey key = ui::check_run_keys(pc_, colours_, ui::kVldeprecPause);
+  if (key == ui::RunKey::kAbort || report_.abort_requested()) {
+    leave_for_menu(false);
+    return;
+  }
+  if (run_.selection_method == 4 && !blank(run_.select_asset_number)) {
+    // 14, method 4 with one asset number: that record only.
+    if (single_asset_done_) {
+      step_ = Step::kEndOfDiskette;
+      return;
+    }
+    single_asset_done_ = true;
+    const records::RecordNumberResult found =
+        records::record_number_for(records::basic_val(run_.select_asset_number), company_);
+    if (found.check != records::AssetNumberCheck::kInRange || found.record_number > record_count_) {
+      step_ = Step::kEndOfDiskette;
+      return;
+    }
+    record_ = found.record_number;
+    step_ = Step::kReadRecord;
+    return;
+  }
+  ++record_;
+  step_ = record_ > record_count_ ? Step::kEndOfDiskette : Step::kReadRecord;
+}
+
+bool Vldeprec::selected(const records::AssetRecords& asset) const {
+  switch (run_.selection_method) {
+    case 1:
+      return blank(run_.select_class) || run_.select_class == asset.first.class_code();
+    case 2:
+      return blank(run_.select_location) || run_.select_location == asset.first.location_code();
+    case 3:
+      return blank(run_.select_ten_field) || run_.select_ten_field == asset.first.custom_text_1();
+    case 5:
+      return blank(run_.select_twenty_field) ||
+             run_.select_twenty_field == asset.first.custom_text_2();
+    default:
+      return true;
+  }
+}
+
+int Vldeprec::last_year_end(const records::AssetRecords& asset,
+                            const compute::ComputationResult& r) const {
+  const int fye = fye_;
+  if (r.disposal_marker == '*') {
+    const compute::CalendarDate d = compute::split_mmddyy(asset.first.disposal_date());
+    return compute::last_closed_year_end(d.month, d.year, fye);
+  }
+  return compute::last_closed_year_end(run_.as_of_month(),
+                                       compute::widen_run_year(run_.as_of_year()), fye);
+}
+
+void Vldeprec::read_record() {
+  // The record is read again when recovery resumes here, not skipped.
+  set_restart(rp::kNextRecord, Step::kReadRecord);
+  asset_ = masters_->read(record_);
+  step_ = Step::kNextRecord;
+  // 14, 15, 16.
+  if (!selected(asset_)) return;
+  if (compute::run_skip(asset_, company_, run_.book) != compute::SkipReason::kNone) return;
+  // 17.
+  const compute::RateSources rates{*rate_tables_, user_tables_};
+  result_ = compute::compute_asset(
+      compute::computation_input(asset_, company_, run_input(run_.book, false)), rates);
+  if (result_.is_skipped()) return;
+  // 18.
+  const bool current =
+      in_current_year(fye_, run_.as_of_month(), run_.as_of_year(), asset_.first.acquisition_date());
+  line_ = make_report_line(asset_, run_.book, result_, current);
+  line_.category = category_field(asset_, run_.selection_method);
+  stage_ = AssetStage::kTotals;
+  step_ = Step::kAsset;
+}
+
+void Vldeprec::work_asset() {
+  for (;;) {
+    switch (stage_) {
+      case AssetStage::kTotals:
+        report_.add_to_totals(line_,
+                              asset_.second.contribution_date() != asset_.first.acquisition_date());
+        report_.note_year_end(last_year_end(asset_, result_));
+        stage_ = AssetStage::kPrinterLine;
+        break;
+      case AssetStage::kPrinterLine:
+        stage_ = AssetStage::kScreenLine;
+        if (run_.prints()) {
+          set_restart(rp::kAssetLine, Step::kAsset);
+          print_restart_point_ = prp::kAssetPageBreak;
+          report_.print_asset_line(line_);
+          print_restart_point_ = prp::kAssetPrinting;
+          report_.flush();
+        }
+        break;
+      case AssetStage::kScreenLine:
+        stage_ = AssetStage::kWrite;
+        if (run_.shows()) {
+          report_.show_asset_line(line_);
+          if (report_.abort_requested()) {
+            leave_for_menu(false);
+            return;
+          }
+        }
+        break;
+      case AssetStage::kWrite:
+        // 19. A failed write resumes here, at this asset's write: its line is
+        // already on the report, so going on with the next record would lose it.
+        if (!run_.trial) {
+          set_restart(rp::kNextRecord, Step::kAsset);
+          compute::write_final_run(asset_, run_.book, result_, line_.amounts.run);
+          masters_->write(record_, asset_);
+        }
+        stage_ = AssetStage::kDone;
+        break;
+      case AssetStage::kDone:
+        step_ = Step::kNextRecord;
+        return;
+    }
+  }
+}
+
+}  // namespace veldar::deprun::vldeprec

@@ -1,0 +1,45 @@
+#include "projection/compute/adjustment.h"
+
+#include <gtest/gtest.h>
+
+namespace veldar::projection::compute {
+namespace {
+
+struct AdjustmentCase {
+  int date;  // MMYY
+  AdjustmentStart start;
+  int fiscal_year;
+  int month_limit;
+  bool added;
+};
+
+class AdjustmentRule : public ::testing::TestWithParam<AdjustmentCase> {};
+
+TEST_P(AdjustmentRule, AddsOnce) {
+  const AdjustmentCase& c = GetParam();
+  PendingAdjustment adjustment(c.date, 250, c.start);
+  double total = 1000;
+  EXPECT_EQ(adjustment.apply(total, c.fiscal_year, c.month_limit), c.added);
+  EXPECT_DOUBLE_EQ(total, c.added ? 1250 : 1000);
+  if (c.added) {
+    EXPECT_FALSE(adjustment.pending());
+    EXPECT_FALSE(adjustment.apply(total, c.fiscal_year + 1, 12));
+    EXPECT_DOUBLE_EQ(total, 1250);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdjustmentRule,
+    ::testing::Values(
+        AdjustmentCase{687, AdjustmentStart::when_dated, 87, 12, true},   // same year, F >= 6
+        AdjustmentCase{687, AdjustmentStart::when_dated, 87, 6, true},    // F = a_m
+        AdjustmentCase{687, AdjustmentStart::when_dated, 87, 5, false},   // F < a_m
+        AdjustmentCase{687, AdjustmentStart::when_dated, 86, 12, false},  // earlier year
+        AdjustmentCase{687, AdjustmentStart::when_dated, 88, 1, true},    // later year
+        AdjustmentCase{0, AdjustmentStart::when_dated, 88, 12, false},    // never pending
+        AdjustmentCase{1200, AdjustmentStart::when_dated, 88, 12, false},  // year 00
+        AdjustmentCase{0, AdjustmentStart::always, 88, 12, true},          // month 0 in year 1
+        AdjustmentCase{0, AdjustmentStart::always, 0, 0, true}));
+
+}  // namespace
+}  // namespace veldar::projection::compute

@@ -1,0 +1,89 @@
+#include "projection/compute/project_asset.h"
+
+#include "common/methods/catalogue.h"
+#include "projection/compute/asset_dates.h"
+#include "projection/compute/automobile.h"
+#include "projection/compute/book_case.h"
+#include "projection/compute/declining_balance.h"
+#include "projection/compute/dispatch.h"
+#include "projection/compute/straight_line.h"
+#include "projection/compute/sum_of_years.h"
+#include "projection/compute/table_loop.h"
+#include "projection/compute/user_table.h"
+
+namespace veldar::projection::compute {
+namespace {
+
+constexpr std::size_t kAbbreviationWidth = 5;
+
+FamilyResult run_family(const BookCase& c, const ProjectionTables& tables) {
+  switch (c.plan.family) {
+    case Family::none: {
+      BookProjection out;
+      out.basis = c.book.book_cost - c.book.sec179_or_salvage;
+      return out;
+    }
+    case Family::cost_recovery_table:
+    case Family::straight_line_table:
+      return project_table_loop(c, tables.built_in);
+    case Family::automobile:
+      return project_automobile(c, tables.built_in);
+    case Family::user_table:
+      return project_user_table(c, tables.user);
+    case Family::declining_balance:
+      return project_declining_balance(c);
+    case Family::straight_line:
+      return project_straight_line(c);
+    case Family::sum_of_years:
+      return project_sum_of_years(c);
+    case Family::left_out:
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<BookProjection> project_one(const AssetInput& asset, const AssetDates& dates,
+                                          int book_number, const ProjectionSettings& settings,
+                                          const ProjectionTables& tables) {
+  const BookInput& book = asset.books[book_number - 1];
+  const BookPlan plan = plan_book(book, asset.property_type, dates, tables.user);
+  const BookCase c{book_number, book, plan, asset, dates, settings};
+  FamilyResult result = run_family(c, tables);
+  if (!result) return std::nullopt;
+  result->book = book_number;
+  result->abbreviation = method_abbreviation(book.method_code, book.db_percent);
+  return result;
+}
+
+}  // namespace
+
+std::string method_abbreviation(char method_code, int db_percent) {
+  std::string text = methods::projection_abbreviation(method_code, db_percent);
+  text.resize(kAbbreviationWidth, ' ');
+  return text;
+}
+
+std::optional<BookProjection> project_book(const AssetInput& asset, int book_number,
+                                           const ProjectionSettings& settings,
+                                           const ProjectionTables& tables) {
+  if (book_number < 1 || book_number > kBookCount) return std::nullopt;
+  const AssetDates dates = derive_asset_dates(asset.acquisition_date,
+                                              settings.fiscal_year_end_month);
+  return project_one(asset, dates, book_number, settings, tables);
+}
+
+AssetProjection project_asset(const AssetInput& asset, const ProjectionSettings& settings,
+                              const ProjectionTables& tables) {
+  const AssetDates dates = derive_asset_dates(asset.acquisition_date,
+                                              settings.fiscal_year_end_month);
+  AssetProjection out;
+  for (int b = 1; b <= kBookCount; ++b) {
+    if (!asset.books[b - 1].kept) continue;
+    auto book = project_one(asset, dates, b, settings, tables);
+    if (!book) return AssetProjection{true, {}};
+    out.books.push_back(std::move(*book));
+  }
+  return out;
+}
+
+}  // namespace veldar::projection::compute

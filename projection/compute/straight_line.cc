@@ -1,0 +1,105 @@
+#include "projection/compute/straight_line.h"
+
+#include <string_view>
+
+#include "projection/compute/adjustment.h"
+#include "projection/compute/investment_credit.h"
+#include "projection/compute/rounding.h"
+
+namespace veldar::projection::compute {
+namespace {
+
+bool one_of(char c, std::string_view letters) {
+  return c != '\0' && letters.find(c) != std::string_view::npos;
+}
+
+double straight_line_basis(const BookCase& c) {
+  const BookInput& book = c.book;
+  const char method = c.plan.method;
+  if (one_of(method, "MVU")) {
+    const ReducedAmount reduced =
+        reduced_amount(book.book_cost, book.sec179_or_salvage, c.asset.itc_amount, c.dates.year,
+                       c.asset.itc_option, c.book_number);
+    if (reduced.credit_deducted) return round_cents(reduced.amount);
+  }
+  if (method == 'Z' || method == 'U') {
+    return c.book_number == 2 ? round_cents(book.book_cost)
+                              : round_cents(book.book_cost - book.sec179_or_salvage);
+  }
+  return book.book_cost - book.sec179_or_salvage;
+}
+
+}  // namespace
+
+FamilyResult project_straight_line(const BookCase& c) {
+  const char method = c.plan.method;
+  const char p = c.asset.property_type;
+  const int l = c.plan.life_years;
+  const int m = c.plan.life_months;
+  const int f = c.settings.fiscal_year_end_month;
+
+  BookProjection out;
+  out.basis = straight_line_basis(c);
+  const double basis = out.basis;
+  const double bonus = projection_bonus(c.book, basis);
+  double total = bonus;
+  const float life = static_cast<float>(12 * l + m) / 12.0f;
+  double annual = life == 0.0f ? 0.0 : round_cents((basis - bonus) / static_cast<double>(life));
+  PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
+                               AdjustmentStart::always);
+
+  // Year 1.
+  float fm = c.dates.first_year_months;
+  bool first_year_done = false;
+  if (method == 'H') {
+    fm = 6.0f;
+  } else if (method == 'V' && c.settings.mid_quarter) {
+    total = round_cents(annual * quarter_rule(c.dates.quarter).fraction);
+    out.totals[1] = total;
+    first_year_done = true;
+  } else if (method == 'S') {
+    if (c.dates.day >= 16) fm -= 1.0f;
+  } else if (method == 'V' && p == 'P') {
+    fm = 6.0f;
+  } else if (method == 'M' && one_of(p, "PXYZ")) {
+    fm = 6.0f;
+  } else if (one_of(method, "ZUV")) {
+    fm -= 0.5f;
+  }
+  if (!first_year_done) {
+    if (fm == 0.0f) {
+      if (life == 0.0f) return std::nullopt;  // no annual amount over a zero life
+      annual = round_cents(basis / static_cast<double>(life));
+      total = 0;
+      out.totals[1] = 0;
+    } else {
+      total = round_cents(static_cast<double>(fm / 12.0f) * annual + total);
+      adjustment.apply(total, c.fiscal_year(1), f);
+      out.totals[1] = total;
+    }
+  }
+
+  if (out.totals[1] > basis) {
+    // A life under one year would take more than the basis in the first year.
+    out.totals[1] = basis;
+    return out;
+  }
+
+  // Years 2..99.
+  for (int i = 2; i <= kMaxYears; ++i) {
+    if (i == l + 1 && m == 0) {
+      out.totals[i] = basis;
+      return out;
+    }
+    total += annual;
+    adjustment.apply(total, c.fiscal_year(i), f);
+    if (basis - 0.1 <= total) {
+      out.totals[i] = basis;
+      return out;
+    }
+    out.totals[i] = total;
+  }
+  return out;
+}
+
+}  // namespace veldar::projection::compute
