@@ -62,7 +62,10 @@ constexpr char kSettings[] =
     "rate_table.2 = 5\n"
     "\n"
     "# Short-year depreciation runs are offered.\n"
-    "short_years_enabled = Y\n";
+    "short_years_enabled = Y\n"
+    "\n"
+    "# Two-digit years below the pivot are read as 20YY, the others as 19YY.\n"
+    "century_pivot = 50\n";
 
 constexpr std::array<const char*, 9> kPrograms = {
     "VLMENU", "VLMAINT", "VLPR1", "VLPREC", "VLDEPREC", "VLLIFE", "VLUTILY", "VLDISP", "VLPRQTR"};

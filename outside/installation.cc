@@ -166,6 +166,8 @@ Installation Installation::parse(std::string_view text, const std::string& file_
           kind == "file" ? platform::PrinterRoute{platform::PrinterRoute::Kind::kFile,
                                                   under(folder, target).string()}
                          : platform::PrinterRoute{platform::PrinterRoute::Kind::kCommand, target};
+    } else if (key == "century_pivot") {
+      inst.century_pivot = r.number(value, 0, 99);
     } else if (key == "dos_major_version") {
       inst.dos_major_version = r.number(value, 0, 9);
     } else if (key == "current_drive") {
@@ -237,6 +239,7 @@ Installation Installation::parse(std::string_view text, const std::string& file_
 platform::TerminalMachine::Options Installation::terminal_options() const {
   platform::TerminalMachine::Options o;
   o.dos_major_version = dos_major_version;
+  o.century_pivot = century_pivot;
   o.current_drive = current_drive;
   o.drives = drives;
   o.printers = printers;

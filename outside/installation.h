@@ -13,6 +13,8 @@
 //   printer.LPT1 = file printer.txt       bytes appended to a host file
 //   printer.PRN = command lpr -l          bytes sent to a command's input
 //   tone_log = tones.log         tones written down as "hertz ticks"
+//   century_pivot = 50           two-digit years below it are 20YY, others
+//                                  19YY (0-99; 50 when not given)
 //
 //   The hand-off block
 //   data_drive = B:              drive of the data diskette
@@ -52,6 +54,7 @@
 #include "common/platform/host_printer.h"
 #include "common/platform/terminal_machine.h"
 #include "common/records/hand_off_block.h"
+#include "common/records/years.h"
 
 namespace veldar::outside {
 
@@ -69,6 +72,7 @@ struct Installation {
   std::map<int, std::filesystem::path> drives;  // absolute host folders
   std::map<std::string, platform::PrinterRoute> printers;
   std::filesystem::path tone_log;
+  int century_pivot = records::CenturyWindow::kDefaultPivot;
 
   // Items of the hand-off block.
   std::string data_drive = "B:";

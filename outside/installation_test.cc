@@ -27,9 +27,12 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
       "data_drive = b:\n"
       "data_directory = acme\n"
       "fixed_disk_flag = n\n"
-      "printer_device = LPT1:\n",
+      "printer_device = LPT1:\n"
+      "century_pivot = 30\n",
       "INSTALL.CFG", "/inst");
   EXPECT_EQ(inst.dos_major_version, 3);
+  EXPECT_EQ(inst.century_pivot, 30);
+  EXPECT_EQ(inst.terminal_options().century_pivot, 30);
   EXPECT_EQ(inst.current_drive, 0);
   EXPECT_EQ(inst.drives.at(0), fs::path("/inst/programs"));
   EXPECT_EQ(inst.drives.at(1), fs::path("/mnt/data"));
@@ -103,6 +106,7 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
       {"drive.A = a\ndrive.a = b\n", "INSTALL.CFG:2: key \"drive.A\": given twice"},
       {"current_drive = C\ndrive.A = a\n",
        "INSTALL.CFG:1: key \"current_drive\": C has no drive.X folder"},
+      {"century_pivot = 100\n", "INSTALL.CFG:1: key \"century_pivot\": 100 is outside 0-99"},
       {"just words\n", "INSTALL.CFG:1: \"just words\" is not of the form key = value"},
   };
   for (const Case& c : cases) {
@@ -113,6 +117,10 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
       EXPECT_EQ(std::string(e.what()), c.message);
     }
   }
+}
+
+TEST(InstallationTest, CenturyPivotIsFiftyWhenNotGiven) {
+  EXPECT_EQ(Installation::parse("drive.A = a\n", "INSTALL.CFG", "/inst").century_pivot, 50);
 }
 
 // Every item of the hand-off block in its positions, against a block put

@@ -24,6 +24,7 @@ class ReportFileMachine : public platform::Machine {
   platform::DosFiles& files() override { return inner_.files(); }
   platform::Printer& printer() override { return printer_; }
   platform::Programs& programs() override { return inner_.programs(); }
+  int century_pivot() const override { return inner_.century_pivot(); }
 
   // Writes what is buffered; std::runtime_error when the file could not take it.
   void finish();

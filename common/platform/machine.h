@@ -338,9 +338,17 @@ class Programs {
 
 // ---------------------------------------------------------------- machine
 
+// The installation's century window (INSTALL.CFG `century_pivot`): a stored
+// two-digit year below the pivot is 20YY, any other 19YY (records/years.h).
+inline constexpr int kDefaultCenturyPivot = 50;
+
 class Machine {
  public:
   virtual ~Machine() = default;
+  // Of the installation rather than of the PC: how the suite reads two-digit
+  // years. It travels with the machine so that every program started on it
+  // reads years alike, without a field of its own in the hand-off block.
+  virtual int century_pivot() const = 0;
   virtual Screen& screen() = 0;
   virtual Keyboard& keyboard() = 0;
   virtual Speaker& speaker() = 0;

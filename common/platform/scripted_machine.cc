@@ -209,7 +209,8 @@ ScriptedMachine::ScriptedMachine(Options options)
       programs_(files_),
       keyboard_(std::make_unique<ScriptKeyboard>(*this)),
       speaker_(std::make_unique<RecordingSpeaker>(*this)),
-      printer_(std::make_unique<RecordingPrinter>(*this)) {
+      printer_(std::make_unique<RecordingPrinter>(*this)),
+      century_pivot_(options.century_pivot) {
   files_.set_current_drive(options.current_drive);
 }
 

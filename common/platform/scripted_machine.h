@@ -65,6 +65,7 @@ class ScriptedMachine : public Machine {
     DateTime start = DateTime{1990, 1, 2, 9, 0, 0};
     int dos_major_version = 3;
     int current_drive = 0;  // A
+    int century_pivot = kDefaultCenturyPivot;
   };
   ScriptedMachine();
   explicit ScriptedMachine(Options options);
@@ -77,6 +78,8 @@ class ScriptedMachine : public Machine {
   DosFiles& files() override { return files_; }
   Printer& printer() override;
   Programs& programs() override { return programs_; }
+  int century_pivot() const override { return century_pivot_; }
+  void set_century_pivot(int pivot) { century_pivot_ = pivot; }
 
   // --- the script
   ScriptedMachine& keys(std::string_view script);
@@ -141,6 +144,7 @@ class ScriptedMachine : public Machine {
   std::unique_ptr<ScriptKeyboard> keyboard_;
   std::unique_ptr<RecordingSpeaker> speaker_;
   std::unique_ptr<RecordingPrinter> printer_;
+  int century_pivot_;
 };
 
 }  // namespace veldar::platform

@@ -325,7 +325,8 @@ std::unique_ptr<TerminalMachine> TerminalMachine::open(const Options& options) {
 TerminalMachine::TerminalMachine(const Options& options)
     : files_(options.dos_major_version),
       printer_(options.printers, files_),
-      programs_(files_) {
+      programs_(files_),
+      century_pivot_(options.century_pivot) {
   for (const auto& [drive, folder] : options.drives) files_.map_drive(drive, folder);
   files_.set_current_drive(options.current_drive);
 

@@ -41,6 +41,7 @@ class TerminalMachine : public Machine {
     std::map<int, std::filesystem::path> drives;  // 0 = A
     std::map<std::string, PrinterRoute> printers;
     std::filesystem::path tone_log;  // empty: tones are not logged
+    int century_pivot = kDefaultCenturyPivot;
   };
 
   // Raises std::runtime_error when standard input or output is not a terminal.
@@ -56,6 +57,7 @@ class TerminalMachine : public Machine {
   DosFiles& files() override { return files_; }
   Printer& printer() override { return printer_; }
   Programs& programs() override { return programs_; }
+  int century_pivot() const override { return century_pivot_; }
 
  private:
   struct Terminal;
@@ -65,6 +67,7 @@ class TerminalMachine : public Machine {
   HostPrinter printer_;
   DosPrograms programs_;
   std::unique_ptr<Terminal> terminal_;
+  int century_pivot_;
 };
 
 }  // namespace veldar::platform
