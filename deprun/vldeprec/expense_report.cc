@@ -79,9 +79,9 @@ void ExpenseReport::queue_page_heading(bool titles) {
   printer_.queue("");
 }
 
-void ExpenseReport::add_to_totals(ReportLine& line, bool contribution_differs) {
+void ExpenseReport::add_to_totals(ReportLine& line, bool contributed) {
   const TotalsRules rules{company_.cents_flag() == "Y", run_.block.short_years_enabled()};
-  add_asset_to_totals(totals_, line.amounts, rules, contribution_differs);
+  add_asset_to_totals(totals_, line.amounts, rules, contributed);
 }
 
 void ExpenseReport::add_to_subtotals(const ReportLine& line) {

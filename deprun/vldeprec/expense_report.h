@@ -53,7 +53,7 @@ class ExpenseReport {
   void flush() { printer_.flush(); }
 
   // One computed asset: totals (the run becomes whole units with cents_flag "Y").
-  void add_to_totals(ReportLine& line, bool contribution_differs);
+  void add_to_totals(ReportLine& line, bool contributed);
   // The printer line with its page break; adds the subtotals, counts the line.
   void print_asset_line(const ReportLine& line);
   // The screen line with its page start; with output "D" adds the subtotals.

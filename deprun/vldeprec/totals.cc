@@ -49,10 +49,15 @@ bool in_current_year(int fye, int as_of_month, int as_of_year, double acquisitio
   return acquisition_year == as_of_year - 1 && p - q > 0 && p - q <= 99;
 }
 
+bool contributed(double contribution_date, double acquisition_date) {
+  return contribution_date != 0 && contribution_date != acquisition_date;
+}
+
 void add_asset_to_totals(ReportTotals& t, AssetAmounts& asset, const TotalsRules& rules,
-                         bool contribution_differs) {
+                         bool contributed) {
   TotalsRow& g = t.grand;
   double section179 = asset.section179;
+  const bool adds_section179 = rules.whole_units || !(rules.short_years_enabled && contributed);
   if (rules.whole_units) {
     g.cost += whole_units(asset.cost);
     g.prior += whole_units(asset.prior);
@@ -71,7 +76,7 @@ void add_asset_to_totals(ReportTotals& t, AssetAmounts& asset, const TotalsRules
     g.ytd += asset.ytd;
     g.total += asset.total;
     g.run += asset.run;
-    if (!(rules.short_years_enabled && contribution_differs)) {
+    if (adds_section179) {
       g.section179 += section179;
       if (asset.current_year) g.current_179 += section179;
     }
@@ -80,11 +85,11 @@ void add_asset_to_totals(ReportTotals& t, AssetAmounts& asset, const TotalsRules
     TotalsRow& d = t.disposal;
     d.count += 1;
     d.cost += asset.cost;
-    d.section179 += asset.section179;
+    if (adds_section179) d.section179 += asset.section179;
     d.prior += asset.prior;
     d.total += asset.total;
     d.basis += asset.basis;
-    if (asset.current_year) d.current_179 += section179;
+    if (adds_section179 && asset.current_year) d.current_179 += section179;
     t.disposal_note = true;
   }
   t.adjustment.run += asset.adjustment.run;

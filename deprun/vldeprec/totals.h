@@ -69,13 +69,18 @@ struct TotalsRules {
   bool short_years_enabled = false;  // hand-off block position 200
 };
 
+// An asset came to the company by contribution when it carries a
+// contribution date (MMDDYY) other than its acquisition date. A date of 0
+// means the asset was not contributed.
+bool contributed(double contribution_date, double acquisition_date);
+
 // Adds one asset to the grand and disposal totals, the adjustment totals and
 // the counters. With whole units the asset's run becomes INT(run + 0.5).
-// `contribution_differs`: the asset's contribution date is not its
-// acquisition date (with short years enabled and cents shown it then adds
-// nothing to the Section 179 totals).
+// A `contributed` asset adds nothing to the Section 179 totals, grand or
+// disposal, when short years are enabled and cents are shown; the disposal
+// row then never takes off an amount the grand row did not add.
 void add_asset_to_totals(ReportTotals& totals, AssetAmounts& asset, const TotalsRules& rules,
-                         bool contribution_differs);
+                         bool contributed);
 
 // INT(x + 0.5).
 double whole_units(double x);

@@ -115,8 +115,8 @@ void Vldeprec::work_asset() {
   for (;;) {
     switch (stage_) {
       case AssetStage::kTotals:
-        report_.add_to_totals(line_,
-                              asset_.second.contribution_date() != asset_.first.acquisition_date());
+        report_.add_to_totals(
+            line_, contributed(asset_.second.contribution_date(), asset_.first.acquisition_date()));
         report_.note_year_end(last_year_end(asset_, result_));
         stage_ = AssetStage::kPrinterLine;
         break;
