@@ -13,7 +13,6 @@ bool one_of(char c, std::string_view letters) { return letters.find(c) != std::s
 Basis credit_reduced_basis(const CreditBasisInput& in) {
   Basis b;
   b.amount = in.cost - in.section179;
-  if (in.section179 > 0) b.marker = '#';
   if (in.book_number != 2) {
     const char opt = in.itc_option;
     const int year = in.acquisition_year;
@@ -31,20 +30,22 @@ Basis credit_reduced_basis(const CreditBasisInput& in) {
     }
     if (reduction) {
       b.amount = from - *reduction;
-      b.marker = '#';
       b.itc_reduction = reduction;
     }
   }
   if (b.amount < 0) b.amount = 0;
+  b.marker = basis_marker(in.cost, b.amount);
   return b;
 }
 
 Basis reduced_basis(double cost, double deduction) {
   Basis b;
   b.amount = cost - deduction;
-  if (deduction != 0) b.marker = '#';
   if (b.amount < 0) b.amount = 0;
+  b.marker = basis_marker(cost, b.amount);
   return b;
 }
+
+char basis_marker(double cost, double basis) { return basis < cost ? '#' : ' '; }
 
 }  // namespace veldar::deprun::compute

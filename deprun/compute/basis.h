@@ -1,15 +1,19 @@
 // The depreciable basis with the investment-credit reduction, shared by the
 // families that deduct the credit.
 //
-// The basis is cost - Section 179 (at least 0, marker "#" when Section 179
-// is above 0). Outside the internal book (book 2) the credit then reduces
-// it, by the first of these that applies:
+// The basis is cost - Section 179, at least 0. Outside the internal book
+// (book 2) the credit then reduces it, by the first of these that applies:
 //  - `itc_option` "H" or "G", acquired after 86: cost - the full credit
 //    (the cost alone, or cost - Section 179 where a family says so);
 //  - "C" or "A", after 85: cost - Section 179 - the full credit;
 //  - one of "ONMLKJIHCAG", after 82: cost - Section 179 - half the credit;
 //  - "F" or "E", after 81: cost - Section 179 - the full credit.
 // The credit or its half is the reduction the run stores.
+//
+// The marker "#" beside a basis means one thing in every family: the basis
+// is below the cost because something was deducted (Section 179, salvage,
+// the credit or its half). A credit option whose credit is 0, or a
+// deduction of 0, leaves the basis at the cost and unmarked.
 #pragma once
 
 #include <optional>
@@ -35,7 +39,10 @@ struct CreditBasisInput {
 
 Basis credit_reduced_basis(const CreditBasisInput& in);
 
-// Cost - deduction, at least 0, marker "#" when the deduction is not 0.
+// Cost - deduction, at least 0.
 Basis reduced_basis(double cost, double deduction);
+
+// "#" when the basis is below the cost, else a blank.
+char basis_marker(double cost, double basis);
 
 }  // namespace veldar::deprun::compute

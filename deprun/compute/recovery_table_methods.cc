@@ -183,8 +183,8 @@ FamilyResult compute_automobile(const PreparedAsset& a, const methods::RateTable
     basis.itc_reduction = in.asset.itc_amount / 2;
   }
   if (basis.itc_reduction) basis.amount -= *basis.itc_reduction;
-  if (basis.itc_reduction || a.section179 != 0) basis.marker = '#';
   if (basis.amount < 0) basis.amount = 0;
+  basis.marker = basis_marker(a.cost, basis.amount);
 
   const double b = basis.amount;
   const double s179 = a.section179;

@@ -304,7 +304,7 @@ TEST_F(RecoveryTables, RealPropertyMonthsInTheYearOfDisposal) {
 TEST_F(RecoveryTables, LowIncomeHousing) {
   // "I" on housing of 2 April 1985, cost 180000: acrs_lowinc_15 row 4 (.1,
   // .12): 18000.00027 -> 18000, 21599.99952 -> 21600. Option "N" after 82
-  // takes half a credit of 0: the basis keeps its amount but carries "#".
+  // takes half a credit of 0: the basis keeps its amount and is not marked.
   ComputationInput in = acrs5(12, 86, 18000);
   in.book.method_code = 'I';
   in.book.cost = 180000;
@@ -314,7 +314,7 @@ TEST_F(RecoveryTables, LowIncomeHousing) {
   in.asset.itc_option = 'N';
   const ComputationResult r = compute(in);
   EXPECT_DOUBLE_EQ(r.basis, 180000);
-  EXPECT_EQ(r.basis_marker, '#');
+  EXPECT_EQ(r.basis_marker, ' ');
   EXPECT_DOUBLE_EQ(r.ytd, 21600);
   EXPECT_DOUBLE_EQ(r.total, 39600);
 }
