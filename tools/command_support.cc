@@ -25,6 +25,14 @@ methods::UserRateTables load_user_tables(const std::string& file,
   return tables;
 }
 
+outputs::PrinterControls printer_controls(const records::HandOffBlock& block) {
+  outputs::PrinterControls c{block.page_eject_sequence(), block.condensed_on_sequence(),
+                             block.condensed_on_long_sequence(),
+                             block.condensed_off_long_sequence()};
+  if (trimmed(c.page_eject).empty()) c.page_eject = "\f";
+  return c;
+}
+
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
   return text;

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/methods/user_rate_tables.h"
+#include "common/records/hand_off_block.h"
+#include "outputs/printout.h"
 
 namespace veldar::tools {
 
@@ -14,6 +16,10 @@ namespace veldar::tools {
 // no record.
 methods::UserRateTables load_user_tables(const std::string& file,
                                          const std::string& rate_table_slots);
+
+// The printer control sequences of a hand-off block, for reading a printout
+// back; a block without a page-eject sequence pages by form feeds.
+outputs::PrinterControls printer_controls(const records::HandOffBlock& block);
 
 // A text field without its trailing blanks (and NULs).
 std::string trimmed(std::string text);

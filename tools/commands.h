@@ -29,4 +29,7 @@ int start_suite();
 // a whole VLDEPREC run for scripts and year-end jobs.
 void add_depreciate_command(CLI::App& app);
 
+// `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
+void add_print_command(CLI::App& app);
+
 }  // namespace veldar::tools

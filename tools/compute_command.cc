@@ -14,6 +14,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <set>
 #include <string>
 
 #include "common/methods/rate_tables.h"
@@ -25,6 +26,7 @@
 #include "deprun/compute/record_input.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/line_output.h"
 
 namespace veldar::tools {
 namespace {
@@ -39,7 +41,13 @@ struct ComputeOptions {
   std::string short_year_begin;
   std::string user_tables;
   std::string rate_table_slots;
+  TableFiles tables;
 };
+
+// The amounts of a line, shown with two decimals in a workbook.
+const std::set<std::string> kAmountKeys = {"basis",      "ytd",        "total",
+                                           "prior_total", "run",       "section179",
+                                           "itc_basis_reduction"};
 
 deprun::compute::RunInput run_input(const ComputeOptions& o) {
   const auto as_of = deprun::compute::parse_ending_date(o.as_of);
@@ -98,6 +106,8 @@ void compute(const ComputeOptions& o) {
   const methods::RateTables built_in = methods::RateTables::for_depreciation_run();
   const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
   const deprun::compute::RateSources rates{built_in, user};
+  LineOutput lines(std::cout, o.tables, "Book " + std::to_string(o.book) + " as of " + o.as_of,
+                   kAmountKeys);
   for (std::uint32_t n = 1;; ++n) {
     const auto asset = masters.read_if_present(n);
     if (!asset) break;
@@ -108,8 +118,9 @@ void compute(const ComputeOptions& o) {
           deprun::compute::computation_input(*asset, company, run), rates);
       skip = result.skipped;
     }
-    std::cout << asset_line(*asset, skip, result).dump() << "\n";
+    lines.add(asset_line(*asset, skip, result));
   }
+  lines.finish();
 }
 
 }  // namespace
@@ -127,6 +138,9 @@ void add_compute_command(CLI::App& app) {
   c->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");
   c->add_option("--rate-table-slots", options->rate_table_slots,
                 "Lengths of user tables 1-36, two digits each (the hand-off block's slots)");
+  c->add_option("--csv", options->tables.csv,
+                "Write the lines as a CSV table to this file (- for standard output)");
+  c->add_option("--xlsx", options->tables.xlsx, "Write the lines as an XLSX workbook to this file");
   c->callback([options] { compute(*options); });
 }
 

@@ -6,7 +6,12 @@
 #include <sstream>
 
 #include "common/records/master_files.h"
+#include "common/records/fields.h"
+#include "common/records/years.h"
+#include "outside/installation.h"
 #include "tools/commands.h"
+#include "tools/line_output.h"
+#include "tools/register_table.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
 
@@ -19,6 +24,8 @@ struct DataOptions {
   std::string from;
   bool force = false;
   long asset = -1;
+  TableFiles tables;
+  std::string install;
 };
 
 std::string read_input(const std::string& from) {
@@ -51,6 +58,16 @@ void create(const DataOptions& o) {
 
 void dump(const DataOptions& o) {
   Register reg = read_register(o.folder);
+  if (o.tables.any()) {
+    const records::CenturyWindow years(o.install.empty()
+                                           ? records::CenturyWindow::kDefaultPivot
+                                           : outside::Installation::load(o.install).century_pivot);
+    if (o.asset >= 0) std::erase_if(reg.assets, [&](const auto& a) {
+      return records::basic_val(a.second.first.asset_number()) != static_cast<double>(o.asset);
+    });
+    write_table_files(register_table(reg, years), o.tables, std::cout);
+    return;
+  }
   if (o.asset >= 0) {
     auto place = records::record_number_for(static_cast<double>(o.asset), reg.company);
     if (place.check == records::AssetNumberCheck::kBelowLowest) {
@@ -91,6 +108,12 @@ void add_data_command(CLI::App& app) {
   CLI::App* d = data->add_subcommand("dump", "The company record and the assets as JSON");
   d->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   d->add_option("--asset", options->asset, "Only this asset number");
+  d->add_option("--csv", options->tables.csv,
+                "The register as a CSV table, one row per asset, to this file (- for standard "
+                "output)");
+  d->add_option("--xlsx", options->tables.xlsx, "The register as an XLSX workbook");
+  d->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
   d->callback([options] { dump(*options); });
 }
 

@@ -25,6 +25,7 @@
 #include "deprun/vldeprec/vldeprec.h"
 #include "deprun/vlprec/vlprec_choices.h"
 #include "outside/installation.h"
+#include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/report_file_machine.h"
 
@@ -161,7 +162,7 @@ void depreciate(const DepreciateOptions& o) {
   pc.keys("N");
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
-  ReportFileMachine machine(pc, o.report);
+  ReportFileMachine machine(pc, o.report, printer_controls(block));
   deprun::vldeprec::Vldeprec program(machine, shared_variables(o, block, company),
                                      deprun::vldeprec::VldeprecOptions{.stop_on_error = true});
   platform::HandOver next;
@@ -203,7 +204,9 @@ void add_depreciate_command(CLI::App& app) {
                 "A short-year run beginning in this month, MMYY");
   c->add_option("--select", options->select,
                 "class=C, location=L, ten=T, asset=N or twenty=W (default: all assets)");
-  c->add_option("--report", options->report, "File the printed report goes to")->required();
+  c->add_option("--report", options->report,
+                "File the printed report goes to (a PDF when its name ends in .pdf)")
+      ->required();
   c->add_option("--install", options->install,
                 "Installation folder whose INSTALL.CFG gives the printer settings");
   c->add_option("--user-tables", options->user_tables,

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
   veldar::tools::add_compute_command(app);
   veldar::tools::add_depreciate_command(app);
   veldar::tools::add_demo_command(app);
+  veldar::tools::add_print_command(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

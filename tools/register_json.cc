@@ -371,32 +371,45 @@ std::uint32_t count_value(const Json& counts, const char* key) {
 
 Json asset_fields_to_json(const AssetRecords& a) {
   Json out = Json::object();
-  const bool leased = a.first.leased();
-  for (const FieldDef& f : layout::master1::fields) {
-    if (leased && f.name == "book_digits_123") {
-      out["lease_term_months"] = get_field(a.first.bytes(), kLeaseTerm);
-      continue;
-    }
-    out[std::string(f.name)] = get_field(a.first.bytes(), f);
-  }
-  if (leased) out["lease_fee"] = get_field(a.first.bytes(), kLeaseFee);
-  for (const FieldDef& f : layout::master2::fields) {
-    out[std::string(f.name)] = get_field(a.second.bytes(), f);
-  }
   Json books = Json::object();
-  for (int b = 1; b <= records::kBookCount; ++b) {
-    Json book = Json::object();
-    for (const PlacedField& pf : book_fields(static_cast<BookNumber>(b))) {
-      if (leased && b == 1 && pf.def.name == "book_cost") continue;
-      book[std::string(pf.def.name)] = get_field(part(a, pf.in_second), pf.def);
+  for (int b = 1; b <= records::kBookCount; ++b) books[std::to_string(b)] = Json::object();
+  for (AssetFieldValue& f : asset_field_values(a)) {
+    if (f.book == 0) {
+      out[f.name] = std::move(f.value);
+    } else {
+      books[std::to_string(f.book)][f.name] = std::move(f.value);
     }
-    books[std::to_string(b)] = book;
   }
   out["books"] = books;
   return out;
 }
 
 }  // namespace
+
+std::vector<AssetFieldValue> asset_field_values(const AssetRecords& a) {
+  std::vector<AssetFieldValue> out;
+  const auto add = [&](std::span<const std::uint8_t> rec, const FieldDef& f, int book) {
+    AssetFieldValue v{std::string(f.name), book, f.kind, get_field(rec, f), {}};
+    if (f.kind == FieldKind::kText) {
+      v.text = records::get_text(rec, f.offset, f.width);
+      v.text.erase(v.text.find_last_not_of(' ') + 1);
+    }
+    out.push_back(std::move(v));
+  };
+  const bool leased = a.first.leased();
+  for (const FieldDef& f : layout::master1::fields) {
+    add(a.first.bytes(), leased && f.name == "book_digits_123" ? kLeaseTerm : f, 0);
+  }
+  if (leased) add(a.first.bytes(), kLeaseFee, 0);
+  for (const FieldDef& f : layout::master2::fields) add(a.second.bytes(), f, 0);
+  for (int b = 1; b <= records::kBookCount; ++b) {
+    for (const PlacedField& pf : book_fields(static_cast<BookNumber>(b))) {
+      if (leased && b == 1 && pf.def.name == "book_cost") continue;
+      add(part(a, pf.in_second), pf.def, b);
+    }
+  }
+  return out;
+}
 
 Json company_to_json(const CompanyRecord& company) {
   Json out = Json::object();

@@ -24,6 +24,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/records/company_record.h"
 #include "common/records/master_records.h"
@@ -47,6 +48,19 @@ struct Register {
 
 // Validates the whole register; raises RegisterError on the first fault.
 Register register_from_json(const Json& doc);
+
+// One named field of an asset as the dump shows it, in the dump's order:
+// `book` is 0 for a field of the asset itself, 1-5 for a field of that book;
+// `value` is the dump's (null where only raw bytes carry it); `text` the
+// field's own bytes without trailing blanks, for text fields.
+struct AssetFieldValue {
+  std::string name;
+  int book;
+  records::FieldKind kind;
+  Json value;
+  std::string text;
+};
+std::vector<AssetFieldValue> asset_field_values(const records::AssetRecords& asset);
 
 Json company_to_json(const records::CompanyRecord& company);
 // One asset; `record_number` is emitted when its asset number does not give it.

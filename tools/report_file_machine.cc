@@ -1,15 +1,43 @@
 #include "tools/report_file_machine.h"
 
+#include <cctype>
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
 
 #include "common/platform/dos_error.h"
+#include "outputs/pdf_pages.h"
 
 namespace veldar::tools {
 
+namespace {
+
+bool names_pdf(const std::string& file) {
+  if (file.size() < 4) return false;
+  std::string end = file.substr(file.size() - 4);
+  for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return end == ".pdf";
+}
+
+}  // namespace
+
 ReportFileMachine::ReportFileMachine(platform::ScriptedMachine& inner,
-                                     const std::string& report_file)
-    : inner_(inner), file_name_(report_file), out_(report_file, std::ios::binary) {
-  if (!out_) throw std::runtime_error(report_file + ": cannot be written");
+                                     const std::string& report_file,
+                                     outputs::PrinterControls controls)
+    : inner_(inner),
+      file_name_(report_file),
+      printing_to_(names_pdf(report_file) ? report_file + ".printing" : report_file),
+      controls_(std::move(controls)),
+      out_(printing_to_, std::ios::binary) {
+  if (!out_) throw std::runtime_error(printing_to_ + ": cannot be written");
+}
+
+ReportFileMachine::~ReportFileMachine() {
+  if (printing_to_ != file_name_) {
+    out_.close();
+    std::error_code ignored;
+    std::filesystem::remove(printing_to_, ignored);
+  }
 }
 
 void ReportFileMachine::FilePrinter::write(std::string_view bytes) {
@@ -21,7 +49,12 @@ void ReportFileMachine::FilePrinter::write(std::string_view bytes) {
 
 void ReportFileMachine::finish() {
   out_.flush();
-  if (!out_) throw std::runtime_error(file_name_ + ": not written completely");
+  if (!out_) throw std::runtime_error(printing_to_ + ": not written completely");
+  if (printing_to_ == file_name_) return;
+  out_.close();
+  std::ifstream in(printing_to_, std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  outputs::write_pdf(outputs::read_printout(bytes, controls_), file_name_);
 }
 
 }  // namespace veldar::tools

@@ -2,6 +2,10 @@
 // so that a report of 99,999 lines goes straight to its file instead of being
 // kept in memory. Everything else (screen, keys, clock, DOS files) is the
 // scripted machine's.
+//
+// A report file whose name ends in ".pdf" (any case) receives the printout as
+// a PDF: the printer bytes go to a scratch file beside it, which finish()
+// reads with the installation's control sequences and turns into the PDF.
 #pragma once
 
 #include <fstream>
@@ -9,13 +13,16 @@
 
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
+#include "outputs/printout.h"
 
 namespace veldar::tools {
 
 class ReportFileMachine : public platform::Machine {
  public:
   // Opens `report_file` for writing (truncated); std::runtime_error when it cannot.
-  ReportFileMachine(platform::ScriptedMachine& inner, const std::string& report_file);
+  ReportFileMachine(platform::ScriptedMachine& inner, const std::string& report_file,
+                    outputs::PrinterControls controls = outputs::PrinterControls::usual());
+  ~ReportFileMachine() override;
 
   platform::Screen& screen() override { return inner_.screen(); }
   platform::Keyboard& keyboard() override { return inner_.keyboard(); }
@@ -26,7 +33,8 @@ class ReportFileMachine : public platform::Machine {
   platform::Programs& programs() override { return inner_.programs(); }
   int century_pivot() const override { return inner_.century_pivot(); }
 
-  // Writes what is buffered; std::runtime_error when the file could not take it.
+  // Writes what is buffered (and the PDF); std::runtime_error when the file
+  // could not take it.
   void finish();
 
  private:
@@ -45,6 +53,8 @@ class ReportFileMachine : public platform::Machine {
 
   platform::ScriptedMachine& inner_;
   std::string file_name_;
+  std::string printing_to_;  // the scratch file of a PDF report, else file_name_
+  outputs::PrinterControls controls_;
   std::ofstream out_;
   FilePrinter printer_{out_};
 };

@@ -1,0 +1,244 @@
+// The register and the reports in the forms people hand on: the printed
+// report as a PDF (read back with poppler's pdftotext), the register and a
+// run's results as CSV (read back with a CSV reader) and XLSX (opened as the
+// zip it is).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/command_test_support.h"
+
+namespace veldar::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string file_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string command_output(const std::string& command) {
+  FILE* p = ::popen(command.c_str(), "r");
+  std::string out;
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
+  ::pclose(p);
+  return out;
+}
+
+// Blanks run together and cut from both ends: how a PDF reader's text is
+// compared with the printed line it came from.
+std::string squeezed(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' || c == '\n' || c == '\r') {
+      if (!out.empty() && out.back() != ' ') out.push_back(' ');
+    } else {
+      out.push_back(c);
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// RFC 4180 as a spreadsheet reads it: quoted fields may hold commas, quotes
+// (doubled) and line ends; records end with CR LF.
+std::vector<std::vector<std::string>> read_csv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1);
+  std::string field;
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+        field.push_back('"');
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        field.push_back(c);
+      }
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().push_back(field);
+      field.clear();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      rows.back().push_back(field);
+      field.clear();
+      rows.emplace_back();
+      ++i;
+    } else {
+      field.push_back(c);
+    }
+  }
+  if (rows.back().empty()) rows.pop_back();
+  return rows;
+}
+
+class ExportCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("veldar-export-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    Json doc = Json::parse(file_text(fs::path(VELDAR_SOURCE_DIR) / "data/sample_register.json"));
+    // A description holding a comma and a quote.
+    doc["assets"][0]["description"] = "BLDG, \"NORTH\" WING";
+    write_register(data(), register_from_json(doc), true);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  fs::path data() const { return folder_ / "data"; }
+  int veldar(const std::string& args) {
+    const std::string command =
+        std::string(VELDAR_BINARY) + " " + args + " 2>" + (folder_ / "err.txt").string();
+    return std::system(command.c_str());
+  }
+  std::string errors() const { return file_text(folder_ / "err.txt"); }
+
+  fs::path folder_;
+};
+
+TEST_F(ExportCommands, DepreciationReportAsPdfHoldsThePrintedPages) {
+  const fs::path printout = folder_ / "report.txt";
+  const fs::path pdf = folder_ / "report.pdf";
+  const std::string run = "depreciate " + data().string() + " --book 1 --as-of 12/89 --report ";
+  ASSERT_EQ(veldar(run + printout.string()), 0) << errors();
+  ASSERT_EQ(veldar(run + pdf.string()), 0) << errors();
+  EXPECT_FALSE(fs::exists(pdf.string() + ".printing"));
+
+  // The printer file's pages, between its page-eject lines (a form feed
+  // here, as the batch run sends one when the installation names none).
+  std::vector<std::vector<std::string>> printed(1);
+  std::istringstream lines(file_text(printout));
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('\f') != std::string::npos) {
+      if (!printed.back().empty()) printed.emplace_back();
+      continue;
+    }
+    if (!squeezed(line).empty()) printed.back().push_back(squeezed(line));
+  }
+  if (printed.back().empty()) printed.pop_back();
+  ASSERT_GE(printed.size(), 2u);
+
+  const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' -");
+  std::vector<std::string> pages;
+  std::size_t start = 0;
+  for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1) {
+    pages.push_back(text.substr(start, ff - start));
+  }
+  ASSERT_EQ(pages.size(), printed.size());
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    std::vector<std::string> got;
+    std::istringstream page(pages[p]);
+    for (std::string line; std::getline(page, line);) {
+      if (!squeezed(line).empty()) got.push_back(squeezed(line));
+    }
+    EXPECT_EQ(got, printed[p]) << "page " << p + 1;
+    for (unsigned char c : pages[p]) {
+      EXPECT_FALSE(c < 32 && c != '\n') << "control byte " << int(c) << " on page " << p + 1;
+    }
+  }
+
+  // `veldar print` makes the same PDF from the printer file.
+  const fs::path again = folder_ / "again.pdf";
+  ASSERT_EQ(veldar("print " + printout.string() + " --pdf " + again.string()), 0) << errors();
+  EXPECT_EQ(command_output("pdftotext -layout '" + again.string() + "' -"), text);
+}
+
+TEST_F(ExportCommands, RegisterAsCsvHasARowPerAssetWithTheDumpsAmounts) {
+  const Json dump =
+      Json::parse(command_output(std::string(VELDAR_BINARY) + " data dump " + data().string()));
+  const fs::path csv = folder_ / "register.csv";
+  ASSERT_EQ(veldar("data dump " + data().string() + " --csv " + csv.string()), 0) << errors();
+  const auto rows = read_csv(file_text(csv));
+  const auto& assets = dump["assets"];
+  ASSERT_EQ(rows.size(), assets.size() + 1);
+  const auto& heading = rows[0];
+  const auto column = [&](const std::string& name) {
+    const auto it = std::find(heading.begin(), heading.end(), name);
+    EXPECT_NE(it, heading.end()) << name;
+    return static_cast<std::size_t>(it - heading.begin());
+  };
+  const std::size_t number = column("asset_number");
+  const std::size_t description = column("description");
+  const std::size_t irs_cost = column("IRS book_cost");
+  const std::size_t irs_total = column("IRS total_depreciation");
+  const std::size_t state_total = column("STATE total_depreciation");
+  const std::size_t acquired = column("acquisition_date");
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    const auto& row = rows[i + 1];
+    const auto& asset = assets[i];
+    ASSERT_EQ(row.size(), heading.size()) << "row " << i + 1;
+    EXPECT_EQ(row[number], asset["asset_number"].get<std::string>());
+    EXPECT_EQ(row[description], asset["description"].get<std::string>());
+    const auto amount = [](const std::string& s) { return s.empty() ? 0.0 : std::stod(s); };
+    if (asset["books"]["1"].contains("book_cost")) {
+      EXPECT_EQ(amount(row[irs_cost]), asset["books"]["1"]["book_cost"].get<double>());
+    }
+    EXPECT_EQ(amount(row[irs_total]), asset["books"]["1"]["total_depreciation"].get<double>());
+    EXPECT_EQ(amount(row[state_total]), asset["books"]["3"]["total_depreciation"].get<double>());
+    // MMDDYY as a calendar date.
+    const long mmddyy = asset["acquisition_date"].get<long>();
+    char date[48];
+    std::snprintf(date, sizeof date, "19%02ld-%02ld-%02ld", mmddyy % 100, mmddyy / 10000,
+                  mmddyy / 100 % 100);
+    EXPECT_EQ(row[acquired], date);
+  }
+  EXPECT_EQ(rows[1][description], "BLDG, \"NORTH\" WING");
+}
+
+TEST_F(ExportCommands, RegisterAsXlsxHoldsTheValues) {
+  const fs::path xlsx = folder_ / "register.xlsx";
+  ASSERT_EQ(veldar("data dump " + data().string() + " --xlsx " + xlsx.string()), 0) << errors();
+  const std::string sheet =
+      command_output("unzip -p '" + xlsx.string() + "' xl/worksheets/sheet1.xml");
+  const std::string strings =
+      command_output("unzip -p '" + xlsx.string() + "' xl/sharedStrings.xml");
+  // The office building's IRS cost of 450,000 as a number and its placing in
+  // service on 5 March 1986 as day 31476 of the spreadsheet's calendar.
+  EXPECT_NE(sheet.find("<v>450000</v>"), std::string::npos);
+  EXPECT_NE(sheet.find("<v>31476</v>"), std::string::npos);
+  EXPECT_NE(strings.find("BLDG, \"NORTH\" WING"), std::string::npos);
+  EXPECT_NE(strings.find("IRS book_cost"), std::string::npos);
+}
+
+TEST_F(ExportCommands, ComputedResultsAsCsvHaveTheJsonLinesColumns) {
+  const std::string args = "compute " + data().string() + " --book 1 --as-of 12/89";
+  const std::string json = command_output(std::string(VELDAR_BINARY) + " " + args);
+  const auto rows = read_csv(command_output(std::string(VELDAR_BINARY) + " " + args + " --csv -"));
+  std::vector<Json> lines;
+  std::istringstream in(json);
+  for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
+  ASSERT_EQ(rows.size(), lines.size() + 1);
+  const auto& heading = rows[0];
+  EXPECT_EQ(heading[0], "asset_number");
+  EXPECT_EQ(heading[1], "skipped");
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (const auto& [key, value] : lines[i].items()) {
+      const auto c = std::find(heading.begin(), heading.end(), key) - heading.begin();
+      ASSERT_LT(static_cast<std::size_t>(c), heading.size()) << key;
+      const std::string& cell = rows[i + 1][static_cast<std::size_t>(c)];
+      if (value.is_number()) {
+        EXPECT_EQ(std::stod(cell), value.get<double>()) << key;
+      } else if (value.is_string()) {
+        EXPECT_EQ(cell, value.get<std::string>()) << key;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace veldar::tools

@@ -1,0 +1,130 @@
+#include "tools/register_table.h"
+
+#include <map>
+#include <set>
+
+#include "common/platform/cp437.h"
+#include "tools/command_support.h"
+
+namespace veldar::tools {
+
+namespace {
+
+using records::FieldKind;
+
+outputs::ColumnKind column_kind(FieldKind kind) {
+  switch (kind) {
+    case FieldKind::kSingle:
+    case FieldKind::kDouble:
+      return outputs::ColumnKind::kAmount;
+    case FieldKind::kInteger:
+      return outputs::ColumnKind::kCount;
+    case FieldKind::kDate:
+      return outputs::ColumnKind::kDate;
+    case FieldKind::kMonth:
+      return outputs::ColumnKind::kMonth;
+    case FieldKind::kText:
+    case FieldKind::kNumber:
+      break;
+  }
+  return outputs::ColumnKind::kText;
+}
+
+// The captions the company gives its own fields, by field name.
+std::map<std::string, std::string> captions(const records::CompanyRecord& c) {
+  std::map<std::string, std::string> out = {
+      {"custom_text_1", c.caption_custom_text_1()},
+      {"custom_text_2", c.caption_custom_text_2()},
+      {"custom_text_3", c.caption_custom_text_3()},
+      {"custom_text_4", c.caption_custom_text_4()},
+      {"custom_text_5", c.caption_custom_text_5()},
+      {"custom_text_6", c.caption_custom_text_6()},
+      {"custom_date", c.caption_custom_date()},
+      {"optional_field_1", c.caption_optional_field_1()},
+      {"optional_field_2", c.caption_optional_field_2()},
+      {"optional_field_3", c.caption_optional_field_3()},
+      {"optional_field_4", c.caption_optional_field_4()},
+  };
+  for (auto& [field, caption] : out) caption = platform::cp437_to_utf8(trimmed(caption));
+  return out;
+}
+
+outputs::Cell cell_of(const AssetFieldValue& f, const records::CenturyWindow& years) {
+  switch (f.kind) {
+    case FieldKind::kText:
+      return platform::cp437_to_utf8(f.text);
+    case FieldKind::kDate: {
+      if (!f.value.is_number()) return std::monostate{};
+      const long mmddyy = f.value.get<long>();
+      if (mmddyy <= 0) return std::monostate{};
+      return outputs::Date{years.full_year(static_cast<int>(mmddyy % 100)),
+                           static_cast<int>(mmddyy / 10000), static_cast<int>(mmddyy / 100 % 100)};
+    }
+    case FieldKind::kMonth: {
+      if (!f.value.is_number()) return std::monostate{};
+      const long mmyy = f.value.get<long>();
+      const int month = static_cast<int>(mmyy / 100);
+      if (mmyy <= 0 || month < 1 || month > 12) return std::monostate{};
+      return outputs::Date{years.full_year(static_cast<int>(mmyy % 100)), month, 1};
+    }
+    default:
+      if (f.value.is_number()) return f.value.get<double>();
+      if (f.value.is_string()) return f.value.get<std::string>();
+      return std::monostate{};
+  }
+}
+
+}  // namespace
+
+std::string book_title(const records::CompanyRecord& company, int book) {
+  switch (book) {
+    case 1:
+      return "IRS";
+    case 2:
+      return "INTERNAL";
+    case 3:
+      return "STATE";
+    default: {
+      const std::string name = trimmed(book == 4 ? company.book_4_name() : company.book_5_name());
+      return name.empty() ? "BOOK " + std::to_string(book) : platform::cp437_to_utf8(name);
+    }
+  }
+}
+
+outputs::Table register_table(const Register& reg, const records::CenturyWindow& years) {
+  outputs::Table table;
+  table.name = "Register";
+  const auto caption = captions(reg.company);
+  std::set<std::string> used;
+  // Headings by (book, field): a caption or book name may repeat a field's
+  // own name; the field's name then follows in parentheses.
+  std::map<std::pair<int, std::string>, std::size_t> column_of;
+  const auto column = [&](const AssetFieldValue& f) {
+    const auto key = std::make_pair(f.book, f.name);
+    if (const auto it = column_of.find(key); it != column_of.end()) return it->second;
+    std::string heading = f.name;
+    if (f.book != 0) {
+      heading = book_title(reg.company, f.book) + " " + f.name;
+    } else if (const auto c = caption.find(f.name); c != caption.end() && !c->second.empty()) {
+      heading = c->second;
+    }
+    if (used.contains(heading)) heading += " (" + f.name + ")";
+    used.insert(heading);
+    table.columns.push_back(outputs::Column{heading, column_kind(f.kind)});
+    return column_of[key] = table.columns.size() - 1;
+  };
+
+  for (const auto& [record_number, asset] : reg.assets) {
+    std::vector<outputs::Cell> row;
+    for (const AssetFieldValue& f : asset_field_values(asset)) {
+      if (f.book != 0 && !reg.company.book_kept(static_cast<records::BookNumber>(f.book))) continue;
+      const std::size_t c = column(f);
+      if (row.size() <= c) row.resize(c + 1);
+      row[c] = cell_of(f, years);
+    }
+    table.rows.push_back(std::move(row));
+  }
+  return table;
+}
+
+}  // namespace veldar::tools
