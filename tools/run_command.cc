@@ -71,7 +71,7 @@ class KeyTest : public platform::Program {
                                                : "CHARACTER " + std::to_string(k.code());
       s.clear_window(12, 2, 12, 79, normal);
       s.print(12, 30, "KEY: " + text, platform::make_attribute(14, 1));
-      // F2 sets or clears Caps Lock as a program does: letters then arrive case-swapped.
+      // F2 sets or clears Caps Lock as a program does: letters then arrive as capitals.
       if (k == platform::keys::kF2) pc_.keyboard().set_caps_lock(!pc_.keyboard().caps_lock());
       if (k == platform::keys::kInsert) {
         const bool insert = pc_.keyboard().insert();

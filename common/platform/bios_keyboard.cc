@@ -52,7 +52,9 @@ void BiosKeyboard::type(Key key) {
   if (key.is_character() && (flags_ & keyboard_flags::kCapsLock) != 0) {
     const std::uint8_t c = key.code();
     if (c >= 'a' && c <= 'z') key = Key::character(static_cast<std::uint8_t>(c - 'a' + 'A'));
-    if (c >= 'A' && c <= 'Z') key = Key::character(static_cast<std::uint8_t>(c - 'A' + 'a'));
+    if (c >= 'A' && c <= 'Z' && caps_lock_letters_ == CapsLockLetters::kSwapCase) {
+      key = Key::character(static_cast<std::uint8_t>(c - 'A' + 'a'));
+    }
   }
   if (trap_armed(key)) {
     pending_traps_.push_back(key);

@@ -3,10 +3,17 @@
 //
 // A machine brings newly typed keys in by calling type() from collect(); the
 // BIOS effects happen there, at the moment of typing: Insert toggles the
-// Insert flag, a letter typed while Caps Lock is set has its case swapped, a
-// key with an armed trap becomes a pending trap, every other key goes to the
-// type-ahead buffer, which holds 15 keys (further keys are dropped, as the
-// BIOS beeped and dropped them).
+// Insert flag, a letter typed while Caps Lock is set comes out as the
+// keyboard's Caps Lock rule says (below), a key with an armed trap becomes a
+// pending trap, every other key goes to the type-ahead buffer, which holds 15
+// keys (further keys are dropped, as the BIOS beeped and dropped them).
+//
+// Caps Lock rules: the PC swapped the case of a letter typed with Caps Lock
+// on, so Shift gave a small letter; its keyboard light told the user why.
+// A terminal has no such light for the emulated flag, and the letters it
+// delivers have already passed the terminal's own Shift and Caps Lock, so
+// on a terminal a letter typed while a program holds Caps Lock on comes out
+// as a capital whether or not Shift was held.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +25,18 @@
 
 namespace veldar::platform {
 
+// What a letter typed while Caps Lock is set becomes.
+enum class CapsLockLetters {
+  kSwapCase,  // as the PC did: "a" gives "A", Shift+"A" gives "a"
+  kCapitals,  // always the capital letter
+};
+
 class BiosKeyboard : public Keyboard {
  public:
   static constexpr std::size_t kBufferCapacity = 15;
+
+  explicit BiosKeyboard(CapsLockLetters caps_lock_letters = CapsLockLetters::kSwapCase)
+      : caps_lock_letters_(caps_lock_letters) {}
 
   Key wait_key() override;
   std::optional<Key> poll() override;
@@ -47,6 +63,7 @@ class BiosKeyboard : public Keyboard {
   virtual void collect(bool wait) = 0;
 
  private:
+  CapsLockLetters caps_lock_letters_;
   std::uint8_t flags_ = 0;
   std::deque<Key> buffer_;
   std::vector<Key> armed_;

@@ -163,7 +163,8 @@ inline constexpr std::uint8_t kInsert = 128;
 //
 // The BIOS side of a key press is applied when the key is typed: the Insert
 // key toggles the Insert flag (and is still delivered as extended 82), and a
-// letter typed while Caps Lock is set arrives with its case swapped.
+// letter typed while Caps Lock is set arrives as a capital (on the scripted
+// machine, as on the PC, with its case swapped; see bios_keyboard.h).
 //
 // Key traps: a program arms a trap for a key (F1, F10 ...). While armed, that
 // key is taken out of the input and kept as a pending trap instead of being

@@ -199,7 +199,8 @@ class TerminalScreen : public TextScreen {
 
 class TerminalKeyboard : public BiosKeyboard {
  public:
-  explicit TerminalKeyboard(TerminalScreen& screen) : screen_(screen) {}
+  explicit TerminalKeyboard(TerminalScreen& screen)
+      : BiosKeyboard(CapsLockLetters::kCapitals), screen_(screen) {}
 
   std::optional<Key> poll() override {
     auto key = BiosKeyboard::poll();

@@ -17,7 +17,9 @@
 //   other as an underline.
 // - ESC is answered at once. Caps Lock, Num Lock and Insert are emulated BIOS
 //   flags (BiosKeyboard): the terminal cannot see the lock keys, so the flags
-//   change only when the program sets them or Insert is pressed.
+//   change only when the program sets them or Insert is pressed. While a
+//   program holds Caps Lock on, every letter arrives as a capital, typed with
+//   Shift or not (no light shows the emulated flag).
 // - Every tone rings the bell once and, when a tone log is given, is written
 //   to it as "hertz ticks".
 #pragma once

@@ -3,11 +3,13 @@
 # menu's depreciation run, VLPREC (trial, IRS books, no mid-quarter, ending
 # 12/89, all classifications, output to screen and printer), then VLDEPREC:
 # the screen page of asset lines, END OF DATA DISKETTE, no further diskette,
-# the screen subtotals, the totals screen, and back to VLPREC; ESC to the
-# main menu and out. The printed report is checked for its heading and for
-# the computer bought in April 1989 (cost 12,500, 5,000 of it expensed under
-# Section 179, basis 7,500, 5-year modified cost recovery with the half-year
-# convention: 20 % of 7,500 = 1,500 in its first year).
+# the screen subtotals, the totals screen, and back to VLPREC, where a
+# classification typed with Shift under the Caps Lock VLDEPREC left on stays
+# a capital; ESC to the main menu and out. The printed report is checked for
+# its heading and for the computer bought in April 1989 (cost 12,500, 5,000
+# of it expensed under Section 179, basis 7,500, 5-year modified cost
+# recovery with the half-year convention: 20 % of 7,500 = 1,500 in its first
+# year).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
@@ -91,6 +93,15 @@ for line in "TRIAL DEPRECIATION EXPENSE REPORT" "AS OF 12/89  FY=12" \
   grep -qF -- "$line" "$report" || e2e_fail "the printed report lacks \"$line\""
 done
 grep -q "^GRAND TOTALS:      11 " "$report" || e2e_fail "the printed totals do not count 11 assets"
+
+# VLDEPREC left Caps Lock on: a classification typed with Shift is still a capital.
+e2e_keys T 1 N Y
+e2e_expect 4 20 "Trial Depreciation Run Using IRS Figures"
+e2e_keys 1289 1
+e2e_expect 15 22 "Enter a One Position Classification Code"
+e2e_keys B
+e2e_expect 24 9 "Select the Desired Output for the Depreciation Expense Report :"
+e2e_expect 20 40 "B"
 
 e2e_keys Escape
 e2e_expect 3 25 "V E L D A R   M A I N   M E N U"

@@ -37,11 +37,12 @@ check_key Enter "CHARACTER 13"
 check_key BSpace "CHARACTER 8"
 check_key Tab "CHARACTER 9"
 check_key x "CHARACTER 120"
-# Caps Lock set by the program (F2 in KEYTEST): letters arrive with their case swapped.
+# Caps Lock set by the program (F2 in KEYTEST): letters arrive as capitals,
+# typed with Shift or not.
 check_key F2 "EXTENDED 60"
 e2e_expect 14 30 "FLAGS: 192"
 check_key x "CHARACTER 88"
-check_key X "CHARACTER 120"
+check_key X "CHARACTER 88"
 check_key 7 "CHARACTER 55"
 check_key F2 "EXTENDED 60"
 check_key x "CHARACTER 120"
