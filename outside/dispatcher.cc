@@ -6,6 +6,7 @@
 #include "deprun/vldeprec/vldeprec.h"
 #include "deprun/vlprec/vlprec.h"
 #include "outside/not_built.h"
+#include "quarterly/vlprqtr.h"
 
 namespace veldar::outside {
 
@@ -40,6 +41,8 @@ ProgramRegistry suite_programs() {
                 deprun::vlprec::vlprec_diskette_prompt, 19});
   registry.add({deprun::vldeprec::kVldeprecName, deprun::vldeprec::make_vldeprec,
                 deprun::vldeprec::vldeprec_diskette_prompt, 19});
+  registry.add(
+      {quarterly::kVlprqtrName, quarterly::make_vlprqtr, quarterly::vlprqtr_diskette_prompt, 3});
   // Each program of the suite adds its entry above this line; the menus come
   // last, with a stand-in screen for every program not yet in the build.
   add_menus_and_stand_ins(registry);

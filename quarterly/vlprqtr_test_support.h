@@ -1,0 +1,175 @@
+// A PC for the quarterly report's tests: drive A the program diskette, drive
+// B the data diskette with a company record and asset register of the
+// test's making, the hand-off block of a two-drive installation in the
+// colours 7 on 1 (highlight 15, warning 12, second warning 14), and VLPRQTR
+// run on it until it hands over.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/platform/program.h"
+#include "common/platform/scripted_machine.h"
+#include "common/records/company_record.h"
+#include "common/records/fields.h"
+#include "common/records/master_records.h"
+#include "common/records/shared_variables.h"
+#include "quarterly/vlprqtr.h"
+
+namespace veldar::quarterly::testing {
+
+namespace fields = records::layout::company;
+
+inline constexpr platform::Attribute kNormal = platform::make_attribute(7, 1);
+inline constexpr platform::Attribute kHighlight = platform::make_attribute(15, 1);
+inline constexpr platform::Attribute kReverse = platform::make_attribute(1, 7);
+inline constexpr platform::Attribute kWarning = platform::make_attribute(12, 1);
+inline constexpr platform::Attribute kSecondWarning = platform::make_attribute(14, 1);
+
+struct ScreenText {
+  int row;
+  int column;
+  std::string text;
+  platform::Attribute attribute;
+};
+
+inline void expect_texts(const platform::ScriptedMachine& pc,
+                         std::initializer_list<ScreenText> texts) {
+  for (const ScreenText& t : texts) {
+    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
+        << t.row << "," << t.column;
+    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
+  }
+}
+
+struct BlockOptions {
+  std::string data_drive = "B:";
+  std::string fixed_disk = "Y";
+  std::string data_directory = "        ";
+};
+
+inline records::HandOffBlock make_block(const BlockOptions& o = {}) {
+  std::string raw(records::HandOffBlock::kLength, ' ');
+  raw.replace(1, 2, o.data_drive);
+  raw.replace(6, 3, "\x0c  ");
+  raw.replace(13, 16, "0701151200140607");
+  raw[29] = o.fixed_disk[0];
+  raw.replace(50, 8, o.data_directory);
+  raw.replace(182, 5, "LPT1:");
+  return records::HandOffBlock(raw);
+}
+
+inline records::CompanyRecord make_company(const std::string& year_end_month = "12") {
+  records::CompanyRecord c = records::CompanyRecord::blank();
+  c.set_text(fields::company_name, "ACME TOOL COMPANY");
+  c.set_text(fields::high_asset_number, "00250");
+  c.set_text(fields::low_asset_number, "00100");
+  c.set_text(fields::fiscal_year_end_month, year_end_month);
+  c.set_text(fields::converted_flag, "Y");
+  return c;
+}
+
+struct Asset {
+  double acquisition_date;
+  double irs_cost;
+  std::string property_type = "P";
+};
+
+inline records::MasterRecord1 asset_record(const Asset& a, int number) {
+  records::MasterRecord1 r = records::MasterRecord1::blank();
+  r.set_asset_number(std::to_string(100000 + number).substr(1));
+  r.set_acquisition_date(a.acquisition_date);
+  r.set_property_type(a.property_type);
+  r.set_status("A");
+  records::set_double(r.bytes(), 61, a.irs_cost);
+  return r;
+}
+
+class VlprqtrRig {
+ public:
+  explicit VlprqtrRig(const BlockOptions& options = {}) : block_(make_block(options)) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vlprqtr_" + std::string(test->test_suite_name()) + "_" + test->name());
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_ / "programs");
+    std::filesystem::create_directories(folder_ / "data");
+    pc_.map_drive('A', folder_ / "programs");
+    pc_.map_drive('B', folder_ / "data");
+  }
+  ~VlprqtrRig() { std::filesystem::remove_all(folder_); }
+  VlprqtrRig(const VlprqtrRig&) = delete;
+  VlprqtrRig& operator=(const VlprqtrRig&) = delete;
+
+  platform::ScriptedMachine& pc() { return pc_; }
+  const records::HandOffBlock& block() const { return block_; }
+  std::filesystem::path data_folder() const { return folder_ / "data"; }
+  // A further data diskette's folder.
+  std::filesystem::path folder(const std::string& name) const {
+    std::filesystem::create_directories(folder_ / name);
+    return folder_ / name;
+  }
+
+  void write_company(const records::CompanyRecord& company) {
+    write_company(data_folder(), company);
+  }
+  static void write_company(const std::filesystem::path& folder,
+                            const records::CompanyRecord& company) {
+    std::ofstream out(folder / "COMPANY1.VLD", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(company.bytes().data()),
+              static_cast<std::streamsize>(company.bytes().size()));
+  }
+  void write_assets(const std::vector<Asset>& assets, std::size_t extra_bytes = 0) {
+    write_assets(data_folder(), assets, extra_bytes);
+  }
+  // MASTER1.VLD with one record per asset; `extra_bytes` cuts the last one
+  // to that many bytes (0: whole).
+  static void write_assets(const std::filesystem::path& folder, const std::vector<Asset>& assets,
+                           std::size_t extra_bytes = 0) {
+    std::ofstream out(folder / "MASTER1.VLD", std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < assets.size(); ++i) {
+      const records::MasterRecord1 r = asset_record(assets[i], static_cast<int>(100 + i));
+      const bool cut = extra_bytes != 0 && i + 1 == assets.size();
+      out.write(reinterpret_cast<const char*>(r.bytes().data()),
+                static_cast<std::streamsize>(cut ? extra_bytes : r.bytes().size()));
+    }
+  }
+
+  records::SharedVariables menu_shared() const {
+    return records::SharedVariables(records::SharedVariables::kShortCount, block_);
+  }
+
+  // Runs VLPRQTR with `keys` typed; the keys must take it to a hand-over.
+  platform::HandOver run(std::string_view keys) {
+    pc_.keys(keys);
+    program_ = std::make_unique<Vlprqtr>(pc_, menu_shared());
+    return program_->run();
+  }
+  // Runs it until it waits for a key after `keys`, to look at the screen there.
+  void run_out(std::string_view keys) {
+    pc_.keys(keys);
+    program_ = std::make_unique<Vlprqtr>(pc_, menu_shared());
+    EXPECT_THROW(program_->run(), platform::ScriptExhausted) << "VLPRQTR handed over";
+  }
+  const Vlprqtr& program() const { return *program_; }
+
+  bool sounded(int hertz, int ticks) const {
+    for (const auto& t : pc_.tones()) {
+      if (t.hertz == hertz && t.ticks == ticks) return true;
+    }
+    return false;
+  }
+
+ private:
+  platform::ScriptedMachine pc_;
+  records::HandOffBlock block_;
+  std::filesystem::path folder_;
+  std::unique_ptr<Vlprqtr> program_;
+};
+
+}  // namespace veldar::quarterly::testing
