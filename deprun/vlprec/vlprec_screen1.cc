@@ -1,5 +1,6 @@
 #include "deprun/vlprec/vlprec_screen1.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/ui/frame.h"
@@ -24,6 +25,11 @@ constexpr int kRunTextColumn = 32;
 constexpr int kBookNumberColumn = 27;
 constexpr int kBookTextColumn = 33;
 constexpr int kChosenBookRow = 15;
+// The longest book text: IRS with its blanks (the other fixed texts and
+// "Calculate Using " + a seven-character name + " Figures" + 8 blanks are shorter).
+constexpr std::size_t kBookTextWidth =
+    std::max({t::kIrsBookText.size(), t::kInternalBookText.size(), t::kStateBookText.size(),
+              t::kNamedBookPrefix.size() + 7 + t::kNamedBookSuffix.size()});
 
 }  // namespace
 
@@ -117,7 +123,9 @@ FirstScreen::BookEnd FirstScreen::ask_book() {
     if (option == 1 || (option > 1 && option <= static_cast<int>(offered.size()))) {
       s_.choices.book_code = book_for_option(offered, option);
       s_.put(kChosenBookRow, kLetterColumn, std::to_string(option), Role::kHighlight);
-      s_.put(kChosenBookRow, kBookTextColumn, book_text(s_.choices.book_code[0], s_.company));
+      // Row 15 held the first offered book's text, which may be the longer one.
+      s_.put_over(kChosenBookRow, kBookTextColumn, book_text(s_.choices.book_code[0], s_.company),
+                  kBookTextWidth);
       ui::clear_window(screen, s_.colours, ui::kLowerInside);
       ui::clear_messages(screen, s_.colours, ui::ProgramId::kVlprec);
       return BookEnd::kChosen;

@@ -121,6 +121,31 @@ TEST(FirstScreen, ChosenBookIsShownOnRowFifteenAndTheRowsBelowCleared) {
   EXPECT_FALSE(pc.screen().cursor_visible());
 }
 
+TEST(FirstScreen, ChosenBookTextWipesTheLongerTextOfRowFifteen) {
+  // Row 15 first shows the first offered book; the chosen book's text is
+  // printed over it, and what is left of a longer text is blanked.
+  struct Case {
+    const char* kept;
+    const char* key;
+    const char* shown;  // 44 columns from column 33
+  };
+  const Case cases[] = {
+      {"NYYNN", "2", "Calculate Using State Figures               "},
+      {"NYNYN", "2", "Calculate Using BOOK 4  Figures             "},
+      {"NYNNN", "1", "Calculate Using Internal Company Figures    "},
+      {"YYNNN", "2", "Calculate Using Internal Company Figures    "},
+  };
+  for (const Case& c : cases) {
+    VlprecRig rig;
+    records::CompanyRecord company = make_company();
+    company.set_text(testing::fields::book_kept, c.kept);
+    rig.write_company(company);
+    rig.run_out(std::string("T") + c.key);
+    EXPECT_EQ(rig.pc().text_at(15, 33, 44), c.shown) << c.kept << " " << c.key;
+    EXPECT_EQ(rig.pc().attribute_at(15, 76), kNormal) << c.kept << " " << c.key;
+  }
+}
+
 TEST(FirstScreen, BookDigitsBeyondTheOffersAreRefusedWith207) {
   for (const char* key : {"4", "6", "0", "a", "{F3}"}) {
     VlprecRig rig;

@@ -116,7 +116,8 @@ SecondScreen::Step SecondScreen::short_year() {
         continue;
       }
       ui::clear_messages(screen, s_.colours, ui::ProgramId::kVlprec);
-      s_.put(7, 9, t::kEnterEndingShortYear);
+      // Over the beginning prompt, which is one character longer.
+      s_.put_over(7, 9, t::kEnterEndingShortYear, t::kEnterBeginningShortYear.size());
       bool ending_ok = false;
       while (!ending_ok) {
         const ui::EditResult end =

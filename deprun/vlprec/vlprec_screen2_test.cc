@@ -200,9 +200,9 @@ TEST(SecondScreen, ShortYearInvalidMonths) {
   EXPECT_EQ(rig2.pc().text_at(23, 22, 35), "* * *   122 - INVALID MONTH   * * *");
   EXPECT_EQ(rig2.pc().screen().cursor_column(), 41);
   // The ending prompt is one character shorter than the beginning prompt it
-  // is printed over: the latter's last letter stays at column 72.
+  // is printed over: the latter's last letter at column 72 is blanked.
   EXPECT_EQ(rig2.pc().text_at(7, 9, 65),
-            "  Enter the ENDING Short Year Date for Calculating Depreciationn ");
+            "  Enter the ENDING Short Year Date for Calculating Depreciation  ");
 }
 
 TEST(SecondScreen, ShortYearRunHandsBothMonthsOver) {

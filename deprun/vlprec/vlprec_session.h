@@ -7,6 +7,7 @@
 // pressed ESC, which the program turns into its way back to the menu.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "common/platform/machine.h"
@@ -33,6 +34,14 @@ struct VlprecSession {
 
   void put(int row, int column, std::string_view text, Role role = Role::kNormal) {
     pc.screen().print(row, column, text, attribute(role));
+  }
+  // `text` where a longer one of up to `width` characters may stand: the
+  // rest of that width is blanked, so that no tail of the old text remains.
+  void put_over(int row, int column, std::string_view text, std::size_t width,
+                Role role = Role::kNormal) {
+    std::string line(text);
+    if (line.size() < width) line.resize(width, ' ');
+    put(row, column, line, role);
   }
   platform::Attribute attribute(Role role) const {
     switch (role) {
