@@ -7,6 +7,7 @@
 #include "deprun/vlprec/vlprec.h"
 #include "outside/not_built.h"
 #include "quarterly/vlprqtr.h"
+#include "utilities/vlutily.h"
 
 namespace veldar::outside {
 
@@ -43,6 +44,8 @@ ProgramRegistry suite_programs() {
                 deprun::vldeprec::vldeprec_diskette_prompt, 19});
   registry.add(
       {quarterly::kVlprqtrName, quarterly::make_vlprqtr, quarterly::vlprqtr_diskette_prompt, 3});
+  registry.add({utilities::kVlutilyName, utilities::make_vlutily,
+                utilities::vlutily_diskette_prompt, records::SharedVariables::kShortCount});
   // Each program of the suite adds its entry above this line; the menus come
   // last, with a stand-in screen for every program not yet in the build.
   add_menus_and_stand_ins(registry);
