@@ -167,8 +167,7 @@ void AssetDisplay::draw_lease_area() {
   const records::MasterRecord1& m1 = asset_.first;
   const auto placed = [this](const ui::PlacedText& label, const std::string& value) {
     s_.put(label);
-    s_.put(label.row, label.column + static_cast<int>(label.text.size()), value,
-           Role::kHighlight);
+    s_.put(label.row, label.column + static_cast<int>(label.text.size()), value, Role::kHighlight);
   };
   placed(t::kLeaseFeeLabel, amount(m1.lease_fee()));
   s_.put(t::kAssetIsLeased, Role::kHighlight);

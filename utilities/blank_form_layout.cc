@@ -165,10 +165,8 @@ std::vector<std::string> owned_asset_form(const records::CompanyRecord& c,
   if (short_years_enabled) {
     out.push_back(Line().at(f::kLeftColumn, f::kShortYearsHeading).text());
     out.emplace_back();
-    out.push_back(Line()
-                      .at(f::kLeftColumn, f::kContributionYears)
-                      .then(15, f::kContributionDate)
-                      .text());
+    out.push_back(
+        Line().at(f::kLeftColumn, f::kContributionYears).then(15, f::kContributionDate).text());
     out.push_back(
         Line().at(f::kLeftColumn, f::kTransferorMonth).then(8, f::kPurchaserMonth).text());
   }

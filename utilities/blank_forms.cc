@@ -106,7 +106,8 @@ void BlankForms::print() {
     if (suspended) return;
     // After a failure the form's page eject comes next, then the next form.
     if (!printed) redraw();
-    s_.perform(step, [&] { send(b.page_eject_sequence()); }, redraw);
+    s_.perform(
+        step, [&] { send(b.page_eject_sequence()); }, redraw);
   }
 }
 

@@ -16,7 +16,8 @@ constexpr ui::ProgramId kProgram = ui::ProgramId::kVlutily;
 Flow open_data_files(Session& s, bool first_use) {
   auto& files = s.pc.files();
   if (first_use && diskette::one_drive(s.block, files)) {
-    diskette::show_data_diskette_prompt(s.pc, s.colours, diskette::start_data_diskette_prompt(kProgram),
+    diskette::show_data_diskette_prompt(s.pc, s.colours,
+                                        diskette::start_data_diskette_prompt(kProgram),
                                         ui::kStandardFrame, s.directory);
   }
   s.perform(steps::kEnterDirectory, [&] {

@@ -121,7 +121,8 @@ struct OptionalPlace {
   int colon_column;
 };
 inline constexpr int kOptionalRow = 8;
-inline constexpr std::array<OptionalPlace, 4> kOptionalPlaces{{{3, 9}, {18, 26}, {41, 51}, {61, 67}}};
+inline constexpr std::array<OptionalPlace, 4> kOptionalPlaces{
+    {{3, 9}, {18, 26}, {41, 51}, {61, 67}}};
 inline constexpr std::string_view kOptionalColon = ": ";
 inline constexpr PlacedText kAcquisitionDateLabel{9, 3, "Acquisition Date : "};
 inline constexpr PlacedText kPropertyLabel{9, 30, "Property : "};
@@ -147,8 +148,8 @@ inline constexpr PlacedText kTransferorLabel{24, 2, "Transferor's Last Month of 
 inline constexpr PlacedText kPurchaserLabel{24, 41, "Last Purchaser's Last Month of FYE : "};
 
 // The box lines (code page 437): the row, its first column and its characters.
-inline constexpr char kBoxTee = static_cast<char>(199);          // double-single T from the left
-inline constexpr char kBoxTeeRight = static_cast<char>(182);     // from the right
+inline constexpr char kBoxTee = static_cast<char>(199);       // double-single T from the left
+inline constexpr char kBoxTeeRight = static_cast<char>(182);  // from the right
 inline constexpr char kBoxLine = static_cast<char>(196);
 inline constexpr char kBoxUpperLeft = static_cast<char>(218);
 inline constexpr char kBoxLowerRight = static_cast<char>(217);
@@ -209,7 +210,8 @@ inline constexpr Tone kNoFurtherBookTone{600, 5};
 // ---------------------------------------------------------- blank forms
 inline constexpr PlacedText kFormsUtilities{3, 31, kUtilities};
 inline constexpr PlacedText kFormsTitle{5, 29, "PRINT BLANK INPUT FORM"};
-inline constexpr PlacedText kFormsCountPrompt{8, 17, "Enter the Number of Blank Input Forms to Print"};
+inline constexpr PlacedText kFormsCountPrompt{8, 17,
+                                              "Enter the Number of Blank Input Forms to Print"};
 inline constexpr PlacedText kFormsCountStart{12, 38, "0001"};
 inline constexpr PlacedText kFormsKindPrompt{
     15, 10, "Enter  L  for Lease Asset Form  or  O  for Owned Asset Form"};
@@ -247,8 +249,8 @@ inline constexpr std::string_view kLocation = "Location :  ______";
 inline constexpr std::string_view kCustomText1Blank = " : __________";
 inline constexpr std::string_view kCustomText2Blank = " :  ____________________";
 inline constexpr std::array<int, 4> kOptionalColumns{20, 35, 58, 78};
-inline constexpr std::array<std::string_view, 4> kOptionalBlanks{
-    " : __", " : ________", " : ___", " : __________"};
+inline constexpr std::array<std::string_view, 4> kOptionalBlanks{" : __", " : ________", " : ___",
+                                                                 " : __________"};
 inline constexpr std::string_view kAcquisitionDate = "Acquisition Date :  ______";
 inline constexpr std::string_view kProperty = "Property :  _";
 inline constexpr std::string_view kLeaseFee = "Monthly Lease Fee :  __________";
