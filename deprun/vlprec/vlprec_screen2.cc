@@ -195,7 +195,12 @@ SecondScreen::Step SecondScreen::selection_value() {
       value = std::string(static_cast<std::size_t>(p.width), ' ');
       continue;
     }
-    if (all_blank(value)) s_.put(kValueRow, p.all_column, p.all_text, Role::kHighlight);
+    if (all_blank(value)) {
+      // The text may be shorter than the entry field it stands on: no part
+      // of the field's reverse video stays beside it.
+      ui::blank(s_.pc.screen(), s_.colours, kValueRow, p.field_column, p.width);
+      s_.put(kValueRow, p.all_column, p.all_text, Role::kHighlight);
+    }
     c.selection_title = selection_title(method, value, s_.company);
     return Step::kOutput;
   }

@@ -297,6 +297,10 @@ TEST(SecondScreen, AllValuesAndTheirTitles) {
     const std::string shown = c.shown;
     EXPECT_EQ(rig.pc().text_at(20, c.row_column, static_cast<int>(shown.size())), shown);
     EXPECT_EQ(rig.pc().attribute_at(20, c.row_column), kHighlight);
+    // Nothing of the longer entry field's reverse video is left beside the text.
+    for (int column = 2; column <= 79; ++column) {
+      EXPECT_NE(rig.pc().attribute_at(20, column), kReverse) << c.method << " column " << column;
+    }
     EXPECT_EQ(VlprecRig::variable(h, 10), c.title);
     for (std::size_t n = 11; n <= 15; ++n) {
       EXPECT_TRUE(all_blank(VlprecRig::variable(h, n))) << c.method << " variable " << n;
