@@ -29,6 +29,10 @@ int start_suite();
 // a whole VLDEPREC run for scripts and year-end jobs.
 void add_depreciate_command(CLI::App& app);
 
+// `veldar quarterly DIR... --year YY [--report FILE]`: VLPRQTR's quarter
+// sums and percentages as JSON, and its printout.
+void add_quarterly_command(CLI::App& app);
+
 // `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
 void add_print_command(CLI::App& app);
 
