@@ -29,7 +29,7 @@ outputs::PrinterControls printer_controls(const records::HandOffBlock& block) {
   outputs::PrinterControls c{block.page_eject_sequence(), block.condensed_on_sequence(),
                              block.condensed_on_long_sequence(),
                              block.condensed_off_long_sequence()};
-  if (trimmed(c.page_eject).empty()) c.page_eject = "\f";
+  if (trimmed(c.page_eject).empty()) c.page_eject = std::string(1, '\f');
   return c;
 }
 

@@ -95,7 +95,9 @@ Step control_sequence(std::string_view bytes) {
   while (i < bytes.size()) {
     const char c = bytes[i];
     if (c >= '0' && c <= '9') {
-      value = value * 10 + (c - '0');
+      // No key has a number of more than a few digits; a longer one is held
+      // at a value no key has rather than overflowing.
+      value = value < 10000 ? value * 10 + (c - '0') : 10000;
       in_number = true;
     } else if (c == ';' || c == ':' || c == '<' || c == '=' || c == '>' || c == '?') {
       if (first < 0) first = in_number ? value : 0;

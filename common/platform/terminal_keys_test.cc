@@ -115,6 +115,9 @@ TEST(TerminalKeysTest, UnknownSequencesAreSwallowedWhole) {
   // Focus in/out, F12, a mouse-less CSI with parameters.
   EXPECT_EQ(decode_all("\x1b[I\x1b[O\x1b[24~\x1b[?1;2cz"),
             (std::vector<Key>{Key::character('z')}));
+  // A number far too long for any key (found by fuzzing: it overflowed).
+  EXPECT_EQ(decode_all("\x1b[5555555555555~\x1b[99999999999;2~z"),
+            (std::vector<Key>{Key::character('z')}));
 }
 
 TEST(TerminalKeysTest, Utf8CharactersBecomeCp437Codes) {
