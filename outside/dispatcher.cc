@@ -5,6 +5,7 @@
 #include "common/platform/scripted_machine.h"
 #include "deprun/vldeprec/vldeprec.h"
 #include "deprun/vlprec/vlprec.h"
+#include "disposal/vldisp.h"
 #include "outside/not_built.h"
 #include "quarterly/vlprqtr.h"
 #include "utilities/vlutily.h"
@@ -46,6 +47,8 @@ ProgramRegistry suite_programs() {
       {quarterly::kVlprqtrName, quarterly::make_vlprqtr, quarterly::vlprqtr_diskette_prompt, 3});
   registry.add({utilities::kVlutilyName, utilities::make_vlutily,
                 utilities::vlutily_diskette_prompt, records::SharedVariables::kShortCount});
+  registry.add({disposal::kVldispName, disposal::make_vldisp, disposal::vldisp_diskette_prompt,
+                records::SharedVariables::kShortCount});
   // Each program of the suite adds its entry above this line; the menus come
   // last, with a stand-in screen for every program not yet in the build.
   add_menus_and_stand_ins(registry);

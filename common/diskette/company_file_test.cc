@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ConversionTest,
                                          ConversionCase{ProgramId::kVlutily, ' ', false},
                                          ConversionCase{ProgramId::kVlprqtr, 'N', true},
                                          ConversionCase{ProgramId::kVlprqtr, ' ', false},
-                                         ConversionCase{ProgramId::kVldisp, ' ', true}));
+                                         ConversionCase{ProgramId::kVldisp, ' ', false},
+                                         ConversionCase{ProgramId::kVldisp, 'N', true}));
 
 TEST_F(DisketteTest, NotConvertedMessages) {
   m.keys("x");

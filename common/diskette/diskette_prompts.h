@@ -245,6 +245,8 @@ inline constexpr NotConvertedMessage kVlutilyNotConverted{
     .lines = {
         {{10, 12, "* * *   152 - VELDAR DATA DISKETTE NOT CONVERTED  * * *", Colour::kHighlight},
          {16, 27, "PRESS ANY KEY TO CONTINUE"}}}};
+// The disposal refuses a diskette in the old layout as the utilities do.
+inline constexpr NotConvertedMessage kVldispNotConverted = kVlutilyNotConverted;
 inline constexpr NotConvertedMessage kVlprqtrNotConverted{
     .clear = ClearFirst::kQuarterlyInside,
     .tone = {75, 5},
@@ -256,9 +258,10 @@ constexpr ConversionRule conversion_rule(ui::ProgramId id) {
   switch (id) {
     case ui::ProgramId::kVlutily:
     case ui::ProgramId::kVlprqtr:
-      return ConversionRule::kRejectsBlank;
     case ui::ProgramId::kVldisp:
-      return ConversionRule::kNoCheck;
+      // The disposal writes new-layout fields: a diskette still in the old
+      // layout (blank flag) is refused before anything is written to it.
+      return ConversionRule::kRejectsBlank;
     default:
       return ConversionRule::kRequiresY;
   }
@@ -272,6 +275,8 @@ constexpr const NotConvertedMessage& not_converted_message(ui::ProgramId id) {
       return kVllifeNotConverted;
     case ui::ProgramId::kVlutily:
       return kVlutilyNotConverted;
+    case ui::ProgramId::kVldisp:
+      return kVldispNotConverted;
     case ui::ProgramId::kVlprqtr:
       return kVlprqtrNotConverted;
     default:

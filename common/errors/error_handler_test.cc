@@ -183,9 +183,12 @@ TEST_F(ErrorHandlerTest, DisposalEndings) {
   });
   EXPECT_EQ(handle(ProgramId::kVldisp, {61, 4, 0}, "x"), (Outcome{Action::kClosingPath}));
   EXPECT_EQ(handle(ProgramId::kVldisp, {7, 4, 0}, "x"), (Outcome{Action::kRestart}));
-  EXPECT_EQ(handle(ProgramId::kVldisp, {71, 4, 0}, "{Esc}"), (Outcome{Action::kClosingPath}));
+  EXPECT_EQ(handle(ProgramId::kVldisp, {71, 3, 0}, "{Esc}"), (Outcome{Action::kClosingPath}));
   EXPECT_EQ(m.text_at(20, 21, 40), "Press the ESC Key to Return to Main Menu");
-  EXPECT_EQ(handle(ProgramId::kVldisp, {71, 4, 0}, "x"), kResume);
+  // READY resumes only while the company record is opened (step 3); at the
+  // other steps (28: reading or writing an asset) the program stops.
+  EXPECT_EQ(handle(ProgramId::kVldisp, {71, 3, 0}, "x"), kResume);
+  EXPECT_EQ(handle(ProgramId::kVldisp, {71, 28, 0}, ""), (Outcome{Action::kStop}));
   EXPECT_EQ(handle(ProgramId::kVldisp, {24, 4, 77}, ""), (Outcome{Action::kStop}));
   EXPECT_EQ(m.text_at(9, 21, 41), "910 - U N R E C O G N I Z E D   E R R O R");
   EXPECT_EQ(m.text_at(20, 26, 24), "Error Code= 24  Line= 77");

@@ -42,7 +42,7 @@ struct ErrorProfile {
   std::string_view code_line_word = "  Line=";
   PromptPiece abort_prompt{};  // shown before the key of the ABORT ending
   bool abort_waits = true;
-  std::array<int, 4> no_resume_steps{};  // READY at these steps shows the ABORT display
+  std::array<int, 6> no_resume_steps{};  // READY at these steps shows the ABORT display
   bool resume_needs_step = false;        // READY before any step is set: ABORT display
 };
 
@@ -73,6 +73,19 @@ inline constexpr int kPrinting = 11;
 inline constexpr int kLeavingForMenu = 14;
 inline constexpr int kAnotherDiskette = 15;
 }  // namespace vlprqtr_steps
+
+// The disposal's `current_step` values. READY resumes only at 3 (opening
+// the company record, which opens it again); at the others the ABORT
+// display follows and the program stops.
+namespace vldisp_steps {
+inline constexpr int kOpenCompany = 3;
+inline constexpr int kReadCompany = 4;
+inline constexpr int kLeavingAfterEscape = 5;
+inline constexpr int kOpenMaster1 = 6;
+inline constexpr int kOpenMaster2 = 8;
+inline constexpr int kDeleteEmptyCompany = 26;
+inline constexpr int kReadWriteAsset = 28;
+}  // namespace vldisp_steps
 
 inline constexpr ErrorProfile kVlprecErrors{
     .title = "VELDAR DEPRECIATION PROGRAM",
@@ -126,6 +139,9 @@ inline constexpr ErrorProfile kVldispErrors{
     .ready_escape = true,
     .code_column = 26,
     .abort_waits = false,
+    .no_resume_steps = {vldisp_steps::kReadCompany, vldisp_steps::kLeavingAfterEscape,
+                        vldisp_steps::kOpenMaster1, vldisp_steps::kOpenMaster2,
+                        vldisp_steps::kDeleteEmptyCompany, vldisp_steps::kReadWriteAsset},
 };
 
 inline constexpr ErrorProfile kVlprqtrErrors{

@@ -1,0 +1,33 @@
+// The amounts of a disposal (sales price, ITC recapture): cent rounding, the
+// upper limit and the text a field starts from.
+//
+// Cents: INT(x * 100 + 0.5000000819563866) / 100 in double precision; the
+// constant is exactly 0.5 + 11 / 2^27, a little above one half, so that an
+// amount a hair below a half cent still rounds up.
+//
+// Edit text: the decimal form of the amount (up to 16 significant digits, no
+// leading zero before the point, as the amount was always printed) with its
+// blanks dropped; the integer digits and the point copied, at most two
+// digits after the point kept (the rest cut, not rounded), ".00" appended
+// when there is no point and "0" when only one decimal digit follows it,
+// then blanks to 11 characters. A field starts from "00000000.00" for 0.
+#pragma once
+
+#include <string>
+
+namespace veldar::disposal::compute {
+
+inline constexpr double kCentConstant = 0.5 + 11.0 / 134217728.0;
+// An amount of this or more is refused (message 159).
+inline constexpr double kAmountLimit = 100000000.0;
+inline constexpr int kAmountWidth = 11;
+inline constexpr char kZeroAmountText[] = "00000000.00";
+
+double round_cents(double amount);
+bool too_large(double amount);
+
+std::string amount_edit_text(double amount);
+// The start text of an amount field: kZeroAmountText for 0, else the edit text.
+std::string amount_start_text(double amount);
+
+}  // namespace veldar::disposal::compute

@@ -1,0 +1,50 @@
+#include "disposal/compute/amounts.h"
+
+#include <gtest/gtest.h>
+
+namespace veldar::disposal::compute {
+namespace {
+
+TEST(DisposalRoundCents, TheConstantIsOneHalfAndElevenTwoHundredThirtyMillionths) {
+  EXPECT_EQ(kCentConstant, 0.5000000819563866);
+  struct Case {
+    double amount;
+    double expected;
+  } const cases[] = {
+      {0.125, 0.13},         // an exact half cent goes up
+      {2.675, 2.68},         // held as 2.67499999999999982...: still up
+      {0.0049999995, 0.01},  // 0.49999995 + 0.50000008 passes 1
+      {0.0049999, 0.00},     // 0.49999 does not
+      {1234.564, 1234.56},  {1234.5, 1234.50}, {0, 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(round_cents(c.amount), c.expected) << c.amount;
+}
+
+TEST(AmountLimit, OneHundredMillionIsRefused) {
+  EXPECT_FALSE(too_large(99999999.99));
+  EXPECT_TRUE(too_large(100000000.0));
+  EXPECT_TRUE(too_large(123456789.0));
+}
+
+TEST(AmountEditText, TwoDecimalsPaddedToEleven) {
+  struct Case {
+    double amount;
+    const char* expected;
+  } const cases[] = {
+      {1234.5, "1234.50    "},       // one decimal: "0" appended
+      {100, "100.00     "},          // no point: ".00" appended
+      {1234.567, "1234.56    "},     // a third decimal is cut, not rounded
+      {12345678.99, "12345678.99"},  // the widest amount below the limit
+      {0.5, ".50        "},          // no "0" before the point
+      {0.05, ".05        "},        {7, "7.00       "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(amount_edit_text(c.amount), c.expected) << c.amount;
+}
+
+TEST(AmountStartText, ZeroStartsFromZeros) {
+  EXPECT_EQ(amount_start_text(0), "00000000.00");
+  EXPECT_EQ(amount_start_text(250.1), "250.10     ");
+}
+
+}  // namespace
+}  // namespace veldar::disposal::compute
