@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "common/records/company_record.h"
 #include "common/records/master_records.h"
 #include "common/records/shared_variables.h"
+#include "common/ui/screen_test_support.h"
 #include "disposal/vldisp.h"
 
 namespace veldar::disposal::testing {
@@ -35,21 +35,8 @@ inline constexpr platform::Attribute kHighlight = platform::make_attribute(15, 1
 inline constexpr platform::Attribute kReverse = platform::make_attribute(1, 7);
 inline constexpr platform::Attribute kWarning = platform::make_attribute(12, 1);
 
-// A text expected on the screen at (row, column), in its colours.
-struct ScreenText {
-  int row;
-  int column;
-  std::string text;
-  platform::Attribute attribute;
-};
-
-inline void expect_texts(platform::ScriptedMachine& pc, std::initializer_list<ScreenText> texts) {
-  for (const ScreenText& t : texts) {
-    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
-        << t.row << "," << t.column;
-    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
-  }
-}
+using ui::testing::expect_texts;
+using ui::testing::ScreenText;
 
 struct BlockOptions {
   std::string data_drive = "B:";

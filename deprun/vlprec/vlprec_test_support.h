@@ -8,13 +8,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <string>
 
 #include "common/platform/program.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
 #include "common/records/shared_variables.h"
+#include "common/ui/screen_test_support.h"
 #include "deprun/vlprec/vlprec.h"
 
 namespace veldar::deprun::vlprec::testing {
@@ -26,22 +26,8 @@ inline constexpr platform::Attribute kHighlight = platform::make_attribute(15, 1
 inline constexpr platform::Attribute kReverse = platform::make_attribute(1, 7);
 inline constexpr platform::Attribute kWarning = platform::make_attribute(12, 1);
 
-// A text expected on the screen at (row, column), in its colours.
-struct ScreenText {
-  int row;
-  int column;
-  std::string text;
-  platform::Attribute attribute;
-};
-
-// Every text at its place, each reported by its position when it is not.
-inline void expect_texts(platform::ScriptedMachine& pc, std::initializer_list<ScreenText> texts) {
-  for (const ScreenText& t : texts) {
-    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
-        << t.row << "," << t.column;
-    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
-  }
-}
+using ui::testing::expect_texts;
+using ui::testing::ScreenText;
 
 struct BlockOptions {
   std::string data_drive = "B:";
