@@ -1,7 +1,7 @@
 // A PC for the quarterly report's tests: drive A the program diskette, drive
 // B the data diskette with a company record and asset register of the
 // test's making, the hand-off block of a two-drive installation in the
-// colours 7 on 1 (highlight 15, warning 12, second warning 14), and VLPRQTR
+// colours 7 on 1 (highlight 15, warning 12), and VLPRQTR
 // run on it until it hands over.
 #pragma once
 
@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "common/records/fields.h"
 #include "common/records/master_records.h"
 #include "common/records/shared_variables.h"
+#include "common/ui/screen_test_support.h"
 #include "quarterly/vlprqtr.h"
 
 namespace veldar::quarterly::testing {
@@ -29,23 +29,9 @@ inline constexpr platform::Attribute kNormal = platform::make_attribute(7, 1);
 inline constexpr platform::Attribute kHighlight = platform::make_attribute(15, 1);
 inline constexpr platform::Attribute kReverse = platform::make_attribute(1, 7);
 inline constexpr platform::Attribute kWarning = platform::make_attribute(12, 1);
-inline constexpr platform::Attribute kSecondWarning = platform::make_attribute(14, 1);
 
-struct ScreenText {
-  int row;
-  int column;
-  std::string text;
-  platform::Attribute attribute;
-};
-
-inline void expect_texts(const platform::ScriptedMachine& pc,
-                         std::initializer_list<ScreenText> texts) {
-  for (const ScreenText& t : texts) {
-    EXPECT_EQ(pc.text_at(t.row, t.column, static_cast<int>(t.text.size())), t.text)
-        << t.row << "," << t.column;
-    EXPECT_EQ(pc.attribute_at(t.row, t.column), t.attribute) << t.row << "," << t.column;
-  }
-}
+using ui::testing::expect_texts;
+using ui::testing::ScreenText;
 
 struct BlockOptions {
   std::string data_drive = "B:";
