@@ -1,9 +1,12 @@
 #include "tools/command_support.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 #include "common/platform/posix_record_file.h"
 #include "common/records/fields.h"
+#include "deprun/vlprec/vlprec_choices.h"
+#include "outside/installation.h"
 
 namespace veldar::tools {
 
@@ -36,6 +39,67 @@ outputs::PrinterControls printer_controls(const records::HandOffBlock& block) {
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
   return text;
+}
+
+records::CenturyWindow century_window(const std::string& installation_folder) {
+  if (installation_folder.empty()) return records::CenturyWindow();
+  return records::CenturyWindow(outside::Installation::load(installation_folder).century_pivot);
+}
+
+std::string TypedMonth::mmyy() const {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d%02d", month, records::CenturyWindow::two_digit_year(year));
+  return text;
+}
+
+std::string TypedMonth::slashed() const {
+  const std::string digits = mmyy();
+  return digits.substr(0, 2) + "/" + digits.substr(2, 2);
+}
+
+TypedMonth typed_month(const std::string& option, const std::string& text, bool slashed,
+                       const records::CenturyWindow& years) {
+  const std::string form = slashed ? "MM/YY or MM/YYYY" : "MMYY or MMYYYY";
+  const auto refuse = [&](const std::string& why) {
+    return std::runtime_error(option + " " + text + ": " + why);
+  };
+  const std::size_t year_at = slashed ? 3 : 2;
+  const std::size_t digits = text.size() > year_at ? text.size() - year_at : 0;
+  bool well_formed = (digits == 2 || digits == 4) && (!slashed || text[2] == '/');
+  for (std::size_t i = 0; well_formed && i < text.size(); ++i) {
+    if (slashed && i == 2) continue;
+    well_formed = text[i] >= '0' && text[i] <= '9';
+  }
+  if (!well_formed) throw refuse("not a month " + form);
+  TypedMonth typed;
+  typed.month = std::stoi(text.substr(0, 2));
+  if (typed.month < 1 || typed.month > 12) throw refuse("not a month " + form);
+  const int value = std::stoi(text.substr(year_at));
+  const std::optional<int> year = years.typed_year(value, static_cast<int>(digits));
+  if (!year) {
+    throw refuse("the year " + std::to_string(value) + " is outside " +
+                 std::to_string(years.first_year()) + "-" + std::to_string(years.last_year()) +
+                 ", the years the century pivot " + std::to_string(years.pivot()) +
+                 " reads (INSTALL.CFG century_pivot)");
+  }
+  typed.year = *year;
+  return typed;
+}
+
+TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,
+                            const records::CenturyWindow& years) {
+  const TypedMonth begin = typed_month("--short-year-begin", text, false, years);
+  switch (deprun::vlprec::check_short_year(begin.mmyy(), as_of.mmyy(), years)) {
+    case deprun::vlprec::ShortYearCheck::kEndNotAfterBeginning:
+      throw std::runtime_error("--short-year-begin " + text + ": the ending month " +
+                               as_of.slashed() + " is not after it");
+    case deprun::vlprec::ShortYearCheck::kLongerThanAYear:
+      throw std::runtime_error("--short-year-begin " + text + ": the ending month " +
+                               as_of.slashed() + " is more than 12 months after it");
+    case deprun::vlprec::ShortYearCheck::kAccepted:
+      break;
+  }
+  return begin;
 }
 
 }  // namespace veldar::tools

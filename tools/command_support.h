@@ -1,11 +1,13 @@
-// What the batch sub-commands share: user rate tables from the command line
-// and the asset number as a JSON line shows it.
+// What the batch sub-commands share: user rate tables from the command line,
+// the asset number as a JSON line shows it, the century window of an
+// installation and the months a user types.
 #pragma once
 
 #include <string>
 
 #include "common/methods/user_rate_tables.h"
 #include "common/records/hand_off_block.h"
+#include "common/records/years.h"
 #include "outputs/printout.h"
 
 namespace veldar::tools {
@@ -23,5 +25,33 @@ outputs::PrinterControls printer_controls(const records::HandOffBlock& block);
 
 // A text field without its trailing blanks (and NULs).
 std::string trimmed(std::string text);
+
+// The century window of the installation folder's INSTALL.CFG
+// (`century_pivot`), or the default window (pivot 50) when no folder is
+// given. Raises std::runtime_error when the file cannot be read.
+records::CenturyWindow century_window(const std::string& installation_folder);
+
+// A month typed on the command line, with its full year.
+struct TypedMonth {
+  int month = 0;
+  int year = 0;
+  // As the files and the shared variables hold it: "MMYY" and "MM/YY".
+  std::string mmyy() const;
+  std::string slashed() const;
+};
+
+// Reads the value of `option`: "MM/YY" or "MM/YYYY" when `slashed`, else
+// "MMYY" or "MMYYYY", a month 1-12. A two-digit year is read through the
+// window; a four-digit year stands as typed when the window covers it.
+// Raises std::runtime_error naming the option and the value, and for a
+// four-digit year outside the window the range it covers.
+TypedMonth typed_month(const std::string& option, const std::string& text, bool slashed,
+                       const records::CenturyWindow& years);
+
+// The first month of a short year given as --short-year-begin (MMYY or
+// MMYYYY), held to VLPREC's checks against the ending month `as_of`: the
+// ending month must follow it (211) by at most twelve months (212).
+TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,
+                            const records::CenturyWindow& years);
 
 }  // namespace veldar::tools

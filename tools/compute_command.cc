@@ -1,6 +1,9 @@
 // `veldar compute DIR --book B --as-of MM/YY [--mid-quarter]
-// [--short-year-begin MMYY]`: what the depreciation run computes for every
-// asset of a data diskette, as JSON lines, writing nothing.
+// [--short-year-begin MMYY] [--install DIR]`: what the depreciation run
+// computes for every asset of a data diskette, as JSON lines, writing
+// nothing. Months may carry four-digit years (MM/YYYY, MMYYYY); two-digit
+// years are read through the century window of the installation's
+// INSTALL.CFG, or the default window without --install.
 //
 // The walk reads the register in record order and applies the run's own
 // skips (property types "L" and "T", status "I", method "N" in a kept book)
@@ -42,6 +45,7 @@ struct ComputeOptions {
   std::string user_tables;
   std::string rate_table_slots;
   TableFiles tables;
+  std::string install;
 };
 
 // The amounts of a line, shown with two decimals in a workbook.
@@ -50,22 +54,18 @@ const std::set<std::string> kAmountKeys = {"basis",      "ytd",        "total",
                                            "itc_basis_reduction"};
 
 deprun::compute::RunInput run_input(const ComputeOptions& o) {
-  const auto as_of = deprun::compute::parse_ending_date(o.as_of);
-  if (!as_of) throw std::runtime_error("--as-of " + o.as_of + ": not a month MM/YY");
+  const records::CenturyWindow years = century_window(o.install);
+  const TypedMonth as_of = typed_month("--as-of", o.as_of, true, years);
   deprun::compute::RunInput run;
-  run.as_of_month = as_of->month;
-  run.as_of_year = as_of->year;
+  run.as_of_month = as_of.month;
+  run.as_of_year = records::CenturyWindow::two_digit_year(as_of.year);
+  run.years = years;
   run.book_number = o.book;
   run.mid_quarter_code = o.mid_quarter ? 'M' : 'N';
   if (!o.short_year_begin.empty()) {
-    const std::string& s = o.short_year_begin;
-    const bool digits = s.size() == 4 && s.find_first_not_of("0123456789") == std::string::npos;
-    const int month = digits ? std::stoi(s.substr(0, 2)) : 0;
-    if (month < 1 || month > 12) {
-      throw std::runtime_error("--short-year-begin " + s + ": not a month MMYY");
-    }
     run.short_year = true;
-    run.short_year_begin_mmyy = std::stoi(s);
+    run.short_year_begin_mmyy =
+        std::stoi(short_year_begin(o.short_year_begin, as_of, years).mmyy());
   }
   return run;
 }
@@ -131,10 +131,12 @@ void add_compute_command(CLI::App& app) {
       "compute", "What the depreciation run computes for every asset, as JSON lines");
   c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   c->add_option("--book", options->book, "Set of books 1-5")->required()->check(CLI::Range(1, 5));
-  c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY")->required();
+  c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY or MM/YYYY")->required();
   c->add_flag("--mid-quarter", options->mid_quarter, "Apply the mid-quarter convention");
   c->add_option("--short-year-begin", options->short_year_begin,
-                "A short-year run beginning in this month, MMYY");
+                "A short-year run beginning in this month, MMYY or MMYYYY");
+  c->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the century pivot");
   c->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");
   c->add_option("--rate-table-slots", options->rate_table_slots,
                 "Lengths of user tables 1-36, two digits each (the hand-off block's slots)");

@@ -130,5 +130,61 @@ TEST_F(ComputeCommand, BadArgumentsFail) {
   EXPECT_NE(status, 0);
 }
 
+// 5-year modified cost recovery of 10,000 placed in service 15 January 2005
+// and 15 January 1999.
+const char* kCenturyRegister = R"({
+  "company": {"company_name": "TEST", "low_asset_number": 1, "high_asset_number": 20,
+              "fiscal_year_end_month": "12", "converted_flag": "Y", "book_kept": "YNNNN"},
+  "assets": [
+    {"asset_number": "00001", "acquisition_date": 11505, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5"}}},
+    {"asset_number": "00002", "acquisition_date": 11599, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5"}}}
+  ]
+})";
+
+class ComputeAcrossTheCentury : public RegisterFolderTest {
+ protected:
+  void SetUp() override { write_register_folder("veldar-compute-years", kCenturyRegister); }
+};
+
+TEST_F(ComputeAcrossTheCentury, YearsReadThroughTheWindow) {
+  int status = 0;
+  // 12/05: the first year of the 2005 asset (Table A-1, 20 per cent); the
+  // 1999 asset is past its six years.
+  std::vector<Json> lines = run_veldar("compute", "--book 1 --as-of 12/05", status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["ytd"], 2000.0);
+  EXPECT_EQ(lines[0]["total"], 2000.0);
+  EXPECT_EQ(lines[0]["last_dep_date_new"], 1205);
+  EXPECT_EQ(lines[1]["total"], 10000.0);
+  // A four-digit year is 2026, not 2020: both in service, both written off.
+  lines = run_veldar("compute", "--book 1 --as-of 12/2026", status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1]["skipped"], false);
+  EXPECT_EQ(lines[1]["total"], 10000.0);
+  EXPECT_EQ(lines[1]["last_dep_date_new"], 1226);
+  // Outside the window: refused.
+  EXPECT_TRUE(run_veldar("compute", "--book 1 --as-of 12/2075", status).empty());
+  EXPECT_NE(status, 0);
+}
+
+TEST_F(ComputeAcrossTheCentury, PivotOfTheInstallation) {
+  // An installation with century_pivot 20 reads 26 as 1926: nothing in
+  // service yet.
+  const fs::path install = folder_ / "install";
+  fs::create_directories(install);
+  std::ofstream(install / "INSTALL.CFG") << "century_pivot = 20\n";
+  int status = 0;
+  const std::vector<Json> lines =
+      run_veldar("compute", "--book 1 --as-of 12/26 --install " + install.string(), status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0]["skipped"], "not in service");
+  EXPECT_EQ(lines[1]["skipped"], "not in service");
+}
+
 }  // namespace
 }  // namespace veldar::tools

@@ -1,7 +1,9 @@
 // `veldar depreciate DIR --book B --as-of MM/YY [--final] [--mid-quarter]
 // [--short-year-begin MMYY] [--select class|location|ten|asset|twenty=VALUE]
 // --report FILE`: a whole VLDEPREC run without a terminal, for scripts and
-// year-end jobs.
+// year-end jobs. Months may carry four-digit years (MM/YYYY, MMYYYY); the
+// two-digit years are read through the century window of --install's
+// INSTALL.CFG (the default window without it), which the run gets too.
 //
 // The run is the program itself on a scripted machine: DIR is the data
 // diskette in drive B, the shared variables are those VLPREC would hand over
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -46,16 +49,6 @@ struct DepreciateOptions {
   std::string install;
   std::string user_tables;
 };
-
-bool month_text(const std::string& s, std::size_t month_at, std::size_t length) {
-  if (s.size() != length) return false;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (i == 2 && length == 5) continue;
-    if (s[i] < '0' || s[i] > '9') return false;
-  }
-  const int month = std::stoi(s.substr(month_at, 2));
-  return month >= 1 && month <= 12;
-}
 
 // The selection method and its value from "kind=VALUE".
 std::pair<int, std::string> selection(const std::string& select) {
@@ -90,7 +83,14 @@ std::pair<int, std::string> selection(const std::string& select) {
                            ": KIND is class, location, ten, asset or twenty");
 }
 
-records::SharedVariables shared_variables(const DepreciateOptions& o,
+// The months of the run as VLPREC hands them over: the ending month, and the
+// first month of a short year (nothing in a normal run).
+struct RunMonths {
+  TypedMonth as_of;
+  std::optional<TypedMonth> short_year_begin;
+};
+
+records::SharedVariables shared_variables(const DepreciateOptions& o, const RunMonths& months,
                                           const records::HandOffBlock& block,
                                           const records::CompanyRecord& company) {
   deprun::vlprec::RunChoices choices;
@@ -98,11 +98,11 @@ records::SharedVariables shared_variables(const DepreciateOptions& o,
   choices.output_code = "P";
   choices.run_type = o.final_run ? "F" : "T";
   choices.book_code = std::to_string(o.book);
-  choices.ending_date_mmyy = o.as_of.substr(0, 2) + o.as_of.substr(3, 2);
-  choices.ending_date_text = o.as_of;
-  if (!o.short_year_begin.empty()) {
+  choices.ending_date_mmyy = months.as_of.mmyy();
+  choices.ending_date_text = months.as_of.slashed();
+  if (months.short_year_begin) {
     choices.short_year_flag = "Y";
-    choices.short_year_begin_mmyy = o.short_year_begin;
+    choices.short_year_begin_mmyy = months.short_year_begin->mmyy();
   }
   const auto [method, value] = selection(o.select);
   choices.selection_method = std::to_string(method);
@@ -113,9 +113,9 @@ records::SharedVariables shared_variables(const DepreciateOptions& o,
   return shared;
 }
 
-records::HandOffBlock hand_off_block(const DepreciateOptions& o) {
-  outside::Installation settings =
-      o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
+records::HandOffBlock hand_off_block(const DepreciateOptions& o,
+                                     const outside::Installation& installation) {
+  outside::Installation settings = installation;
   settings.data_drive = "B:";
   settings.data_directory.clear();
   settings.fixed_disk_flag = "Y";
@@ -125,11 +125,12 @@ records::HandOffBlock hand_off_block(const DepreciateOptions& o) {
 }
 
 void depreciate(const DepreciateOptions& o) {
-  if (!month_text(o.as_of, 0, 5) || o.as_of[2] != '/') {
-    throw std::runtime_error("--as-of " + o.as_of + ": not a month MM/YY");
-  }
-  if (!o.short_year_begin.empty() && !month_text(o.short_year_begin, 0, 4)) {
-    throw std::runtime_error("--short-year-begin " + o.short_year_begin + ": not a month MMYY");
+  const outside::Installation installation =
+      o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
+  const records::CenturyWindow years(installation.century_pivot);
+  RunMonths months{typed_month("--as-of", o.as_of, true, years), std::nullopt};
+  if (!o.short_year_begin.empty()) {
+    months.short_year_begin = short_year_begin(o.short_year_begin, months.as_of, years);
   }
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
@@ -139,11 +140,12 @@ void depreciate(const DepreciateOptions& o) {
                              "\": the data diskette is not converted");
   }
   const bool adjustment_pending = company.adjust_first_record() >= 1;
-  const records::HandOffBlock block = hand_off_block(o);
+  const records::HandOffBlock block = hand_off_block(o, installation);
 
   // The report is dated as a run at the terminal would date it: today.
   platform::ScriptedMachine::Options machine_options;
   machine_options.start = platform::SystemClock().now();
+  machine_options.century_pivot = years.pivot();
   platform::ScriptedMachine pc(machine_options);
   pc.map_drive('B', o.folder);
   // Program diskette 1 in drive A holds VLDRIVE1.VLD when user tables are used.
@@ -163,7 +165,7 @@ void depreciate(const DepreciateOptions& o) {
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
   ReportFileMachine machine(pc, o.report, printer_controls(block));
-  deprun::vldeprec::Vldeprec program(machine, shared_variables(o, block, company),
+  deprun::vldeprec::Vldeprec program(machine, shared_variables(o, months, block, company),
                                      deprun::vldeprec::VldeprecOptions{.stop_on_error = true});
   platform::HandOver next;
   try {
@@ -197,18 +199,19 @@ void add_depreciate_command(CLI::App& app) {
       app.add_subcommand("depreciate", "A whole depreciation run (VLDEPREC) without a terminal");
   c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   c->add_option("--book", options->book, "Set of books 1-5")->required()->check(CLI::Range(1, 5));
-  c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY")->required();
+  c->add_option("--as-of", options->as_of, "Ending date of the run, MM/YY or MM/YYYY")->required();
   c->add_flag("--final", options->final_run, "A final run: the results are written back");
   c->add_flag("--mid-quarter", options->mid_quarter, "Apply the mid-quarter convention");
   c->add_option("--short-year-begin", options->short_year_begin,
-                "A short-year run beginning in this month, MMYY");
+                "A short-year run beginning in this month, MMYY or MMYYYY");
   c->add_option("--select", options->select,
                 "class=C, location=L, ten=T, asset=N or twenty=W (default: all assets)");
   c->add_option("--report", options->report,
                 "File the printed report goes to (a PDF when its name ends in .pdf)")
       ->required();
   c->add_option("--install", options->install,
-                "Installation folder whose INSTALL.CFG gives the printer settings");
+                "Installation folder whose INSTALL.CFG gives the printer settings and the "
+                "century pivot");
   c->add_option("--user-tables", options->user_tables,
                 "VLDRIVE1.VLD holding the user rate tables (lengths from --install)");
   c->callback([options] { depreciate(*options); });

@@ -169,6 +169,23 @@ TEST_F(DepreciateCommand, TheSuiteRunsVldeprecAndHandsBackToTheSelection) {
   EXPECT_NE(pc.printer_output().find("GRAND TOTALS:       2"), std::string::npos);
 }
 
+TEST_F(DepreciateCommand, FourDigitYearsAndTheWindow) {
+  // 12/1989 is the run of 12/89, headed as VLPREC hands it over.
+  EXPECT_EQ(run("--book 1 --as-of 12/1989"), 0) << errors();
+  EXPECT_NE(report().find("AS OF 12/89  FY=12"), std::string::npos);
+  EXPECT_NE(report().find("     2400.00      4800.00      2400.00     4800.00"), std::string::npos);
+  // A year the window does not read is refused with its range.
+  EXPECT_NE(run("--book 1 --as-of 12/2075"), 0);
+  EXPECT_NE(errors().find("outside 1950-2049"), std::string::npos) << errors();
+  // An installation with century_pivot 89 reads the acquisitions of 88 as
+  // 2088, after the run of 12/89: nothing is in service, no amount printed.
+  fs::create_directories(folder_ / "install");
+  std::ofstream(folder_ / "install" / "INSTALL.CFG") << "century_pivot = 89\n";
+  EXPECT_EQ(run("--book 1 --as-of 12/89 --install " + (folder_ / "install").string()), 0)
+      << errors();
+  EXPECT_EQ(report().find("2400.00"), std::string::npos);
+}
+
 TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
   EXPECT_NE(run("--book 1 --as-of 13/89"), 0);
   EXPECT_NE(errors().find("--as-of 13/89"), std::string::npos);

@@ -1,11 +1,14 @@
-// `veldar project DIR [--mid-quarter]`: VLLIFE's projection of every asset
-// of a data diskette, as JSON lines, writing nothing.
+// `veldar project DIR [--mid-quarter] [--install DIR]`: VLLIFE's projection
+// of every asset of a data diskette, as JSON lines, writing nothing.
 //
 // The walk reads the register in record order and leaves out what VLLIFE's
 // walk leaves out (status "I", property types "L" and "T"). Each asset it
-// reaches gives one line: `asset_number` and `books`, one entry per kept
-// book in book order with `book`, `abbreviation`, `basis` and `totals`, the
-// cumulative totals of the years the report lists, year 1 first; an asset
+// reaches gives one line: `asset_number`, `first_year` (the fiscal year of
+// acquisition, a full year: the two-digit year read through the century
+// window of --install's INSTALL.CFG, or the default window) and `books`, one
+// entry per kept book in book order with `book`, `abbreviation`, `basis` and
+// `totals`, the cumulative totals of the years the report lists (year
+// first_year + i - 1 at index i - 1); an asset
 // the projection leaves out gives `"left_out": true` instead of books. User
 // rate tables are read when --user-tables names a VLDRIVE1.VLD and
 // --rate-table-slots gives their lengths (the hand-off block's 72 digits).
@@ -36,6 +39,7 @@ struct ProjectOptions {
   bool mid_quarter = false;
   std::string user_tables;
   std::string rate_table_slots;
+  std::string install;
 };
 
 Json asset_line(const records::AssetRecords& asset,
@@ -46,6 +50,7 @@ Json asset_line(const records::AssetRecords& asset,
     line["left_out"] = true;
     return line;
   }
+  line["first_year"] = result.first_year;
   const projection::compute::ListedYears listed = projection::compute::listed_years(result.books);
   Json books = Json::array();
   for (std::size_t slot = 0; slot < result.books.size(); ++slot) {
@@ -70,7 +75,7 @@ void project(const ProjectOptions& o) {
   const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
   const projection::compute::ProjectionTables tables{built_in, user};
   const projection::compute::ProjectionSettings settings =
-      projection::compute::projection_settings(company, o.mid_quarter);
+      projection::compute::projection_settings(company, o.mid_quarter, century_window(o.install));
   for (std::uint32_t n = 1;; ++n) {
     const auto asset = masters.read_if_present(n);
     if (!asset) break;
@@ -92,6 +97,8 @@ void add_project_command(CLI::App& app) {
   p->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");
   p->add_option("--rate-table-slots", options->rate_table_slots,
                 "Lengths of user tables 1-36, two digits each (the hand-off block's slots)");
+  p->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the century pivot");
   p->callback([options] { project(*options); });
 }
 

@@ -80,6 +80,8 @@ TEST_F(ProjectCommand, OneLinePerAssetTheWalkReaches) {
   // year 6 = L + 1. "A": 25, 38 and 37 per cent, the basis reached in year 3.
   const Json& first = lines[0];
   EXPECT_EQ(first["asset_number"], "00001");
+  // 1 January 1988 with a June year-end: the fiscal year to June 1988.
+  EXPECT_EQ(first["first_year"], 1988);
   EXPECT_FALSE(first.contains("left_out"));
   ASSERT_EQ(first["books"].size(), 2u);
   EXPECT_EQ(first["books"][0]["book"], 1);

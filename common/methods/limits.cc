@@ -57,18 +57,18 @@ double AutomobileLimits::limit(int year) const {
   }
 }
 
-std::optional<AutomobileLimits> luxury_automobile_limits(int acquired_yymmdd) {
-  if (acquired_yymmdd > 850402) return kLimitsFromApril1985;
-  if (acquired_yymmdd > 841231) return kLimitsEarly1985;
-  if (acquired_yymmdd > 840618) return kLimitsLate1984;
+std::optional<AutomobileLimits> luxury_automobile_limits(long acquired_date) {
+  if (acquired_date > 19850402) return kLimitsFromApril1985;
+  if (acquired_date > 19841231) return kLimitsEarly1985;
+  if (acquired_date > 19840618) return kLimitsLate1984;
   return std::nullopt;
 }
 
 AutomobileLimits modified_recovery_automobile_limits() { return kLimitsModified; }
 
 std::optional<double> section_179_warning_limit(int last_closed_year_end) {
-  if (last_closed_year_end >= 87) return 10000.0;
-  if (last_closed_year_end >= 82) return 5000.0;
+  if (last_closed_year_end >= 1987) return 10000.0;
+  if (last_closed_year_end >= 1982) return 5000.0;
   return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 // passenger-automobile limits, the Section 179 warning limits of the report
 // notes and the first-year bonus.
 //
-// Dates are YYMMDD numbers as in table_choice.h. Amounts are whole dollars
+// Dates are YYYYMMDD numbers as in table_choice.h. Amounts are whole dollars
 // held as doubles, ready to meet the computation's amounts.
 #pragma once
 
@@ -37,17 +37,17 @@ struct AutomobileLimits {
   double limit(int year) const;
 };
 
-// Method "L": 840619..841231 -> 4000 / 6000; 850101..850402 -> 4100 / 6200;
-// from 850403 -> 3200 / 4800 (the later-year limit also in years 2 and 3).
+// Method "L": 19840619..19841231 -> 4000 / 6000; 19850101..19850402 -> 4100 / 6200;
+// from 19850403 -> 3200 / 4800 (the later-year limit also in years 2 and 3).
 // An automobile placed in service before 19 June 1984 has no limit.
-std::optional<AutomobileLimits> luxury_automobile_limits(int acquired_yymmdd);
+std::optional<AutomobileLimits> luxury_automobile_limits(long acquired_date);
 
 // Method "Z" with `listed_or_bonus` "A": 2560, 4100, 2450, then 1475.
 AutomobileLimits modified_recovery_automobile_limits();
 
 // The Section 179 amount above which the report carries a warning note, by
-// the last closed fiscal year-end L (two digits): 5000 for L in 82..86, 10000
-// for 87 on; below 82 there is no note.
+// the last closed fiscal year-end L (a full year): 5000 for L in 1982..1986,
+// 10000 from 1987 on; before 1982 there is no note.
 std::optional<double> section_179_warning_limit(int last_closed_year_end);
 
 // First-year bonus on `listed_or_bonus` "Y": 20 per cent of `book_cost`,

@@ -45,17 +45,23 @@ TEST(MonthRotation, FiscalMonthOfACalendarMonth) {
 }
 
 TEST(AutomobileLimits, MethodLByDatePlacedInService) {
-  EXPECT_EQ(luxury_automobile_limits(840618), std::nullopt);
-  EXPECT_EQ(luxury_automobile_limits(830701), std::nullopt);
+  EXPECT_EQ(luxury_automobile_limits(19840618), std::nullopt);
+  EXPECT_EQ(luxury_automobile_limits(19830701), std::nullopt);
   struct Case {
-    int acquired;
+    long acquired;  // YYYYMMDD
     double first;
     double later;
     double total;
   };
   const Case cases[] = {
-      {840619, 4000, 6000, 16000}, {841231, 4000, 6000, 16000}, {850101, 4100, 6200, 16500},
-      {850402, 4100, 6200, 16500}, {850403, 3200, 4800, 12800}, {861231, 3200, 4800, 12800},
+      {19840619, 4000, 6000, 16000},
+      {19841231, 4000, 6000, 16000},
+      {19850101, 4100, 6200, 16500},
+      {19850402, 4100, 6200, 16500},
+      {19850403, 3200, 4800, 12800},
+      {19861231, 3200, 4800, 12800},
+      // A date of this century is after 2 April 1985.
+      {20010101, 3200, 4800, 12800},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.acquired);
@@ -83,11 +89,11 @@ TEST(AutomobileLimits, ModifiedRecoveryAutomobile) {
 
 TEST(SectionOneSeventyNineWarning, ByLastClosedYearEnd) {
   EXPECT_EQ(section_179_warning_limit(0), std::nullopt);
-  EXPECT_EQ(section_179_warning_limit(81), std::nullopt);
-  EXPECT_EQ(section_179_warning_limit(82), 5000.0);
-  EXPECT_EQ(section_179_warning_limit(86), 5000.0);
-  EXPECT_EQ(section_179_warning_limit(87), 10000.0);
-  EXPECT_EQ(section_179_warning_limit(105), 10000.0);
+  EXPECT_EQ(section_179_warning_limit(1981), std::nullopt);
+  EXPECT_EQ(section_179_warning_limit(1982), 5000.0);
+  EXPECT_EQ(section_179_warning_limit(1986), 5000.0);
+  EXPECT_EQ(section_179_warning_limit(1987), 10000.0);
+  EXPECT_EQ(section_179_warning_limit(2005), 10000.0);
 }
 
 }  // namespace

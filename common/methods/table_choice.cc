@@ -6,10 +6,10 @@ namespace veldar::methods {
 
 namespace {
 
-constexpr int kLastLowIncome15 = 850508;  // 8 May 1985: last day of the older tables
-constexpr int kLastFullMonth18 = 840622;  // 22 June 1984: last full-month 18-year day
-constexpr int kFirstRecovery15Again = 850509;
-constexpr int kLastRecovery15Again = 871231;
+constexpr long kLastLowIncome15 = 19850508;  // 8 May 1985: last day of the older tables
+constexpr long kLastFullMonth18 = 19840622;  // 22 June 1984: last full-month 18-year day
+constexpr long kFirstRecovery15Again = 19850509;
+constexpr long kLastRecovery15Again = 19871231;
 
 struct Date {
   int year;
@@ -17,18 +17,21 @@ struct Date {
   int day;
 };
 
-Date split(int yymmdd) { return {yymmdd / 10000, yymmdd / 100 % 100, yymmdd % 100}; }
+Date split(long date) {
+  return {static_cast<int>(date / 10000), static_cast<int>(date / 100 % 100),
+          static_cast<int>(date % 100)};
+}
 
 // The programs test "before 23 June 1984" on the parts of the date: a 1984
 // date in January to May, or in June before the 23rd. Dates of other years
 // are not before it.
-bool in_1984_before_23_june(int yymmdd) {
-  Date d = split(yymmdd);
-  return d.year == 84 && (d.month < 6 || (d.month == 6 && d.day < 23));
+bool in_1984_before_23_june(long date) {
+  Date d = split(date);
+  return d.year == 1984 && (d.month < 6 || (d.month == 6 && d.day < 23));
 }
 
 // Rule 4 of the run, also reached by "H" with "T" of an unlisted life.
-Table run_straight_line_real(int life_years, int acquired) {
+Table run_straight_line_real(int life_years, long acquired) {
   switch (life_years) {
     case 15:
       return Table::sl_real_15;
@@ -58,7 +61,7 @@ Table projection_full_month(int life_years) {
   }
 }
 
-Table projection_straight_line_real(int life_years, int acquired) {
+Table projection_straight_line_real(int life_years, long acquired) {
   switch (life_years) {
     case 15:
       return Table::sl_real_15;
@@ -73,7 +76,7 @@ Table projection_straight_line_real(int life_years, int acquired) {
   }
 }
 
-Table projection_recovery_real(int life_years, int acquired) {
+Table projection_recovery_real(int life_years, long acquired) {
   bool eighteen_in_15_year_span =
       life_years == 18 && acquired >= kFirstRecovery15Again && acquired <= kLastRecovery15Again;
   if (eighteen_in_15_year_span || (life_years != 18 && life_years != 19)) {
@@ -81,8 +84,8 @@ Table projection_recovery_real(int life_years, int acquired) {
   }
   Date d = split(acquired);
   if (in_1984_before_23_june(acquired)) return Table::acrs_real_18_fm;
-  bool from_23_june_1984 = d.year == 84 && (d.month > 6 || (d.month == 6 && d.day >= 23));
-  bool in_1985_before_9_may = d.year == 85 && (d.month < 5 || (d.month == 5 && d.day < 9));
+  bool from_23_june_1984 = d.year == 1984 && (d.month > 6 || (d.month == 6 && d.day >= 23));
+  bool in_1985_before_9_may = d.year == 1985 && (d.month < 5 || (d.month == 5 && d.day < 9));
   if (from_23_june_1984 || in_1985_before_9_may) return Table::acrs_real_18_mm;
   return Table::acrs_real_19;
 }
@@ -126,7 +129,7 @@ Table half_year_table(int life_years) {
 }
 
 std::optional<Table> choose_run_table(char method_code, char property_type, int life_years,
-                                      int acquired_yymmdd) {
+                                      long acquired_date) {
   if (method_code != 'A' && method_code != 'I' && method_code != 'T') return std::nullopt;
   bool personal = is_personal_property(property_type);
 
@@ -139,26 +142,25 @@ std::optional<Table> choose_run_table(char method_code, char property_type, int 
       case 19:
         return Table::sl_real_19_fm;
       case 35:
-        return acquired_yymmdd <= kLastLowIncome15 ? Table::sl_real_35_early_h
-                                                   : Table::sl_real_35_fm;
+        return acquired_date <= kLastLowIncome15 ? Table::sl_real_35_early_h : Table::sl_real_35_fm;
       case 45:
         return Table::sl_real_45_fm;
       default:
-        return run_straight_line_real(life_years, acquired_yymmdd);
+        return run_straight_line_real(life_years, acquired_date);
     }
   }
   if (personal) {
     if (method_code == 'T') return half_year_table(life_years);
     return personal_recovery_table(life_years);
   }
-  if (method_code == 'T') return run_straight_line_real(life_years, acquired_yymmdd);
+  if (method_code == 'T') return run_straight_line_real(life_years, acquired_date);
   if (method_code == 'I') {
-    return acquired_yymmdd <= kLastLowIncome15 ? Table::acrs_lowinc_15 : Table::acrs_lowinc_15_200;
+    return acquired_date <= kLastLowIncome15 ? Table::acrs_lowinc_15 : Table::acrs_lowinc_15_200;
   }
   switch (life_years) {
     case 18:
-      return in_1984_before_23_june(acquired_yymmdd) ? Table::acrs_real_18_fm
-                                                     : Table::acrs_real_18_mm;
+      return in_1984_before_23_june(acquired_date) ? Table::acrs_real_18_fm
+                                                   : Table::acrs_real_18_mm;
     case 19:
       return Table::acrs_real_19;
     default:
@@ -167,7 +169,7 @@ std::optional<Table> choose_run_table(char method_code, char property_type, int 
 }
 
 std::optional<Table> choose_projection_table(char method_code, char property_type, int life_years,
-                                             int acquired_yymmdd) {
+                                             long acquired_date) {
   bool personal = is_personal_property(property_type);
   if (method_code == 'T' && property_type != 'R') {
     if (personal) return half_year_table(life_years);
@@ -178,10 +180,10 @@ std::optional<Table> choose_projection_table(char method_code, char property_typ
   }
   if (personal) return personal_recovery_table(life_years);
   if (method_code == 'I') {
-    return acquired_yymmdd <= kLastLowIncome15 ? Table::acrs_lowinc_15 : Table::acrs_lowinc_15_200;
+    return acquired_date <= kLastLowIncome15 ? Table::acrs_lowinc_15 : Table::acrs_lowinc_15_200;
   }
-  if (method_code == 'A') return projection_recovery_real(life_years, acquired_yymmdd);
-  return projection_straight_line_real(life_years, acquired_yymmdd);
+  if (method_code == 'A') return projection_recovery_real(life_years, acquired_date);
+  return projection_straight_line_real(life_years, acquired_date);
 }
 
 }  // namespace veldar::methods

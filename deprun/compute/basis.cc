@@ -18,14 +18,14 @@ Basis credit_reduced_basis(const CreditBasisInput& in) {
     const int year = in.acquisition_year;
     std::optional<double> reduction;
     double from = in.cost - in.section179;
-    if (one_of(opt, "HG") && year > 86) {
+    if (one_of(opt, "HG") && year > 1986) {
       reduction = in.itc_amount;
       if (!in.first_case_deducts_section179) from = in.cost;
-    } else if (one_of(opt, "CA") && year > 85) {
+    } else if (one_of(opt, "CA") && year > 1985) {
       reduction = in.itc_amount;
-    } else if (one_of(opt, "ONMLKJIHCAG") && year > 82) {
+    } else if (one_of(opt, "ONMLKJIHCAG") && year > 1982) {
       reduction = in.itc_amount / 2;
-    } else if (one_of(opt, "FE") && year > 81) {
+    } else if (one_of(opt, "FE") && year > 1981) {
       reduction = in.itc_amount;
     }
     if (reduction) {

@@ -3,11 +3,11 @@
 //
 // The basis is cost - Section 179, at least 0. Outside the internal book
 // (book 2) the credit then reduces it, by the first of these that applies:
-//  - `itc_option` "H" or "G", acquired after 86: cost - the full credit
+//  - `itc_option` "H" or "G", acquired after 1986: cost - the full credit
 //    (the cost alone, or cost - Section 179 where a family says so);
-//  - "C" or "A", after 85: cost - Section 179 - the full credit;
-//  - one of "ONMLKJIHCAG", after 82: cost - Section 179 - half the credit;
-//  - "F" or "E", after 81: cost - Section 179 - the full credit.
+//  - "C" or "A", after 1985: cost - Section 179 - the full credit;
+//  - one of "ONMLKJIHCAG", after 1982: cost - Section 179 - half the credit;
+//  - "F" or "E", after 1981: cost - Section 179 - the full credit.
 // The credit or its half is the reduction the run stores.
 //
 // The marker "#" beside a basis means one thing in every family: the basis
@@ -31,7 +31,7 @@ struct CreditBasisInput {
   double section179 = 0;
   char itc_option = ' ';
   double itc_amount = 0;
-  int acquisition_year = 0;
+  int acquisition_year = 0;  // the full year
   int book_number = 1;
   // The first case deducts Section 179 too (declining-balance family).
   bool first_case_deducts_section179 = false;

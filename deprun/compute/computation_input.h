@@ -7,6 +7,8 @@
 // codes, no dates.
 #pragma once
 
+#include "common/records/years.h"
+
 namespace veldar::deprun::compute {
 
 // The selected book's values (its BookBlock and the per-book fields of the
@@ -45,6 +47,9 @@ struct CompanyInput {
 struct RunInput {
   int as_of_month = 0;           // characters 1-2 of ending_date_text
   int as_of_year = 0;            // characters 4-5, two digits as typed
+  // How every two-digit year of the run and of the records is read (the
+  // installation's century window).
+  records::CenturyWindow years;
   char mid_quarter_code = ' ';   // "M" = mid-quarter convention for this run
   bool short_year = false;       // short_year_flag "Y"
   int short_year_begin_mmyy = 0; // beginning of the short year (MMYY), kept for the families

@@ -4,24 +4,21 @@
 
 namespace veldar::deprun::compute {
 
-CalendarDate split_mmddyy(double mmddyy) {
+CalendarDate split_mmddyy(double mmddyy, const records::CenturyWindow& years) {
   CalendarDate d;
   d.month = static_cast<int>(std::floor(mmddyy / 10000.0));
   const double rest = mmddyy - d.month * 10000.0;
   d.day = static_cast<int>(std::floor(rest / 100.0));
-  d.year = static_cast<int>(std::floor(rest - d.day * 100.0));
+  d.year = years.full_year(static_cast<int>(std::floor(rest - d.day * 100.0)));
   return d;
 }
 
-int yymmdd(const CalendarDate& date) { return date.year * 10000 + date.month * 100 + date.day; }
-
-int widen_run_year(int two_digit_year) {
-  return two_digit_year < 20 ? 100 + two_digit_year : two_digit_year;
+long date_key(const CalendarDate& date) {
+  return (static_cast<long>(date.year) * 100 + date.month) * 100 + date.day;
 }
 
 int to_mmyy(int month, int year) {
-  if (year > 99) year -= 100;
-  return month * 100 + year;
+  return month * 100 + records::CenturyWindow::two_digit_year(year);
 }
 
 int last_closed_year_end(int as_of_month, int as_of_year, int fye) {

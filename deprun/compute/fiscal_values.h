@@ -1,31 +1,32 @@
 // Dates, month indices and the fiscal values of one asset in one run.
 //
-// A date held as MMDDYY splits into month, day and a two-digit year; it also
-// compares as the six-digit YYMMDD. The month index of a date is
-// 12 * year + month. The run's own as-of year counts a two-digit year below
-// 20 as 100 + year (2000-2019); acquisition and disposal years stay as
-// stored. FYE is the company's fiscal year-end month 1..12.
+// A date held as MMDDYY splits into month, day and a two-digit year, which
+// the installation's century window turns into a full year; every year here
+// is a full year (the as-of year, acquisition, disposal, last-run and
+// adjustment years alike), so dates and months compare across the century.
+// A date compares as the number YYYYMMDD; the month index of a date is
+// 12 * year + month. FYE is the company's fiscal year-end month 1..12.
 #pragma once
+
+#include "common/records/years.h"
 
 namespace veldar::deprun::compute {
 
 struct CalendarDate {
   int month = 0;
   int day = 0;
-  int year = 0;  // two digits as stored
+  int year = 0;  // the full year
 };
 
-// month = INT(d / 10000), day = INT((d - month * 10000) / 100), year = the rest.
-CalendarDate split_mmddyy(double mmddyy);
-int yymmdd(const CalendarDate& date);
-
-// A run year (the as-of year, a last-run or adjustment year) below 20 is
-// 100 + year.
-int widen_run_year(int two_digit_year);
+// month = INT(d / 10000), day = INT((d - month * 10000) / 100), the two-digit
+// year = the rest, read through `years`.
+CalendarDate split_mmddyy(double mmddyy, const records::CenturyWindow& years);
+// YYYYMMDD, for the limit dates (23 June 1984 is 19840623).
+long date_key(const CalendarDate& date);
 
 inline int month_index(int year, int month) { return 12 * year + month; }
 
-// MMYY of a run month: month * 100 + year, a year above 99 less 100.
+// MMYY of a run month as the files hold it: month * 100 + two-digit year.
 int to_mmyy(int month, int year);
 
 // L: the as-of year less 1 when the as-of month is at most FYE, else the
@@ -55,8 +56,8 @@ struct FiscalValues {
   int as_of_year_last_index = 0;
 };
 
-// The fiscal values for an as-of month and year (year already widened for a
-// run date) and an acquisition date.
+// The fiscal values for an as-of month and full year and an acquisition
+// date.
 FiscalValues fiscal_values(int fye, int as_of_month, int as_of_year, const CalendarDate& acquired);
 
 // Fiscal month of a calendar month: month - FYE when FYE is below it, else

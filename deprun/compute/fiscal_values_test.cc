@@ -5,38 +5,39 @@
 namespace veldar::deprun::compute {
 namespace {
 
-TEST(SplitMmddyy, SplitsMonthDayYear) {
+TEST(SplitMmddyy, SplitsMonthDayAndTheFullYear) {
   struct Case {
     double mmddyy;
+    int pivot;
     int month, day, year;
   };
   const Case cases[] = {
-      {70184, 7, 1, 84}, {123185, 12, 31, 85}, {10100, 1, 1, 0}, {61584, 6, 15, 84}, {0, 0, 0, 0},
+      {70184, 50, 7, 1, 1984},  {123185, 50, 12, 31, 1985}, {10100, 50, 1, 1, 2000},
+      {61549, 50, 6, 15, 2049}, {61550, 50, 6, 15, 1950},   {11505, 20, 1, 15, 2005},
+      {11525, 20, 1, 15, 1925}, {0, 50, 0, 0, 2000},
   };
   for (const Case& c : cases) {
-    const CalendarDate d = split_mmddyy(c.mmddyy);
+    const CalendarDate d = split_mmddyy(c.mmddyy, records::CenturyWindow(c.pivot));
     EXPECT_EQ(d.month, c.month) << c.mmddyy;
     EXPECT_EQ(d.day, c.day) << c.mmddyy;
     EXPECT_EQ(d.year, c.year) << c.mmddyy;
   }
-  EXPECT_EQ(yymmdd(split_mmddyy(62384)), 840623);
+  EXPECT_EQ(date_key(split_mmddyy(62384, records::CenturyWindow())), 19840623);
+  EXPECT_EQ(date_key(split_mmddyy(11505, records::CenturyWindow())), 20050115);
 }
 
-TEST(RunYears, BelowTwentyIsTheTwoThousands) {
-  EXPECT_EQ(widen_run_year(5), 105);
-  EXPECT_EQ(widen_run_year(19), 119);
-  EXPECT_EQ(widen_run_year(20), 20);
-  EXPECT_EQ(widen_run_year(86), 86);
-  EXPECT_EQ(to_mmyy(12, 105), 1205);
-  EXPECT_EQ(to_mmyy(6, 86), 686);
-  EXPECT_EQ(to_mmyy(1, 100), 100);
+TEST(RunMonths, WrittenWithTheTwoDigitYear) {
+  EXPECT_EQ(to_mmyy(12, 2005), 1205);
+  EXPECT_EQ(to_mmyy(6, 1986), 686);
+  EXPECT_EQ(to_mmyy(1, 2000), 100);
 }
 
 TEST(LastClosedYearEnd, ByAsOfMonthAgainstYearEnd) {
-  EXPECT_EQ(last_closed_year_end(12, 86, 12), 85);
-  EXPECT_EQ(last_closed_year_end(1, 86, 12), 85);
-  EXPECT_EQ(last_closed_year_end(6, 86, 6), 85);
-  EXPECT_EQ(last_closed_year_end(7, 86, 6), 86);
+  EXPECT_EQ(last_closed_year_end(12, 1986, 12), 1985);
+  EXPECT_EQ(last_closed_year_end(1, 1986, 12), 1985);
+  EXPECT_EQ(last_closed_year_end(6, 1986, 6), 1985);
+  EXPECT_EQ(last_closed_year_end(7, 1986, 6), 1986);
+  EXPECT_EQ(last_closed_year_end(6, 2000, 6), 1999);
 }
 
 TEST(FiscalQuarter, QuarterOneFollowsTheYearEnd) {
@@ -58,22 +59,31 @@ struct FiscalCase {
 
 TEST(FiscalValues, Derivations) {
   const FiscalCase cases[] = {
-      // December year-end, as-of 12/86, acquired 6/84: L = 85; the current
-      // year is 1/86..12/86 = 12*85+13 .. 12*86+12; held 6..12 = 7 months;
-      // P = 85 - 84 + 1 = 2 (calendar 84 and 85).
-      {"dec", 12, 12, 86, 6, 84, 85, 12, 6, 7, 2, 1033, 1044, 1033, 1044},
-      // June year-end, as-of 3/86, acquired 9/84: L = 85 (3 <= 6), the
+      // December year-end, as-of 12/86, acquired 6/84: L = 1985; the current
+      // year is 1/86..12/86; held 6..12 = 7 months; P = 1985 - 1984 + 1 = 2
+      // (calendar 84 and 85).
+      {"dec", 12, 12, 1986, 6, 1984, 1985, 12, 6, 7, 2, 12 * 1985 + 13, 12 * 1986 + 12,
+       12 * 1986 + 1, 12 * 1986 + 12},
+      // June year-end, as-of 3/86, acquired 9/84: L = 1985 (3 <= 6), the
       // current year is 7/85..6/86; months through March 3 + 12 - 6 = 9;
       // fiscal month of September 9 - 6 = 3; held 9/84..6/85 = 6 - 9 + 13 =
-      // 10; P = 85 - 84 + 1 - 1 = 1 (the year ending 6/85). The as-of year's
-      // fiscal year is 12*86+7 .. 12*86+18.
-      {"june late", 6, 3, 86, 9, 84, 85, 9, 3, 10, 1, 1027, 1038, 1039, 1050},
-      // June year-end, as-of 9/85, acquired 3/84: L = 85; months 9 - 6 = 3;
+      // 10; P = 1985 - 1984 + 1 - 1 = 1 (the year ending 6/85). The as-of
+      // year's fiscal year is 7/86..6/87.
+      {"june late", 6, 3, 1986, 9, 1984, 1985, 9, 3, 10, 1, 12 * 1985 + 7, 12 * 1986 + 6,
+       12 * 1986 + 7, 12 * 1986 + 18},
+      // June year-end, as-of 9/85, acquired 3/84: L = 1985; months 9 - 6 = 3;
       // fiscal month 3 - 6 + 12 = 9; held March..June = 4; P = 2 (years
       // ending 6/84 and 6/85).
-      {"june early", 6, 9, 85, 3, 84, 85, 3, 9, 4, 2, 1027, 1038, 1027, 1038},
-      // As-of 12/05 is the year 105: a 1984 acquisition has 21 whole years.
-      {"2005", 12, 12, 105, 3, 84, 104, 12, 3, 10, 21, 1261, 1272, 1261, 1272},
+      {"june early", 6, 9, 1985, 3, 1984, 1985, 3, 9, 4, 2, 12 * 1985 + 7, 12 * 1986 + 6,
+       12 * 1985 + 7, 12 * 1986 + 6},
+      // As-of 12/05: a 1984 acquisition has 21 whole years behind it.
+      {"2005", 12, 12, 2005, 3, 1984, 2004, 12, 3, 10, 21, 12 * 2004 + 13, 12 * 2005 + 12,
+       12 * 2005 + 1, 12 * 2005 + 12},
+      // June year-end across the century: as-of 6/00, acquired 7/99. L =
+      // 1999, the current year 7/99..6/00 holds the acquisition (fiscal
+      // month 1, held 12 months, no whole year before it).
+      {"june 2000", 6, 6, 2000, 7, 1999, 1999, 12, 1, 12, 0, 12 * 1999 + 7, 12 * 2000 + 6,
+       12 * 2000 + 7, 12 * 2000 + 18},
   };
   for (const FiscalCase& c : cases) {
     const FiscalValues v =

@@ -12,7 +12,7 @@ namespace {
 
 bool one_of(char c, std::string_view letters) { return letters.find(c) != std::string_view::npos; }
 
-bool between(int value, int low, int high) { return value >= low && value <= high; }
+bool between(long value, long low, long high) { return value >= low && value <= high; }
 
 // The further years the automobile's later-year limit needs beyond the
 // first three years, to one decimal (whole and half years give whole and
@@ -22,12 +22,16 @@ double automobile_extra_years(double basis, double first_years, double later) {
   return std::floor((basis - first_years) / later * 10 + 0.5) / 10;
 }
 
+// A declining balance that never ends: a month index beyond every year the
+// century window reads.
+constexpr double kNoEndOfRecovery = 12.0 * 10000;
+
 }  // namespace
 
 double end_of_recovery(const FixlifeInput& in) {
   const int acq_year = in.acquired.year;
   const int acq_month = in.acquired.month;
-  const int date = yymmdd(in.acquired);
+  const long date = date_key(in.acquired);
   double e = 12.0 * acq_year + 12.0 * in.life_years + in.life_months + acq_month;
   if (methods::user_table_number(in.method)) return e;
   const int m = methods::fiscal_month_of(acq_month, in.fye);
@@ -37,17 +41,17 @@ double end_of_recovery(const FixlifeInput& in) {
       if (type == 'P') {
         e = e - m + 1;
       } else if (type == 'R') {
-        if ((m < 3 && (between(date, 810101, 840314) || between(date, 840316, 840621))) ||
-            (m < 2 && between(date, 840623, 861230))) {
+        if ((m < 3 && (between(date, 19810101, 19840314) || between(date, 19840316, 19840621))) ||
+            (m < 2 && between(date, 19840623, 19861230))) {
           e = e - m + 13;
         }
       } else if (type == 'H') {
-        if (m < 3 && between(date, 810101, 861231)) e = e - m + 13;
+        if (m < 3 && between(date, 19810101, 19861231)) e = e - m + 13;
       }
       break;
     case 'C':
     case 'D':
-      if (in.end_of_life_writeoff == 'N' && in.book_digit == '0') e = 2001;
+      if (in.end_of_life_writeoff == 'N' && in.book_digit == '0') e = kNoEndOfRecovery;
       if (in.listed_or_bonus == 'Y' && (in.book_digit == '1' || in.book_digit == '0')) {
         e = e - m + 13;
       }
@@ -59,18 +63,18 @@ double end_of_recovery(const FixlifeInput& in) {
       e = e - m + 13;
       break;
     case 'I':
-      if (m < 3 && type == 'H' && between(date, 840619, 861230)) e = e - m + 13;
+      if (m < 3 && type == 'H' && between(date, 19840619, 19861230)) e = e - m + 13;
       break;
     case 'L': {
       double first = 0;
       double later = 0;
-      if (between(date, 840619, 841231)) {
+      if (between(date, 19840619, 19841231)) {
         first = 16000;
         later = 6000;
-      } else if (between(date, 850101, 850402)) {
+      } else if (between(date, 19850101, 19850402)) {
         first = 16500;
         later = 6200;
-      } else if (between(date, 850403, 861231)) {
+      } else if (between(date, 19850403, 19861231)) {
         first = 12800;
         later = 4800;
       }
@@ -87,9 +91,9 @@ double end_of_recovery(const FixlifeInput& in) {
       if (type == 'P') {
         e = e - m + 13;
       } else if (type == 'R') {
-        if (date < 840622) {
+        if (date < 19840622) {
           e = e - m + 13;
-        } else if (between(date, 840622, 861230) && e > 16) {
+        } else if (between(date, 19840622, 19861230) && e > 16) {
           e = e + 1;
         }
       }
@@ -107,7 +111,7 @@ double end_of_recovery(const FixlifeInput& in) {
 
 FixlifeResult fixlife(const FixlifeInput& in, FixlifeAmounts& x) {
   FixlifeResult r;
-  if (in.method == 'Z' && in.listed_or_bonus == 'A' && yymmdd(in.acquired) >= 870101) return r;
+  if (in.method == 'Z' && in.listed_or_bonus == 'A' && date_key(in.acquired) >= 19870101) return r;
   if (one_of(in.method, "BEFGJKNOPQRW")) return r;
   r.applied = true;
   r.suppressed = one_of(in.method, "CD") || (one_of(in.method, "UZ") && in.life_years < 21);

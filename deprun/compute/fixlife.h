@@ -1,7 +1,7 @@
 // FIXLIFE: the end of an asset's recovery period and the correction of
 // under-depreciation after a manual adjustment.
 //
-// It works with month indices (12 x year + month): the end of recovery E
+// It works with month indices (12 x full year + month): the end of recovery E
 // (acquisition month index + the life in months, then moved to the end of
 // the last fiscal year of recovery by method), the as-of index A and the
 // adjustment index J. The six correction rules are tried in their order and

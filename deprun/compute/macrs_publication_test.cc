@@ -249,5 +249,39 @@ TEST_F(PublishedRecovery, FiveYearHalfYearScheduleSwitchesInTheFourthYear) {
   EXPECT_DOUBLE_EQ(got[5].total, 10000);
 }
 
+TEST_F(PublishedRecovery, FiveYearScheduleAcrossTheCentury) {
+  // Table A-1, 5-year property: 20, 32, 19.2, 11.52, 11.52 and 5.76 per
+  // cent of 10,000.00, whichever century the years fall in: placed in
+  // service 15 January 2005 and run 12/05 to 12/10, 15 January 2024 and
+  // run 12/24 to 12/29, 15 January 1999 and run 12/99 to 12/04, 15 July
+  // 1999 (half a year all the same) and run 12/99 to 12/04.
+  const double ytd[] = {2000, 3200, 1920, 1152, 1152, 576};
+  for (const double acquired : {11505.0, 11524.0, 11599.0, 71599.0}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(acquired)));
+    const std::vector<YearEnd> got = year_ends(5, 10000, acquired, 12, false, 7);
+    ASSERT_EQ(got.size(), 7u);
+    double total = 0;
+    for (int i = 0; i < 6; ++i) {
+      total += ytd[i];
+      EXPECT_DOUBLE_EQ(got[i].ytd, ytd[i]) << "year " << i + 1;
+      EXPECT_DOUBLE_EQ(got[i].total, total) << "year " << i + 1;
+    }
+    EXPECT_DOUBLE_EQ(got[6].ytd, 0);
+    EXPECT_DOUBLE_EQ(got[6].total, 10000);
+  }
+}
+
+TEST_F(PublishedRecovery, JuneYearEndFromJuly1999ToJune2000) {
+  // Placed in service 15 July 1999, a fiscal year ending in June: the first
+  // fiscal year runs 07/99 to 06/00 and takes the half year, 2,000.00; the
+  // years to 06/01 and 06/02 take 3,200.00 and 1,920.00.
+  const std::vector<YearEnd> got = year_ends(5, 10000, 71599, 6, false, 3);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_DOUBLE_EQ(got[0].ytd, 2000);
+  EXPECT_DOUBLE_EQ(got[1].ytd, 3200);
+  EXPECT_DOUBLE_EQ(got[2].ytd, 1920);
+  EXPECT_DOUBLE_EQ(got[2].total, 7120);
+}
+
 }  // namespace
 }  // namespace veldar::deprun::compute

@@ -14,11 +14,11 @@ bool is_date_field(double mmddyy) {
   return std::isfinite(mmddyy) && mmddyy >= 0 && mmddyy < 130000;
 }
 
-// Splits an MMYY month field; a set date's year is widened like a run year.
-void split_run_month(int mmyy, int& month, int& year) {
+// Splits an MMYY month field into the month and the full year; a field of 0
+// (no date) gives 0/0.
+void split_run_month(int mmyy, const records::CenturyWindow& years, int& month, int& year) {
   month = mmyy / 100;
-  year = mmyy % 100;
-  if (mmyy != 0) year = widen_run_year(year);
+  year = mmyy == 0 ? 0 : years.full_year(mmyy % 100);
 }
 
 }  // namespace
@@ -43,8 +43,9 @@ Preparation prepare_dates(const ComputationInput& input) {
 
   a.method = in.book.method_code;
   a.property_type = in.asset.property_type;
-  a.acquired = split_mmddyy(in.asset.acquisition_date);
-  a.acquired_yymmdd = yymmdd(a.acquired);
+  const records::CenturyWindow years = in.run.years;
+  a.acquired = split_mmddyy(in.asset.acquisition_date, years);
+  a.acquired_date_key = date_key(a.acquired);
   a.cost = in.book.cost;
   a.salvage = in.book.sec179_or_salvage;
   a.section179 = methods::run_reads_section_179(a.method, in.run.book_number)
@@ -57,9 +58,9 @@ Preparation prepare_dates(const ComputationInput& input) {
   // Step 1: the adjustment pass recomputes the book up to its adjustment
   // month, with no earlier adjustment and no earlier run.
   int as_of_month = in.run.as_of_month;
-  int as_of_year = widen_run_year(in.run.as_of_year);
+  int as_of_year = years.full_year(in.run.as_of_year);
   if (in.run.adjustment_pass) {
-    split_run_month(in.book.adjustment_date, as_of_month, as_of_year);
+    split_run_month(in.book.adjustment_date, years, as_of_month, as_of_year);
     in.book.last_dep_date = 0;
     in.book.adjustment_amount = 0;
   }
@@ -68,8 +69,8 @@ Preparation prepare_dates(const ComputationInput& input) {
 
   a.adjustment_amount = in.book.adjustment_amount;
   a.adjustment_date = in.book.adjustment_date;
-  split_run_month(in.book.adjustment_date, a.adjustment_month, a.adjustment_year);
-  split_run_month(in.book.last_dep_date, a.last_run_month, a.last_run_year);
+  split_run_month(in.book.adjustment_date, years, a.adjustment_month, a.adjustment_year);
+  split_run_month(in.book.last_dep_date, years, a.last_run_month, a.last_run_year);
 
   const int fye = in.company.fiscal_year_end_month;
   a.fiscal = fiscal_values(fye, as_of_month, as_of_year, a.acquired);
@@ -102,7 +103,7 @@ void complete_preparation(PreparedAsset& a) {
 
   // Step 6: a disposal up to the as-of month ends the asset's schedule there.
   if (in.asset.disposal_date >= 1) {
-    const CalendarDate d = split_mmddyy(in.asset.disposal_date);
+    const CalendarDate d = split_mmddyy(in.asset.disposal_date, in.run.years);
     if (month_index(d.year, d.month) <= a.fiscal.as_of_index) {
       a.disposed = true;
       a.disposal = d;
@@ -129,7 +130,7 @@ Dispatch dispatch(const PreparedAsset& a) {
       d.family = Family::kRecoveryTable;
       return d;
     case 'L':
-      if (a.acquired.year > 86) {
+      if (a.acquired.year > 1986) {
         d.family = Family::kDecliningBalance;
         d.method = 'Z';
         d.db_percent = 200;

@@ -17,9 +17,10 @@
 // a month above 12, more than six digits, or not a number), or a company
 // year-end month outside 1..12, skips the asset before step 1.
 //
-// Run years (as-of, last run, adjustment) are widened below 20 to 100 + year
-// so that a run in the 2000s compares its own months correctly; acquisition
-// and disposal years stay two digits as stored.
+// Every two-digit year (as-of, acquisition, disposal, last run, adjustment)
+// is read through the run's century window (RunInput::years) into a full
+// year, so an asset placed in service in 2005 compares as later than one of
+// 1999 and a run in 2026 finds both in service.
 #pragma once
 
 #include "deprun/compute/computation_input.h"
@@ -34,7 +35,7 @@ struct PreparedAsset {
   char property_type = ' ';
 
   CalendarDate acquired;
-  int acquired_yymmdd = 0;
+  long acquired_date_key = 0;  // YYYYMMDD, for the limit dates
 
   double cost = 0;
   double salvage = 0;       // sec179_or_salvage, for every method
@@ -42,8 +43,8 @@ struct PreparedAsset {
   int life_years = 0;
   int life_months = 0;
 
-  // Manual adjustment: amount and month/year of adjustment_date (year
-  // widened when the date is set).
+  // Manual adjustment: amount and month/full year of adjustment_date (0/0
+  // when the date is not set; so are the last-run month and year).
   double adjustment_amount = 0;
   int adjustment_date = 0;
   int adjustment_month = 0;

@@ -28,16 +28,71 @@ TEST(PrepareDates, NotYetInServiceIsSkipped) {
   };
   // Acquired 15 June 1984.
   const Case cases[] = {
-      {5, 84, SkipReason::kNotInService},
-      {12, 83, SkipReason::kNotInService},
+      {5, 84, SkipReason::kNotInService}, {12, 83, SkipReason::kNotInService},
       {6, 84, SkipReason::kNone},  // the month of acquisition is in service
-      {1, 85, SkipReason::kNone},
-      {12, 5, SkipReason::kNone},  // 12/05 is the year 105, after 1984
+      {1, 85, SkipReason::kNone},         {12, 5, SkipReason::kNone},  // 12/05 is 2005, after 1984
   };
   for (const Case& c : cases) {
     EXPECT_EQ(prepare_dates(asset(61584, c.month, c.year)).skipped, c.expected)
         << c.month << "/" << c.year;
   }
+}
+
+TEST(PrepareDates, EveryYearIsReadThroughTheCenturyWindow) {
+  struct Case {
+    double acquired;
+    int month, year;  // as-of, two digits
+    int pivot;
+    SkipReason expected;
+    int acquired_year;
+  };
+  const Case cases[] = {
+      // Acquired 15 January 1999, run as of 12/26: in service (2026).
+      {11599, 12, 26, 50, SkipReason::kNone, 1999},
+      // Acquired 15 January 2005: not yet in service as of 12/99 ...
+      {11505, 12, 99, 50, SkipReason::kNotInService, 2005},
+      // ... in its own month, and as of 12/05 and 12/10.
+      {11505, 1, 5, 50, SkipReason::kNone, 2005},
+      {11505, 12, 10, 50, SkipReason::kNone, 2005},
+      {11524, 12, 29, 50, SkipReason::kNone, 2024},
+      // The last year below the pivot and the pivot itself.
+      {11549, 12, 49, 50, SkipReason::kNone, 2049},
+      {11550, 12, 49, 50, SkipReason::kNone, 1950},
+      // A pivot of 20 reads 20-99 as the 1900s: 1926 is before 1999.
+      {11599, 12, 26, 20, SkipReason::kNotInService, 1999},
+      {11526, 12, 99, 20, SkipReason::kNone, 1926},
+      {11505, 12, 5, 20, SkipReason::kNone, 2005},
+  };
+  for (const Case& c : cases) {
+    ComputationInput in = asset(c.acquired, c.month, c.year);
+    in.run.years = records::CenturyWindow(c.pivot);
+    const Preparation p = prepare_dates(in);
+    EXPECT_EQ(p.skipped, c.expected) << c.acquired << " as of " << c.month << "/" << c.year;
+    if (p.skipped == SkipReason::kNone) {
+      EXPECT_EQ(p.asset.acquired.year, c.acquired_year) << c.acquired;
+    }
+  }
+}
+
+TEST(PrepareDates, LastRunAndAdjustmentMonthsAreFullYears) {
+  ComputationInput in = asset(11599, 6, 0);
+  in.book.last_dep_date = 1299;   // December 1999, before June 2000
+  in.book.adjustment_date = 300;  // March 2000
+  in.book.adjustment_amount = 100;
+  Preparation p = prepare_dates(in);
+  ASSERT_EQ(p.skipped, SkipReason::kNone);
+  EXPECT_EQ(p.asset.last_run_year, 1999);
+  EXPECT_EQ(p.asset.adjustment_year, 2000);
+  EXPECT_EQ(p.asset.adjustment_month, 3);
+  // June 2000 is already depreciated by a run of 6/00.
+  in.book.last_dep_date = 600;
+  EXPECT_EQ(prepare_dates(in).skipped, SkipReason::kAlreadyDepreciated);
+  // No date: 0/0, not the year 2000.
+  in.book.last_dep_date = 0;
+  in.book.adjustment_date = 0;
+  p = prepare_dates(in);
+  EXPECT_EQ(p.asset.last_run_year, 0);
+  EXPECT_EQ(p.asset.adjustment_year, 0);
 }
 
 TEST(PrepareDates, DateFieldsThatAreNoDateSkipTheAsset) {
@@ -106,8 +161,8 @@ TEST(PrepareDates, AdjustmentPassRunsToTheAdjustmentMonth) {
   const Preparation p = prepare_dates(in);
   ASSERT_EQ(p.skipped, SkipReason::kNone);
   EXPECT_EQ(p.asset.run_as_of_month, 6);
-  EXPECT_EQ(p.asset.run_as_of_year, 86);
-  EXPECT_EQ(p.asset.fiscal.as_of_index, 12 * 86 + 6);
+  EXPECT_EQ(p.asset.run_as_of_year, 1986);
+  EXPECT_EQ(p.asset.fiscal.as_of_index, 12 * 1986 + 6);
   EXPECT_EQ(p.asset.input.book.last_dep_date, 0);
   EXPECT_EQ(p.asset.adjustment_amount, 0);
   EXPECT_EQ(p.asset.last_run_year, 0);
@@ -176,6 +231,20 @@ TEST(CompletePreparation, DisposalAfterTheAsOfMonthCountsAsNotDisposed) {
   EXPECT_EQ(p.asset.disposal_marker, ' ');
   EXPECT_EQ(p.asset.disposal_state, 0);
   EXPECT_EQ(p.asset.fiscal.as_of_month, 12);
+
+  // Acquired in 1999 and disposed of on 15 March 2001: not yet disposed as
+  // of 12/00, disposed as of 12/01.
+  in = asset(71599, 12, 0);
+  in.asset.disposal_date = 31501;
+  p = prepare_dates(in);
+  complete_preparation(p.asset);
+  EXPECT_FALSE(p.asset.disposed);
+  in.run.as_of_year = 1;
+  p = prepare_dates(in);
+  complete_preparation(p.asset);
+  EXPECT_TRUE(p.asset.disposed);
+  EXPECT_EQ(p.asset.fiscal.as_of_year, 2001);
+  EXPECT_EQ(p.asset.fiscal.as_of_month, 3);
 }
 
 TEST(CompletePreparation, DisposalMovesTheAsOfDateAndKeepsF) {
@@ -188,9 +257,9 @@ TEST(CompletePreparation, DisposalMovesTheAsOfDateAndKeepsF) {
   EXPECT_EQ(p.asset.disposal_marker, '*');
   EXPECT_EQ(p.asset.disposal_state, 1);
   EXPECT_EQ(p.asset.fiscal.as_of_month, 3);
-  EXPECT_EQ(p.asset.fiscal.as_of_year, 86);
-  EXPECT_EQ(p.asset.last_closed_year_end(), 85);
-  EXPECT_EQ(p.asset.run_last_closed_year_end, 86);  // F
+  EXPECT_EQ(p.asset.fiscal.as_of_year, 1986);
+  EXPECT_EQ(p.asset.last_closed_year_end(), 1985);
+  EXPECT_EQ(p.asset.run_last_closed_year_end, 1986);  // F
   EXPECT_EQ(p.asset.fiscal.months_through_as_of, 3);
   EXPECT_EQ(p.asset.prior_years(), 2);
   EXPECT_FALSE(p.asset.disposal_in_run_year());
@@ -214,6 +283,7 @@ TEST(Dispatch, MethodCodesToFamilies) {
       {'T', 'R', 18, 0, 61584, none, Family::kRecoveryTable, 'T', 0},
       {'L', 'P', 3, 0, 123186, none, Family::kAutomobile, 'L', 0},
       {'L', 'P', 5, 0, 10187, none, Family::kDecliningBalance, 'Z', 200},
+      {'L', 'P', 5, 0, 10105, none, Family::kDecliningBalance, 'Z', 200},  // 2005
       {'C', 'P', 5, 0, 61584, none, Family::kDecliningBalance, 'C', 175},
       {'D', 'P', 5, 0, 61584, none, Family::kDecliningBalance, 'D', 175},
       {'H', 'P', 5, 0, 61584, none, Family::kStraightLine, 'H', 175},

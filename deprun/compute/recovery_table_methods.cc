@@ -81,8 +81,8 @@ double months_in_year_of_disposal(const PreparedAsset& a, double months) {
   }
   if (!one_of(type, "RUVW")) return months;
   const bool long_life = life == 18 || life == 35 || life == 45;
-  if (life == 15 || (long_life && a.acquired_yymmdd < 840623)) return months - 1;
-  if (life == 19 || life == 27 || life == 31 || (long_life && a.acquired_yymmdd > 840622)) {
+  if (life == 15 || (long_life && a.acquired_date_key < 19840623)) return months - 1;
+  if (life == 19 || life == 27 || life == 31 || (long_life && a.acquired_date_key > 19840622)) {
     return months - 0.5;
   }
   return months;
@@ -103,7 +103,7 @@ FamilyResult compute_recovery_table(const PreparedAsset& a, const methods::RateT
   double acc = 0;
 
   const methods::RateRow row = tables.work_row(
-      methods::choose_run_table(a.method, a.property_type, a.life_years, a.acquired_yymmdd),
+      methods::choose_run_table(a.method, a.property_type, a.life_years, a.acquired_date_key),
       a.fiscal.fiscal_month_of_acquisition);
   PendingAdjustment adjustment = adjustment_of(a);
   const int l = a.last_closed_year_end();
@@ -172,14 +172,14 @@ FamilyResult compute_recovery_table(const PreparedAsset& a, const methods::RateT
 FamilyResult compute_automobile(const PreparedAsset& a, const methods::RateTables& tables) {
   const ComputationInput& in = a.input;
   const std::optional<methods::AutomobileLimits> limits =
-      methods::luxury_automobile_limits(a.acquired_yymmdd);
+      methods::luxury_automobile_limits(a.acquired_date_key);
 
   Basis basis;
   basis.amount = a.cost - a.section179;
   const char opt = in.asset.itc_option;
-  if (one_of(opt, "ONMLKJICA") && a.acquired.year > 85) {
+  if (one_of(opt, "ONMLKJICA") && a.acquired.year > 1985) {
     basis.itc_reduction = in.asset.itc_amount;
-  } else if (one_of(opt, "CA") && a.acquired.year > 82) {
+  } else if (one_of(opt, "CA") && a.acquired.year > 1982) {
     basis.itc_reduction = in.asset.itc_amount / 2;
   }
   if (basis.itc_reduction) basis.amount -= *basis.itc_reduction;

@@ -145,7 +145,7 @@ TEST_F(RecoveryTables, ShortYearIsNotHeldToTheRemainingBasis) {
 }
 
 TEST_F(RecoveryTables, AsOfDecember2005AgainstAcquisitionsOfThe1980s) {
-  // 12/05 is the year 105: P = 104 - 84 + 1 = 21 whole years; the basis
+  // 12/05 is 2005: P = 2004 - 1984 + 1 = 21 whole years; the basis
   // was reached in year 5.
   const ComputationResult r = compute(acrs5(12, 5, 7900));
   ASSERT_FALSE(r.is_skipped());

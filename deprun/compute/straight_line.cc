@@ -73,7 +73,7 @@ bool mid_month_line(const PreparedAsset& a) {
 // lines, and "M" on property type "R" placed in service after 22 June 1984.
 bool mid_month(const PreparedAsset& a) {
   if (mid_month_line(a)) return true;
-  return a.method == 'M' && a.property_type == 'R' && a.acquired_yymmdd > 840622;
+  return a.method == 'M' && a.property_type == 'R' && a.acquired_date_key > 19840622;
 }
 
 // ---------------------------------------------------------------------

@@ -151,8 +151,7 @@ TEST_F(StraightLine, RealPropertyFollowsPublication946YearAfterYear) {
       // Placed in service on the 20th of month m of 1987: the day does not
       // matter under the mid-month convention.
       const ComputationInput in = asset('Z', 'R', 100000, t.life_years, m * 10000 + 2087, 6);
-      // Through the year 29 (33): 2015 (2019), the last year a two-digit
-      // run year can hold after 1987.
+      // Through the year 29 (33): 2015 (2019).
       const int years = t.life_years + 2;
       const std::vector<ComputationResult> runs = final_runs(in, december_runs(87, years));
       const int last_year = m <= 6 ? t.life_years + 1 : t.life_years + 2;
@@ -183,6 +182,24 @@ TEST_F(StraightLine, RealPropertyFollowsPublication946YearAfterYear) {
       EXPECT_NEAR(compute(fresh).total, runs[0].total + 5 * t.annual, 1e-6);
     }
   }
+}
+
+// A 27.5-year residential building ("Z", property type "R") of 100,000.00
+// placed in service in March 2001: a = 3636.36; the first year holds March
+// to December less the half month, 9.5 / 12 x 3636.36 = 2878.785, 2878.78
+// (Table A-6: 2.879 %), then 3636.36 a year.
+TEST_F(StraightLine, RealPropertyPlacedInServiceIn2001) {
+  const ComputationInput in = asset('Z', 'R', 100000, 27, 31501, 6);
+  const std::vector<ComputationResult> runs = final_runs(in, december_runs(2001, 3));
+  const double ytd[] = {2878.78, 3636.36, 3636.36};
+  const double total[] = {2878.78, 6515.14, 10151.50};
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_FALSE(runs[i].is_skipped()) << i;
+    EXPECT_DOUBLE_EQ(runs[i].ytd, ytd[i]) << 2001 + i;
+    EXPECT_NEAR(runs[i].total, total[i], 1e-6) << 2001 + i;
+  }
+  // Not yet in service in a run of 12/00.
+  EXPECT_EQ(run_at(in, 12, 0).skipped, SkipReason::kNotInService);
 }
 
 // ADS ("V") on personal property over 10 years, cost 10000: a = 1000. Under

@@ -351,12 +351,12 @@ TEST_P(Section179NoteTest, NoteAboveTheLimitOfTheYear) {
             c.note);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, Section179NoteTest,
-                         ::testing::Values(LimitCase{86, 5000.01, true}, LimitCase{86, 5000, false},
-                                           LimitCase{82, 6000, true}, LimitCase{81, 9000, false},
-                                           LimitCase{87, 10000.01, true},
-                                           LimitCase{87, 9000, false},
-                                           LimitCase{105, 10500, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Section179NoteTest,
+    ::testing::Values(LimitCase{1986, 5000.01, true}, LimitCase{1986, 5000, false},
+                      LimitCase{1982, 6000, true}, LimitCase{1981, 9000, false},
+                      LimitCase{1987, 10000.01, true}, LimitCase{1987, 9000, false},
+                      LimitCase{2005, 10500, true}));
 
 // ------------------------------------------------------------ totals screens
 

@@ -36,10 +36,12 @@ TotalsRow ReportTotals::final_totals() const {
   return f;
 }
 
-bool in_current_year(int fye, int as_of_month, int as_of_year, double acquisition_date) {
+bool in_current_year(int fye, int as_of_month, int as_of_year_yy, double acquisition_date,
+                     const records::CenturyWindow& years) {
   const long d = static_cast<long>(std::floor(acquisition_date + 0.5));
   const int acquisition_month = static_cast<int>(d / 10000);
-  const int acquisition_year = static_cast<int>(d % 100);
+  const int acquisition_year = years.full_year(static_cast<int>(d % 100));
+  const int as_of_year = years.full_year(as_of_year_yy);
   const int q = acquisition_year * 100 + acquisition_month;
   const int a = as_of_year * 100 + as_of_month;
   const int p = as_of_year * 100 + fye;

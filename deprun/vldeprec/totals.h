@@ -13,6 +13,7 @@
 
 #include <string_view>
 
+#include "common/records/years.h"
 #include "deprun/compute/computation_result.h"
 
 namespace veldar::deprun::vldeprec {
@@ -60,9 +61,11 @@ struct AssetAmounts {
 };
 
 // The current-year test: the acquisition month lies in the fiscal year that
-// holds the as-of month. Years are the two-digit numbers of the texts.
+// holds the as-of month. The two-digit years of the as-of text and of the
+// acquisition date are read through the century window and compared as
+// full years.
 bool in_current_year(int fiscal_year_end_month, int as_of_month, int as_of_year,
-                     double acquisition_date);
+                     double acquisition_date, const records::CenturyWindow& years);
 
 struct TotalsRules {
   bool whole_units = false;          // cents_flag is "Y"

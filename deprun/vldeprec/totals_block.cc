@@ -1,5 +1,8 @@
 #include "deprun/vldeprec/totals_block.h"
 
+#include <optional>
+
+#include "common/methods/limits.h"
 #include "common/ui/picture_mask.h"
 #include "deprun/vldeprec/vldeprec_texts.h"
 
@@ -13,7 +16,8 @@ constexpr int kColumns[8] = {23, 37, 51, 65, 79, 93, 107, 121};
 }  // namespace
 
 bool section179_above_limit(double current_179, int l) {
-  return (l >= 87 && current_179 > 10000) || (l >= 82 && l <= 86 && current_179 > 5000);
+  const std::optional<double> limit = methods::section_179_warning_limit(l);
+  return limit && current_179 > *limit;
 }
 
 bool no_assets_selected(const ReportTotals& totals) {

@@ -11,8 +11,8 @@
 
 namespace veldar::deprun::vldeprec {
 
-// The current-year Section 179 total may pass the limit of year-end L:
-// above 10000 from 87 on, above 5000 for 82 to 86.
+// The current-year Section 179 total may pass the limit of year-end L (a
+// full year): above 10000 from 1987 on, above 5000 for 1982 to 1986.
 bool section179_above_limit(double current_179, int last_year_end);
 
 // The run found nothing: both the grand current-year Section 179 and the

@@ -19,7 +19,9 @@ class CurrentYearTest : public testing::TestWithParam<YearCase> {};
 
 TEST_P(CurrentYearTest, AcquisitionInTheFiscalYearOfTheAsOfMonth) {
   const YearCase& c = GetParam();
-  EXPECT_EQ(in_current_year(c.fye, c.as_of_month, c.as_of_year, c.acquired), c.current)
+  EXPECT_EQ(
+      in_current_year(c.fye, c.as_of_month, c.as_of_year, c.acquired, records::CenturyWindow()),
+      c.current)
       << c.fye << " " << c.as_of_month << "/" << c.as_of_year << " " << c.acquired;
 }
 
@@ -31,8 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrentYearTest,
                              // Year-end June, as of 09/89 (after the year-end): from 07/89 on.
                              YearCase{6, 9, 89, 70189, true}, YearCase{6, 9, 89, 60189, false},
                              // December year-end, as of 12/89.
-                             YearCase{12, 12, 89, 10189, true},
-                             YearCase{12, 12, 89, 121588, false}));
+                             YearCase{12, 12, 89, 10189, true}, YearCase{12, 12, 89, 121588, false},
+                             // Across the century: the June year 07/99 to 06/00 and the
+                             // calendar year 2005.
+                             YearCase{6, 6, 0, 71599, true}, YearCase{6, 6, 0, 61599, false},
+                             YearCase{6, 3, 0, 11500, true}, YearCase{12, 12, 5, 11505, true},
+                             YearCase{12, 12, 5, 121504, false},
+                             YearCase{12, 12, 5, 11595, false}));
 
 AssetAmounts amounts(double cost, double basis, double ytd, double total) {
   AssetAmounts a;

@@ -25,6 +25,7 @@ compute::RunInput Vldeprec::run_input(int book, bool adjustment_pass) const {
   compute::RunInput in;
   in.as_of_month = run_.as_of_month();
   in.as_of_year = run_.as_of_year();
+  in.years = records::CenturyWindow::of(pc_);
   in.mid_quarter_code = run_.mid_quarter_code;
   in.short_year = run_.short_year;
   in.short_year_begin_mmyy = run_.short_year_begin_mmyy;
@@ -81,12 +82,12 @@ bool Vldeprec::selected(const records::AssetRecords& asset) const {
 int Vldeprec::last_year_end(const records::AssetRecords& asset,
                             const compute::ComputationResult& r) const {
   const int fye = fye_;
+  const records::CenturyWindow years = records::CenturyWindow::of(pc_);
   if (r.disposal_marker == '*') {
-    const compute::CalendarDate d = compute::split_mmddyy(asset.first.disposal_date());
+    const compute::CalendarDate d = compute::split_mmddyy(asset.first.disposal_date(), years);
     return compute::last_closed_year_end(d.month, d.year, fye);
   }
-  return compute::last_closed_year_end(run_.as_of_month(),
-                                       compute::widen_run_year(run_.as_of_year()), fye);
+  return compute::last_closed_year_end(run_.as_of_month(), years.full_year(run_.as_of_year()), fye);
 }
 
 void Vldeprec::read_record() {
@@ -104,7 +105,8 @@ void Vldeprec::read_record() {
   if (result_.is_skipped()) return;
   // 18.
   const bool current =
-      in_current_year(fye_, run_.as_of_month(), run_.as_of_year(), asset_.first.acquisition_date());
+      in_current_year(fye_, run_.as_of_month(), run_.as_of_year(), asset_.first.acquisition_date(),
+                      records::CenturyWindow::of(pc_));
   line_ = make_report_line(asset_, run_.book, result_, current);
   line_.category = category_field(asset_, run_.selection_method);
   stage_ = AssetStage::kTotals;

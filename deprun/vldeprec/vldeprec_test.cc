@@ -96,6 +96,28 @@ TEST_F(VldeprecRunTest, FinalRunWritesOnlyTheBookFieldsOfTheRun) {
   EXPECT_EQ(printed()[3].substr(49, 5), "FINAL");
 }
 
+TEST_F(VldeprecRunTest, YearsOfThisCenturyReadThroughTheInstallationsWindow) {
+  // The default asset placed in service 01/01/05 and run through 12/06:
+  // 2400 for 2005 and 2400 for 2006, as for 1988 and 1989 above; the new
+  // last-run month is written as 1206.
+  AssetDraft draft;
+  draft.acquired = 10105;
+  assets.push_back(make_asset(draft));
+  pc.keys("Nxx");
+  RunSetup setup;
+  setup.run_type = "F";
+  setup.ending = "12/06";
+  run(setup);
+  const auto lines = printed();
+  ASSERT_GT(lines.size(), 13U);
+  EXPECT_EQ(lines[12].substr(16, 8), "01/01/05");
+  EXPECT_NE(lines[12].find("     2400.00      4800.00      2400.00     4800.00"), std::string::npos)
+      << lines[12];
+  const records::AssetRecords written = stored(1);
+  EXPECT_EQ(written.book(BookNumber::kIrs).block().last_dep_date(), 1206);
+  EXPECT_EQ(written.book(BookNumber::kIrs).block().total_depreciation(), 4800);
+}
+
 TEST_F(VldeprecRunTest, WholeUnitsStoreTheRoundedRunDepreciation) {
   // 1000.50 over 5 years: 200.10 a year, 400.20 through 12/89; cents_flag "Y"
   // makes the run INT(400.20 + .5) = 400, the other amounts stay as computed.

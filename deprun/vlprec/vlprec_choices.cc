@@ -12,7 +12,7 @@ using records::SharedVariables;
 
 namespace {
 
-constexpr int kShortYearMostYymm = 100;
+constexpr int kShortYearMostMonths = 12;
 
 std::string fit(std::string value, std::size_t width) {
   value.resize(width, ' ');
@@ -152,9 +152,9 @@ bool month_valid(std::string_view mmyy) {
   return month >= 1 && month <= 12;
 }
 
-int yymm_of(std::string_view mmyy) {
+int month_index_of(std::string_view mmyy, const records::CenturyWindow& years) {
   const std::string text = fit(std::string(mmyy), 4);
-  return val(text.substr(2, 2) + text.substr(0, 2));
+  return years.month_index(val(text.substr(2, 2)), val(text.substr(0, 2)));
 }
 
 std::string date_text(std::string_view mmyy) {
@@ -162,11 +162,12 @@ std::string date_text(std::string_view mmyy) {
   return text.substr(0, 2) + "/" + text.substr(2, 2);
 }
 
-ShortYearCheck check_short_year(std::string_view begin_mmyy, std::string_view end_mmyy) {
-  const int begin = yymm_of(begin_mmyy);
-  const int end = yymm_of(end_mmyy);
+ShortYearCheck check_short_year(std::string_view begin_mmyy, std::string_view end_mmyy,
+                                const records::CenturyWindow& years) {
+  const int begin = month_index_of(begin_mmyy, years);
+  const int end = month_index_of(end_mmyy, years);
   if (end <= begin) return ShortYearCheck::kEndNotAfterBeginning;
-  if (end - begin > kShortYearMostYymm) return ShortYearCheck::kLongerThanAYear;
+  if (end - begin > kShortYearMostMonths) return ShortYearCheck::kLongerThanAYear;
   return ShortYearCheck::kAccepted;
 }
 

@@ -15,6 +15,7 @@
 
 #include "common/records/company_record.h"
 #include "common/records/shared_variables.h"
+#include "common/records/years.h"
 
 namespace veldar::deprun::vlprec {
 
@@ -60,8 +61,9 @@ std::string figures_text(char book_code, const records::CompanyRecord& company);
 // The month of an MMYY date, as VAL reads its first two characters.
 int month_of(std::string_view mmyy);
 bool month_valid(std::string_view mmyy);
-// Year digits followed by month digits, read as a number: "0687" -> 8706.
-int yymm_of(std::string_view mmyy);
+// The month index (12 x full year + month) of an MMYY date, its two-digit
+// year read through the century window: "0687" -> 12 x 1987 + 6.
+int month_index_of(std::string_view mmyy, const records::CenturyWindow& years);
 // "MM/YY".
 std::string date_text(std::string_view mmyy);
 
@@ -70,7 +72,10 @@ enum class ShortYearCheck {
   kEndNotAfterBeginning,  // 211
   kLongerThanAYear,       // 212
 };
-ShortYearCheck check_short_year(std::string_view begin_mmyy, std::string_view end_mmyy);
+// The ending month must follow the beginning month (211) by at most twelve
+// months (212), compared on full years: 12/99 to 06/00 is a short year.
+ShortYearCheck check_short_year(std::string_view begin_mmyy, std::string_view end_mmyy,
+                                const records::CenturyWindow& years);
 
 // A value counts as blank when all its characters are blanks (or it is empty).
 bool all_blank(std::string_view value);

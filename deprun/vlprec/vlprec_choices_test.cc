@@ -55,8 +55,9 @@ TEST(EndingDates, OnlyTheMonthIsChecked) {
     EXPECT_EQ(month_valid(c.mmyy), c.valid) << c.mmyy;
   }
   EXPECT_EQ(date_text("1287"), "12/87");
-  EXPECT_EQ(yymm_of("0687"), 8706);
-  EXPECT_EQ(yymm_of("1200"), 12);
+  EXPECT_EQ(month_index_of("0687", records::CenturyWindow()), 12 * 1987 + 6);
+  EXPECT_EQ(month_index_of("1200", records::CenturyWindow()), 12 * 2000 + 12);
+  EXPECT_EQ(month_index_of("1200", records::CenturyWindow(0)), 12 * 1900 + 12);
 }
 
 TEST(ShortYears, EndingMustFollowWithinAYear) {
@@ -70,11 +71,18 @@ TEST(ShortYears, EndingMustFollowWithinAYear) {
            Case{"0687", "1286", ShortYearCheck::kEndNotAfterBeginning},
            Case{"0687", "0788", ShortYearCheck::kLongerThanAYear},
            Case{"0687", "0688", ShortYearCheck::kAccepted},
-           Case{"0187", "1287", ShortYearCheck::kAccepted},         // 8712 - 8701 = 11
-           Case{"1287", "1188", ShortYearCheck::kAccepted},         // 8811 - 8712 = 99
-           Case{"1287", "0189", ShortYearCheck::kLongerThanAYear},  // 8901 - 8712 = 189
+           Case{"0187", "1287", ShortYearCheck::kAccepted},         // 11 months on
+           Case{"1287", "1188", ShortYearCheck::kAccepted},         // 11
+           Case{"1287", "0189", ShortYearCheck::kLongerThanAYear},  // 13
+           // Across the century: 12/99 to 06/00 is six months on; 06/00 to
+           // 12/99 runs backwards; 12/99 to 01/01 is thirteen months on.
+           Case{"1299", "0600", ShortYearCheck::kAccepted},
+           Case{"0600", "1299", ShortYearCheck::kEndNotAfterBeginning},
+           Case{"1299", "1200", ShortYearCheck::kAccepted},
+           Case{"1299", "0101", ShortYearCheck::kLongerThanAYear},
        }) {
-    EXPECT_EQ(check_short_year(c.begin, c.end), c.check) << c.begin << " " << c.end;
+    EXPECT_EQ(check_short_year(c.begin, c.end, records::CenturyWindow()), c.check)
+        << c.begin << " " << c.end;
   }
 }
 

@@ -135,7 +135,8 @@ SecondScreen::Step SecondScreen::short_year() {
         again_from_start = true;
         continue;
       }
-      switch (check_short_year(c.short_year_begin_mmyy, c.ending_date_mmyy)) {
+      switch (check_short_year(c.short_year_begin_mmyy, c.ending_date_mmyy,
+                               records::CenturyWindow::of(s_.pc))) {
         case ShortYearCheck::kEndNotAfterBeginning:
           refuse(t::kMessage211, 23, 6);
           continue;

@@ -215,6 +215,25 @@ TEST(SecondScreen, ShortYearRunHandsBothMonthsOver) {
   EXPECT_EQ(VlprecRig::variable(h, 19), "0687");
 }
 
+TEST(SecondScreen, ShortYearAcrossTheCentury) {
+  // 12/99 to 06/00 is a short year of seven months on the installation's
+  // window; read on the window of a pivot of 0 (06/00 as June 1900) it runs
+  // backwards and is refused with 211.
+  VlprecRig rig({.short_years = true});
+  rig.write_company(make_company());
+  const platform::HandOver h = rig.run(screen1("{F1}129906001{Enter}PY"));
+  EXPECT_EQ(VlprecRig::variable(h, 17), "06/00");
+  EXPECT_EQ(VlprecRig::variable(h, 18), "Y");
+  EXPECT_EQ(VlprecRig::variable(h, 19), "1299");
+  EXPECT_FALSE(rig.sounded(75, 15));
+
+  VlprecRig old({.short_years = true});
+  old.pc().set_century_pivot(0);
+  old.write_company(make_company());
+  old.run_out(screen1("{F1}12990600"));
+  EXPECT_EQ(old.pc().text_at(23, 6, 20), "* * * 211 - Ending S");
+}
+
 TEST(SecondScreen, ShiftTabInTheShortYearEndingStartsTheShortYearAgain) {
   VlprecRig rig({.short_years = true});
   rig.write_company(make_company());

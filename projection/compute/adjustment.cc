@@ -3,9 +3,9 @@
 namespace veldar::projection::compute {
 
 PendingAdjustment::PendingAdjustment(int adjustment_date, double adjustment_amount,
-                                     AdjustmentStart start)
+                                     AdjustmentStart start, const records::CenturyWindow& years)
     : month_(adjustment_date / 100),
-      year_(adjustment_date % 100),
+      year_(adjustment_date == 0 ? 0 : years.full_year(adjustment_date % 100)),
       amount_(adjustment_amount),
       pending_(start == AdjustmentStart::always || year_ >= 1) {}
 

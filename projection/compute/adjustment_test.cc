@@ -17,7 +17,7 @@ class AdjustmentRule : public ::testing::TestWithParam<AdjustmentCase> {};
 
 TEST_P(AdjustmentRule, AddsOnce) {
   const AdjustmentCase& c = GetParam();
-  PendingAdjustment adjustment(c.date, 250, c.start);
+  PendingAdjustment adjustment(c.date, 250, c.start, records::CenturyWindow());
   double total = 1000;
   EXPECT_EQ(adjustment.apply(total, c.fiscal_year, c.month_limit), c.added);
   EXPECT_DOUBLE_EQ(total, c.added ? 1250 : 1000);
@@ -31,14 +31,19 @@ TEST_P(AdjustmentRule, AddsOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdjustmentRule,
     ::testing::Values(
-        AdjustmentCase{687, AdjustmentStart::when_dated, 87, 12, true},   // same year, F >= 6
-        AdjustmentCase{687, AdjustmentStart::when_dated, 87, 6, true},    // F = a_m
-        AdjustmentCase{687, AdjustmentStart::when_dated, 87, 5, false},   // F < a_m
-        AdjustmentCase{687, AdjustmentStart::when_dated, 86, 12, false},  // earlier year
-        AdjustmentCase{687, AdjustmentStart::when_dated, 88, 1, true},    // later year
-        AdjustmentCase{0, AdjustmentStart::when_dated, 88, 12, false},    // never pending
-        AdjustmentCase{1200, AdjustmentStart::when_dated, 88, 12, false},  // year 00
-        AdjustmentCase{0, AdjustmentStart::always, 88, 12, true},          // month 0 in year 1
+        AdjustmentCase{687, AdjustmentStart::when_dated, 1987, 12, true},   // same year, F >= 6
+        AdjustmentCase{687, AdjustmentStart::when_dated, 1987, 6, true},    // F = a_m
+        AdjustmentCase{687, AdjustmentStart::when_dated, 1987, 5, false},   // F < a_m
+        AdjustmentCase{687, AdjustmentStart::when_dated, 1986, 12, false},  // earlier year
+        AdjustmentCase{687, AdjustmentStart::when_dated, 1988, 1, true},    // later year
+        AdjustmentCase{0, AdjustmentStart::when_dated, 1988, 12, false},    // never pending
+        // December 2000 is a date like any other: not yet in 1999, added in
+        // 2000 and after.
+        AdjustmentCase{1200, AdjustmentStart::when_dated, 1999, 12, false},
+        AdjustmentCase{1200, AdjustmentStart::when_dated, 2000, 12, true},
+        AdjustmentCase{305, AdjustmentStart::when_dated, 2005, 6, true},
+        AdjustmentCase{305, AdjustmentStart::when_dated, 1999, 12, false},
+        AdjustmentCase{0, AdjustmentStart::always, 1988, 12, true},  // month 0 in year 1
         AdjustmentCase{0, AdjustmentStart::always, 0, 0, true}));
 
 }  // namespace

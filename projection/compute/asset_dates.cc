@@ -4,7 +4,8 @@
 
 namespace veldar::projection::compute {
 
-AssetDates derive_asset_dates(float acquisition_date, int fiscal_year_end_month) {
+AssetDates derive_asset_dates(float acquisition_date, int fiscal_year_end_month,
+                              const records::CenturyWindow& years) {
   const float v = acquisition_date;
   const int f = fiscal_year_end_month;
   AssetDates out;
@@ -13,7 +14,7 @@ AssetDates derive_asset_dates(float acquisition_date, int fiscal_year_end_month)
   const float year = v - 10000.0f * month - 100.0f * day;
   out.month = static_cast<int>(month);
   out.day = static_cast<int>(day);
-  out.year = static_cast<int>(std::floor(year));
+  out.year = years.full_year(static_cast<int>(std::floor(year)));
   out.after_year_end = f < out.month;
   if (out.after_year_end) {
     out.fiscal_year = out.year + 1;
@@ -24,7 +25,7 @@ AssetDates derive_asset_dates(float acquisition_date, int fiscal_year_end_month)
     out.fiscal_month = out.month - f + 12;
     out.first_year_months = static_cast<float>(f - out.month + 1);
   }
-  out.key = 10000 * out.year + 100 * out.month + out.day;
+  out.key = 10000L * out.year + 100 * out.month + out.day;
   // A fiscal month outside 1..12 (a damaged date or year-end month) counts
   // with the nearest quarter, so the mid-quarter rule always has a row.
   const int q = out.fiscal_month < 1 ? 1 : (out.fiscal_month > 12 ? 12 : out.fiscal_month);

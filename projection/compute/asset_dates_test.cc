@@ -8,7 +8,8 @@ namespace {
 struct DatesCase {
   float acquired;
   int fiscal_year_end;
-  int month, day, year, fiscal_year, fiscal_month, key;
+  int month, day, year, fiscal_year, fiscal_month;
+  long key;
   float first_year_months;
   int quarter;
 };
@@ -17,7 +18,7 @@ class AssetDatesTest : public ::testing::TestWithParam<DatesCase> {};
 
 TEST_P(AssetDatesTest, Derived) {
   const DatesCase& c = GetParam();
-  const AssetDates d = derive_asset_dates(c.acquired, c.fiscal_year_end);
+  const AssetDates d = derive_asset_dates(c.acquired, c.fiscal_year_end, records::CenturyWindow());
   EXPECT_EQ(d.month, c.month);
   EXPECT_EQ(d.day, c.day);
   EXPECT_EQ(d.year, c.year);
@@ -28,26 +29,35 @@ TEST_P(AssetDatesTest, Derived) {
   EXPECT_EQ(d.quarter, c.quarter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AssetDatesTest,
-    ::testing::Values(
-        // December year end: the calendar month is the fiscal month.
-        DatesCase{10186, 12, 1, 1, 86, 86, 1, 860101, 12, 1},
-        DatesCase{123186, 12, 12, 31, 86, 86, 12, 861231, 1, 4},
-        // June year end, August: after the year end, fiscal 87, month 2, 11
-        // months to June (quarter 1).
-        DatesCase{81586, 6, 8, 15, 86, 87, 2, 860815, 11, 1},
-        // June year end, June itself: fiscal 86, month 12, one month.
-        DatesCase{62284, 6, 6, 22, 84, 84, 12, 840622, 1, 4},
-        // March year end, May: fiscal 86, month 2.
-        DatesCase{50985, 3, 5, 9, 85, 86, 2, 850509, 11, 1},
-        // September year end, January: fiscal 88, month 4, quarter 2.
-        DatesCase{11088, 9, 1, 10, 88, 88, 4, 880110, 9, 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, AssetDatesTest,
+                         ::testing::Values(
+                             // December year end: the calendar month is the fiscal month.
+                             DatesCase{10186, 12, 1, 1, 1986, 1986, 1, 19860101, 12, 1},
+                             DatesCase{123186, 12, 12, 31, 1986, 1986, 12, 19861231, 1, 4},
+                             // June year end, August: after the year end, fiscal 87, month 2, 11
+                             // months to June (quarter 1).
+                             DatesCase{81586, 6, 8, 15, 1986, 1987, 2, 19860815, 11, 1},
+                             // June year end, June itself: fiscal 86, month 12, one month.
+                             DatesCase{62284, 6, 6, 22, 1984, 1984, 12, 19840622, 1, 4},
+                             // March year end, May: fiscal 86, month 2.
+                             DatesCase{50985, 3, 5, 9, 1985, 1986, 2, 19850509, 11, 1},
+                             // September year end, January: fiscal 88, month 4, quarter 2.
+                             DatesCase{11088, 9, 1, 10, 1988, 1988, 4, 19880110, 9, 2},
+                             // Across the century: July 1999 with a June year end is fiscal 2000;
+                             // 2010 is 2010.
+                             DatesCase{71599, 6, 7, 15, 1999, 2000, 1, 19990715, 12, 1},
+                             DatesCase{31010, 12, 3, 10, 2010, 2010, 3, 20100310, 10, 1}));
 
 TEST(AssetDates, ShownYear) {
-  const AssetDates d = derive_asset_dates(81586, 6);
+  const AssetDates d = derive_asset_dates(81586, 6, records::CenturyWindow());
   EXPECT_EQ(calendar_year_of(d, 1), 1987);
   EXPECT_EQ(calendar_year_of(d, 10), 1996);
+  // Acquired in 2010: its rows are 2010, 2011, ...; with a pivot of 0 the
+  // same stored year reads as 1910.
+  const AssetDates late = derive_asset_dates(31010, 12, records::CenturyWindow());
+  EXPECT_EQ(calendar_year_of(late, 1), 2010);
+  EXPECT_EQ(calendar_year_of(late, 2), 2011);
+  EXPECT_EQ(calendar_year_of(derive_asset_dates(31010, 12, records::CenturyWindow(0)), 1), 1910);
 }
 
 TEST(QuarterRule, FractionsAndMonths) {

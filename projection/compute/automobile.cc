@@ -9,10 +9,10 @@
 
 namespace veldar::projection::compute {
 
-std::optional<AutomobileCaps> automobile_caps(int key) {
-  if (key > 850402) return AutomobileCaps{3200, 4800};
-  if (key > 841231) return AutomobileCaps{4100, 6200};
-  if (key > 840618) return AutomobileCaps{4000, 6000};
+std::optional<AutomobileCaps> automobile_caps(long key) {
+  if (key > 19850402) return AutomobileCaps{3200, 4800};
+  if (key > 19841231) return AutomobileCaps{4100, 6200};
+  if (key > 19840618) return AutomobileCaps{4000, 6000};
   return std::nullopt;
 }
 
@@ -27,7 +27,7 @@ FamilyResult project_automobile(const BookCase& c, const methods::RateTables& ta
   const methods::RateRow rates =
       tables.work_row(methods::personal_recovery_table(life), c.dates.fiscal_month);
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
-                               AdjustmentStart::when_dated);
+                               AdjustmentStart::when_dated, c.settings.years);
   double total = 0;
   for (int i = 1; i <= kMaxYears; ++i) {
     double amount;

@@ -2,8 +2,9 @@
 // 1986 or before, under the cost-recovery tables of personal property and
 // the limits of its date of placing in service.
 //
-// Limits by the key k: after 850402 3200 in year 1 and 4800 later; after
-// 841231 4100 and 6200; after 840618 4000 and 6000; up to 840618 none. In
+// Limits by the key k: after 19850402 3200 in year 1 and 4800 later; after
+// 19841231 4100 and 6200; after 19840618 4000 and 6000; up to 19840618
+// none. In
 // year 1 the amount plus S stays within the first-year limit (an S above
 // the limit leaves 0, not a negative amount); in later
 // years of the recovery period the amount stays within the later-year
@@ -24,7 +25,7 @@ struct AutomobileCaps {
 };
 
 // The limits of an "L" automobile acquired on key k (nullopt: none).
-std::optional<AutomobileCaps> automobile_caps(int key);
+std::optional<AutomobileCaps> automobile_caps(long key);
 
 FamilyResult project_automobile(const BookCase& c, const methods::RateTables& tables);
 

@@ -78,14 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutomobileCaps, ByKey) {
-  EXPECT_FALSE(automobile_caps(840618).has_value());
-  ASSERT_TRUE(automobile_caps(840619).has_value());
-  EXPECT_DOUBLE_EQ(automobile_caps(840619)->first_year, 4000);
-  EXPECT_DOUBLE_EQ(automobile_caps(841231)->later_years, 6000);
-  EXPECT_DOUBLE_EQ(automobile_caps(850101)->first_year, 4100);
-  EXPECT_DOUBLE_EQ(automobile_caps(850402)->later_years, 6200);
-  EXPECT_DOUBLE_EQ(automobile_caps(850403)->first_year, 3200);
-  EXPECT_DOUBLE_EQ(automobile_caps(861231)->later_years, 4800);
+  EXPECT_FALSE(automobile_caps(19840618).has_value());
+  ASSERT_TRUE(automobile_caps(19840619).has_value());
+  EXPECT_DOUBLE_EQ(automobile_caps(19840619)->first_year, 4000);
+  EXPECT_DOUBLE_EQ(automobile_caps(19841231)->later_years, 6000);
+  EXPECT_DOUBLE_EQ(automobile_caps(19850101)->first_year, 4100);
+  EXPECT_DOUBLE_EQ(automobile_caps(19850402)->later_years, 6200);
+  EXPECT_DOUBLE_EQ(automobile_caps(19850403)->first_year, 3200);
+  EXPECT_DOUBLE_EQ(automobile_caps(19861231)->later_years, 4800);
+  EXPECT_DOUBLE_EQ(automobile_caps(20010101)->first_year, 3200);
 }
 
 // An "L" book acquired in 1987 is computed as "Z" at 200 per cent (first

@@ -33,6 +33,9 @@ struct AssetProjection {
   bool left_out = false;
   // The kept books in book order; empty when the asset is left out.
   std::vector<BookProjection> books;
+  // The fiscal year of projection year 1 (the fiscal year of acquisition),
+  // a full year; year i is first_year + i - 1.
+  int first_year = 0;
 };
 
 }  // namespace veldar::projection::compute

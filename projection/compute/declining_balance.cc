@@ -61,7 +61,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
   BookProjection out;
   out.basis = floor;
   PendingAdjustment adjustment(book.adjustment_date, book.adjustment_amount,
-                               AdjustmentStart::always);
+                               AdjustmentStart::always, c.settings.years);
 
   // Year 1.
   double total = bonus;

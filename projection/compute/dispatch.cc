@@ -46,7 +46,7 @@ BookPlan plan_book(const BookInput& book, char property_type, const AssetDates& 
   }
   if (c == 'A') return make(6, Family::cost_recovery_table, c, l, m);
   if (c == 'L') {
-    if (dates.year > 86) return make(7, Family::declining_balance, 'Z', l, m, 200);
+    if (dates.year > 1986) return make(7, Family::declining_balance, 'Z', l, m, 200);
     return make(8, Family::automobile, c, l, m);
   }
   if (c == 'T') {
@@ -54,8 +54,8 @@ BookPlan plan_book(const BookInput& book, char property_type, const AssetDates& 
     return make(10, Family::straight_line_table, c, l, m);
   }
   if (c == 'D' || c == 'C') return make(11, Family::declining_balance, c, l, m, book.db_percent);
-  if (c == 'M' && real && dates.key > 840622) return make(12, Family::straight_line, c, l, m);
-  if (c == 'M' && real && dates.key > 840314 && l == 18) {
+  if (c == 'M' && real && dates.key > 19840622) return make(12, Family::straight_line, c, l, m);
+  if (c == 'M' && real && dates.key > 19840314 && l == 18) {
     return make(13, Family::cost_recovery_table, c, l, m);
   }
   if (c == 'S' || c == 'M' || c == 'H') return make(14, Family::straight_line, c, l, m);

@@ -29,7 +29,7 @@ TEST_P(Dispatch, FirstMatchingRow) {
   book.life_years = c.life;
   book.life_months = c.months;
   book.db_percent = 175;
-  const AssetDates dates = derive_asset_dates(c.acquired, 12);
+  const AssetDates dates = derive_asset_dates(c.acquired, 12, records::CenturyWindow());
   methods::UserTableLengths lengths{};
   lengths[0] = 7;  // table 1 ("0") has a life of 7 years
   const BookPlan plan = plan_book(book, c.property_type, dates, methods::UserRateTables(lengths));
@@ -59,16 +59,18 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"acrs", 'A', 5, 0, 'P', 10185, 6, F::cost_recovery_table, 'A', 0},
         DispatchCase{"luxury_1987", 'L', 5, 0, 'P', 10187, 7, F::declining_balance, 'Z', 200},
         DispatchCase{"luxury_1986", 'L', 5, 0, 'P', 123186, 8, F::automobile, 'L', 0},
+        DispatchCase{"luxury_2005", 'L', 5, 0, 'P', 10105, 7, F::declining_balance, 'Z', 200},
         DispatchCase{"t_real", 'T', 15, 0, 'R', 10186, 9, F::cost_recovery_table, 'T', 0},
         DispatchCase{"t_other", 'T', 15, 0, 'U', 10186, 10, F::straight_line_table, 'T', 0},
         DispatchCase{"d", 'D', 5, 0, 'P', 10186, 11, F::declining_balance, 'D', 175},
         DispatchCase{"c", 'C', 5, 0, 'P', 10186, 11, F::declining_balance, 'C', 175},
         DispatchCase{"m_real_late", 'M', 19, 0, 'W', 62384, 12, F::straight_line, 'M', 0},
-        DispatchCase{"m_real_spring_84", 'M', 18, 0, 'V', 31584, 13, F::cost_recovery_table,
-                     'M', 0},
-        DispatchCase{"m_real_spring_84_not_18", 'M', 19, 0, 'V', 31584, 14, F::straight_line,
-                     'M', 0},
+        DispatchCase{"m_real_spring_84", 'M', 18, 0, 'V', 31584, 13, F::cost_recovery_table, 'M',
+                     0},
+        DispatchCase{"m_real_spring_84_not_18", 'M', 19, 0, 'V', 31584, 14, F::straight_line, 'M',
+                     0},
         DispatchCase{"m_real_early", 'M', 18, 0, 'R', 31484, 14, F::straight_line, 'M', 0},
+        DispatchCase{"m_real_2005", 'M', 18, 0, 'R', 10105, 12, F::straight_line, 'M', 0},
         DispatchCase{"m_personal", 'M', 18, 0, 'P', 10186, 14, F::straight_line, 'M', 0},
         DispatchCase{"s", 'S', 5, 0, 'P', 10186, 14, F::straight_line, 'S', 0},
         DispatchCase{"h", 'H', 5, 0, 'P', 10186, 14, F::straight_line, 'H', 0},
@@ -89,7 +91,8 @@ TEST(Dispatch, TaxPreferenceOnRealPropertyTakesFortyYears) {
   book.method_code = 'U';
   book.life_years = 9;
   book.life_months = 4;
-  const BookPlan plan = plan_book(book, 'R', derive_asset_dates(10188, 12), {});
+  const BookPlan plan =
+      plan_book(book, 'R', derive_asset_dates(10188, 12, records::CenturyWindow()), {});
   EXPECT_EQ(plan.life_years, 40);
   EXPECT_EQ(plan.life_months, 0);
 }
@@ -102,15 +105,16 @@ TEST(Dispatch, UserTableTakesTheTablesLife) {
   BookInput book;
   book.life_years = 3;
   book.method_code = 'a';
-  BookPlan plan = plan_book(book, 'P', derive_asset_dates(10188, 12), tables);
+  BookPlan plan =
+      plan_book(book, 'P', derive_asset_dates(10188, 12, records::CenturyWindow()), tables);
   EXPECT_EQ(plan.user_table, 11);
   EXPECT_EQ(plan.life_years, 12);
   book.method_code = 'z';
-  plan = plan_book(book, 'P', derive_asset_dates(10188, 12), tables);
+  plan = plan_book(book, 'P', derive_asset_dates(10188, 12, records::CenturyWindow()), tables);
   EXPECT_EQ(plan.user_table, 36);
   EXPECT_EQ(plan.life_years, 4);
   book.method_code = '9';
-  plan = plan_book(book, 'P', derive_asset_dates(10188, 12), tables);
+  plan = plan_book(book, 'P', derive_asset_dates(10188, 12, records::CenturyWindow()), tables);
   EXPECT_EQ(plan.user_table, 10);
   EXPECT_EQ(plan.life_years, 0);  // undefined table
 }

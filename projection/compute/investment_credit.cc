@@ -17,10 +17,10 @@ ReducedAmount deduct(double cost, double s, double credit) {
 ReducedAmount reduced_amount(double cost, double s, double itc_amount, int year, char itc_option,
                              int book_number) {
   if (book_number != 2) {
-    if (year > 86 && one_of(itc_option, "GH")) return deduct(cost, s, itc_amount);
-    if (year > 85 && one_of(itc_option, "AC")) return deduct(cost, s, itc_amount);
-    if (year > 81 && one_of(itc_option, "EF")) return deduct(cost, s, itc_amount);
-    if (year > 82 && one_of(itc_option, "ACGHIJKLMNO")) return deduct(cost, s, itc_amount / 2);
+    if (year > 1986 && one_of(itc_option, "GH")) return deduct(cost, s, itc_amount);
+    if (year > 1985 && one_of(itc_option, "AC")) return deduct(cost, s, itc_amount);
+    if (year > 1981 && one_of(itc_option, "EF")) return deduct(cost, s, itc_amount);
+    if (year > 1982 && one_of(itc_option, "ACGHIJKLMNO")) return deduct(cost, s, itc_amount / 2);
   }
   return {cost - s, false};
 }
@@ -28,9 +28,9 @@ ReducedAmount reduced_amount(double cost, double s, double itc_amount, int year,
 ReducedAmount automobile_reduced_amount(double cost, double s, double itc_amount, int year,
                                         char itc_option, int book_number) {
   if (book_number != 2) {
-    if (year > 85 && one_of(itc_option, "AC")) return deduct(cost, s, itc_amount);
-    if (year > 82 && one_of(itc_option, "EFG")) return deduct(cost, s, itc_amount);
-    if (year > 82 && book_number != 3 && one_of(itc_option, "ACHIJKLM")) {
+    if (year > 1985 && one_of(itc_option, "AC")) return deduct(cost, s, itc_amount);
+    if (year > 1982 && one_of(itc_option, "EFG")) return deduct(cost, s, itc_amount);
+    if (year > 1982 && book_number != 3 && one_of(itc_option, "ACHIJKLM")) {
       return deduct(cost, s, itc_amount / 2);
     }
   }

@@ -16,7 +16,7 @@ struct ReducedAmount {
   bool credit_deducted = false;  // a row other than the last one applied
 };
 
-// y is the two-digit acquisition year, cost and S the book's, IC the asset's.
+// y is the full acquisition year, cost and S the book's, IC the asset's.
 ReducedAmount reduced_amount(double cost, double s, double itc_amount, int year, char itc_option,
                              int book_number);
 

@@ -5,7 +5,7 @@
 namespace veldar::projection::compute {
 namespace {
 
-// Cost 10000, S 500, IC 1000 unless stated.
+// Cost 10000, S 500, IC 1000 unless stated; full acquisition years.
 struct CreditCase {
   int year;
   char option;
@@ -25,18 +25,19 @@ TEST_P(GeneralCredit, ReducedAmount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, GeneralCredit,
-    ::testing::Values(CreditCase{87, 'G', 1, 8500, true},   // row 1
-                      CreditCase{87, 'H', 5, 8500, true},
-                      CreditCase{86, 'G', 1, 9000, true},   // row 4: half
-                      CreditCase{86, 'A', 3, 8500, true},   // row 2
-                      CreditCase{85, 'C', 4, 9000, true},   // row 4: half
-                      CreditCase{82, 'E', 1, 8500, true},   // row 3
-                      CreditCase{81, 'F', 1, 9500, false},  // no row
-                      CreditCase{83, 'O', 1, 9000, true},   // row 4
-                      CreditCase{82, 'O', 1, 9500, false},
-                      CreditCase{87, 'X', 1, 9500, false},
-                      CreditCase{87, ' ', 1, 9500, false},
-                      CreditCase{87, 'G', 2, 9500, false}));  // internal book
+    ::testing::Values(CreditCase{1987, 'G', 1, 8500, true},  // row 1
+                      CreditCase{1987, 'H', 5, 8500, true},
+                      CreditCase{1986, 'G', 1, 9000, true},   // row 4: half
+                      CreditCase{1986, 'A', 3, 8500, true},   // row 2
+                      CreditCase{1985, 'C', 4, 9000, true},   // row 4: half
+                      CreditCase{1982, 'E', 1, 8500, true},   // row 3
+                      CreditCase{1981, 'F', 1, 9500, false},  // no row
+                      CreditCase{1983, 'O', 1, 9000, true},   // row 4
+                      CreditCase{1982, 'O', 1, 9500, false}, CreditCase{1987, 'X', 1, 9500, false},
+                      CreditCase{1987, ' ', 1, 9500, false},
+                      CreditCase{1987, 'G', 2, 9500, false},  // internal book
+                      CreditCase{2005, 'G', 1, 8500, true},   // row 1 after 1986
+                      CreditCase{2005, 'O', 1, 9000, true}));
 
 class AutomobileCredit : public ::testing::TestWithParam<CreditCase> {};
 
@@ -49,20 +50,19 @@ TEST_P(AutomobileCredit, ReducedAmount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AutomobileCredit,
-    ::testing::Values(CreditCase{86, 'A', 3, 8500, true},   // y > 85, "A"/"C"
-                      CreditCase{84, 'G', 3, 8500, true},   // y > 82, "E"/"F"/"G"
-                      CreditCase{84, 'A', 1, 9000, true},   // half: books 1, 4, 5
-                      CreditCase{84, 'M', 5, 9000, true},
-                      CreditCase{84, 'A', 3, 9500, false},  // not book 3
-                      CreditCase{84, 'N', 1, 9500, false},
-                      CreditCase{82, 'E', 1, 9500, false},
-                      CreditCase{86, 'A', 2, 9500, false}));
+    ::testing::Values(CreditCase{1986, 'A', 3, 8500, true},  // y > 85, "A"/"C"
+                      CreditCase{1984, 'G', 3, 8500, true},  // y > 82, "E"/"F"/"G"
+                      CreditCase{1984, 'A', 1, 9000, true},  // half: books 1, 4, 5
+                      CreditCase{1984, 'M', 5, 9000, true},
+                      CreditCase{1984, 'A', 3, 9500, false},  // not book 3
+                      CreditCase{1984, 'N', 1, 9500, false}, CreditCase{1982, 'E', 1, 9500, false},
+                      CreditCase{1986, 'A', 2, 9500, false}, CreditCase{2001, 'C', 3, 8500, true}));
 
 TEST(InvestmentCredit, DeductingRowsNeverGoBelowZero) {
-  EXPECT_DOUBLE_EQ(reduced_amount(1000, 500, 1000, 87, 'G', 1).amount, 0);
-  EXPECT_DOUBLE_EQ(automobile_reduced_amount(1000, 500, 1000, 86, 'A', 1).amount, 0);
+  EXPECT_DOUBLE_EQ(reduced_amount(1000, 500, 1000, 1987, 'G', 1).amount, 0);
+  EXPECT_DOUBLE_EQ(automobile_reduced_amount(1000, 500, 1000, 1986, 'A', 1).amount, 0);
   // The last row is taken as it stands.
-  EXPECT_DOUBLE_EQ(reduced_amount(1000, 1500, 1000, 80, 'G', 1).amount, -500);
+  EXPECT_DOUBLE_EQ(reduced_amount(1000, 1500, 1000, 1980, 'G', 1).amount, -500);
 }
 
 }  // namespace

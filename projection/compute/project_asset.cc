@@ -67,16 +67,17 @@ std::optional<BookProjection> project_book(const AssetInput& asset, int book_num
                                            const ProjectionSettings& settings,
                                            const ProjectionTables& tables) {
   if (book_number < 1 || book_number > kBookCount) return std::nullopt;
-  const AssetDates dates = derive_asset_dates(asset.acquisition_date,
-                                              settings.fiscal_year_end_month);
+  const AssetDates dates =
+      derive_asset_dates(asset.acquisition_date, settings.fiscal_year_end_month, settings.years);
   return project_one(asset, dates, book_number, settings, tables);
 }
 
 AssetProjection project_asset(const AssetInput& asset, const ProjectionSettings& settings,
                               const ProjectionTables& tables) {
-  const AssetDates dates = derive_asset_dates(asset.acquisition_date,
-                                              settings.fiscal_year_end_month);
+  const AssetDates dates =
+      derive_asset_dates(asset.acquisition_date, settings.fiscal_year_end_month, settings.years);
   AssetProjection out;
+  out.first_year = calendar_year_of(dates, 1);
   for (int b = 1; b <= kBookCount; ++b) {
     if (!asset.books[b - 1].kept) continue;
     auto book = project_one(asset, dates, b, settings, tables);

@@ -9,6 +9,8 @@
 
 #include <array>
 
+#include "common/records/years.h"
+
 namespace veldar::projection::compute {
 
 inline constexpr int kBookCount = 5;
@@ -32,7 +34,7 @@ struct AssetInput {
   float acquisition_date = 0;  // MMDDYY
   char property_type = ' ';
   char itc_option = ' ';
-  double itc_amount = 0;  // IC
+  double itc_amount = 0;                      // IC
   std::array<BookInput, kBookCount> books{};  // books 1..5 at index 0..4
 };
 
@@ -41,6 +43,9 @@ struct ProjectionSettings {
   int fiscal_year_end_month = 12;     // F
   bool end_of_life_writeoff = false;  // company record "Y"
   bool mid_quarter = false;           // the dialogue's answer "M"
+  // How the two-digit years of the records are read (the installation's
+  // century window).
+  records::CenturyWindow years;
 };
 
 }  // namespace veldar::projection::compute

@@ -40,8 +40,10 @@ AssetInput asset_input(const records::AssetRecords& asset, const records::Compan
   return in;
 }
 
-ProjectionSettings projection_settings(const records::CompanyRecord& company, bool mid_quarter) {
+ProjectionSettings projection_settings(const records::CompanyRecord& company, bool mid_quarter,
+                                       const records::CenturyWindow& years) {
   ProjectionSettings s;
+  s.years = years;
   s.fiscal_year_end_month = company.fiscal_year_end_month();
   s.end_of_life_writeoff = company.end_of_life_writeoff();
   s.mid_quarter = mid_quarter;

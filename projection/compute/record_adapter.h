@@ -1,6 +1,7 @@
 // From the stored records to the projection's plain inputs: an asset's
-// record pair and the company record give an AssetInput, the company record
-// and the dialogue's mid-quarter answer the ProjectionSettings.
+// record pair and the company record give an AssetInput, the company record,
+// the dialogue's mid-quarter answer and the installation's century window
+// the ProjectionSettings.
 //
 // The walk of VLLIFE leaves out inactive assets (status "I"), leased assets
 // (property type "L") and property type "T" before projecting;
@@ -15,7 +16,8 @@ namespace veldar::projection::compute {
 
 AssetInput asset_input(const records::AssetRecords& asset, const records::CompanyRecord& company);
 
-ProjectionSettings projection_settings(const records::CompanyRecord& company, bool mid_quarter);
+ProjectionSettings projection_settings(const records::CompanyRecord& company, bool mid_quarter,
+                                       const records::CenturyWindow& years);
 
 bool walk_skips(const records::MasterRecord1& first);
 

@@ -80,7 +80,9 @@ TEST(RecordAdapter, AssetAndBookFields) {
 }
 
 TEST(RecordAdapter, Settings) {
-  const ProjectionSettings s = projection_settings(company_keeping("YYYYY"), true);
+  const ProjectionSettings s =
+      projection_settings(company_keeping("YYYYY"), true, records::CenturyWindow(30));
+  EXPECT_EQ(s.years.pivot(), 30);
   EXPECT_EQ(s.fiscal_year_end_month, 6);
   EXPECT_TRUE(s.end_of_life_writeoff);
   EXPECT_TRUE(s.mid_quarter);

@@ -46,7 +46,7 @@ FamilyResult project_straight_line(const BookCase& c) {
   const float life = static_cast<float>(12 * l + m) / 12.0f;
   double annual = life == 0.0f ? 0.0 : round_cents((basis - bonus) / static_cast<double>(life));
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
-                               AdjustmentStart::always);
+                               AdjustmentStart::always, c.settings.years);
 
   // Year 1.
   float fm = c.dates.first_year_months;

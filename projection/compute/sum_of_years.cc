@@ -21,7 +21,7 @@ FamilyResult project_sum_of_years(const BookCase& c) {
   double total = bonus;
   int n = l;
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
-                               AdjustmentStart::when_dated);
+                               AdjustmentStart::when_dated, c.settings.years);
   auto syd_amount = [&] {
     return round_cents(static_cast<double>(static_cast<float>(n) / sum_single) * base);
   };

@@ -36,7 +36,7 @@ FamilyResult project_table_loop(const BookCase& c, const methods::RateTables& ta
                              c.dates.year, c.asset.itc_option, c.book_number)
                   .amount;
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
-                               AdjustmentStart::when_dated);
+                               AdjustmentStart::when_dated, c.settings.years);
   run_table_loop(table_loop_rates(c, tables), out.basis, c.plan.life_years, adjustment, c, out);
   return out;
 }

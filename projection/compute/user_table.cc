@@ -14,7 +14,7 @@ FamilyResult project_user_table(const BookCase& c, const methods::UserRateTables
   const double base = out.basis - bonus;
   const methods::RateRow rates = user_tables.work_row(c.plan.user_table);
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
-                               AdjustmentStart::when_dated);
+                               AdjustmentStart::when_dated, c.settings.years);
   double total = bonus;
   for (int i = 1; i <= kMaxYears; ++i) {
     if (i == life + 1) {
