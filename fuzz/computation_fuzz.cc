@@ -33,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.adjustment_pass = (flags & 4) != 0;
   const auto begin = in.take<2>();
   run.short_year_begin_mmyy = (begin[0] | begin[1] << 8) % 10000;
+  run.years = records::CenturyWindow(in.byte() % 100);
 
   const compute::RateSources rates{built_in, user};
   for (int book = 1; book <= 5; ++book) {

@@ -22,12 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const records::AssetRecords asset{
       records::MasterRecord1(in.take<records::layout::kMaster1Size>()),
       records::MasterRecord2(in.take<records::layout::kMaster2Size>())};
+  const records::CenturyWindow years(in.byte() % 100);
   if (projection::walk_skips(asset.first)) return 0;
   const projection::ProjectionTables tables{built_in, user};
   for (bool mid_quarter : {false, true}) {
-    const projection::AssetProjection result =
-        projection::project_asset(projection::asset_input(asset, company),
-                                  projection::projection_settings(company, mid_quarter), tables);
+    const projection::AssetProjection result = projection::project_asset(
+        projection::asset_input(asset, company),
+        projection::projection_settings(company, mid_quarter, years), tables);
     projection::listed_years(result.books);
   }
   return 0;
