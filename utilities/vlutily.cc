@@ -7,9 +7,12 @@
 #include "common/platform/dos_error.h"
 #include "common/ui/frame.h"
 #include "utilities/blank_forms.h"
+#include "utilities/global_change.h"
+#include "utilities/inactivate.h"
 #include "utilities/inquiry.h"
 #include "utilities/menu.h"
 #include "utilities/vlutily_steps.h"
+#include "utilities/zero_depreciation.h"
 
 namespace veldar::utilities {
 
@@ -52,10 +55,19 @@ Flow Vlutily::run_utility(int function) {
     case 1:
       AssetInquiry(session_).run();
       return Flow::kContinue;
+    case 2:
+      // A failed read of the inactivation goes on as an inquiry of that asset.
+      if (const std::optional<long> record = Inactivation(session_).run()) {
+        AssetInquiry(session_).run(*record);
+      }
+      return Flow::kContinue;
+    case 3:
+      GlobalChange(session_).run();
+      return Flow::kContinue;
     case 4:
       return BlankForms(session_).run();
     default:
-      session_.sound(texts::kRefusedKey);
+      ZeroDepreciation(session_).run();
       return Flow::kContinue;
   }
 }

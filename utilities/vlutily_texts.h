@@ -207,6 +207,131 @@ inline constexpr int kLastDepColumn = 75;
 inline constexpr Tone kLeasedBooksTone{75, 10};
 inline constexpr Tone kNoFurtherBookTone{600, 5};
 
+// ------------------------------------------------------ inactivate asset
+inline constexpr PlacedText kInactivateUtilities{3, 31, kUtilities};
+inline constexpr PlacedText kInactivateTitle{6, 32, "INACTIVATE ASSET"};
+inline constexpr PlacedText kInactivatePrompt{9, 19, "Enter the Number of the Asset to Inactivate"};
+inline constexpr int kResultRow = 15;
+inline constexpr int kResultColumn = 23;
+inline constexpr int kResultBlanks = 55;
+inline constexpr std::string_view kResultLead = "ASSET ";
+inline constexpr std::string_view kInactivated = " HAS BEEN INACTIVATED";
+inline constexpr std::string_view kReactivated = " HAS BEEN REACTIVATED";
+inline constexpr EscLine kInactivateEsc{24, 21};
+inline constexpr std::string_view kInactivateTooHighLead =
+    "* * *   102 - ASSET NUMBER CANNOT EXCEED ";
+inline constexpr int kInactivateTooHighColumn = 16;
+inline constexpr int kCheckBlanks = 56;
+inline constexpr int kReadBlanks = 65;
+inline constexpr PlacedText kReactivateOffer{16, 20, "Press the  F7  Key to Reactivate Asset"};
+inline constexpr PlacedText kInactivateQuestion{25, 16,
+                                                "Is this the Asset you wish to Inactivate (Y/N)? "};
+inline constexpr int kQuestionCursorColumn = 64;
+
+// ---------------------------------------------------- global field change
+inline constexpr PlacedText kGlobalUtilities{3, 31, kUtilities};
+inline constexpr PlacedText kGlobalTitle{6, 30, "GLOBAL FIELD CHANGE"};
+inline constexpr PlacedText kGlobalSelect{8, 25, "Select Which Data Field To Change"};
+inline constexpr int kChoiceFirstRow = 11;
+inline constexpr int kChoiceDigitColumn = 30;
+inline constexpr int kChoiceTextColumn = 32;
+inline constexpr std::string_view kChoiceClassification = "  Classification";
+inline constexpr std::string_view kChoiceLocation = "  Location Code";
+inline constexpr std::string_view kChoiceCaptionLead = "  ";
+inline constexpr EscLine kGlobalEsc{24, 24};
+inline constexpr PlacedText kWrongChoice{24, 21, "* * *   170 - ENTER 1,2,3,4 OR 5   * * *"};
+inline constexpr Tone kWrongChoiceTone{75, 15};
+inline constexpr int kWrongChoiceBlanks = 56;
+inline constexpr PlacedText kFrom{10, 36, "F R O M"};
+inline constexpr PlacedText kTo{14, 38, "T O"};
+inline constexpr PlacedText kChangeClassification{8, 27, "CHANGE Classification Code"};
+inline constexpr PlacedText kChangeLocation{8, 32, "CHANGE Location"};
+inline constexpr std::string_view kChangeLead = "CHANGE ";
+inline constexpr int kChangeCaptionColumn = 32;
+inline constexpr int kFromRow = 12;
+inline constexpr int kToRow = 16;
+inline constexpr int kChangingRow = 18;
+inline constexpr int kChangingBlankColumn = 27;
+inline constexpr int kChangingBlanks = 40;
+inline constexpr PlacedText kChanging{18, 32, " C H A N G I N G"};
+inline constexpr int kChangedColumn = 30;
+inline constexpr std::string_view kRecordsChanged = " RECORDS CHANGED";
+inline constexpr int kPauseSeconds = 5;
+
+// ------------------------------------------------ zero depreciation amounts
+inline constexpr PlacedText kZeroTitle{3, 27, "ZERO DEPRECIATION AMOUNTS"};
+inline constexpr PlacedText kZeroSelectBooks{8, 18, "Select the Depreciation Books to Set to Zero"};
+inline constexpr int kZeroBookRow = 12;  // IRS; the others on the rows below
+inline constexpr int kZeroBookColumn = 32;
+inline constexpr int kZeroAnswerColumn = 43;
+inline constexpr std::array<std::string_view, 3> kZeroBookNames{"IRS", "INTERNAL", "STATE"};
+inline constexpr EscLine kZeroEsc{23, 24};
+inline constexpr int kAnswerBlankRow = 24;
+inline constexpr int kAnswerBlankColumn = 20;
+inline constexpr int kAnswerBlanks = 45;
+inline constexpr PlacedText kEnterYOrN{24, 26, "*** 112 - PLEASE ENTER Y OR N ***"};
+inline constexpr Tone kEnterYOrNTone{75, 15};
+inline constexpr PlacedText kBooksCorrect{20, 23, "ARE THE BOOKS SELECTED CORRECT (Y/N) ?"};
+inline constexpr int kBooksCorrectBlankColumn = 20;
+inline constexpr int kBooksCorrectBlanks = 45;
+inline constexpr PlacedText kNoBooks{20, 19, "NO BOOKS SELECTED -- PRESS A KEY TO CONTINUE"};
+inline constexpr int kNoBooksBlanks = 48;
+inline constexpr PlacedText kWillBeZeroed{
+    7, 9, "Depreciation Amounts for the Following Books Will Be Set To Zero"};
+inline constexpr int kChosenBooksRow = 9;
+inline constexpr std::array<std::string_view, 3> kChosenBookNames{"IRS", "Internal", "State"};
+inline constexpr PlacedText kSelectBy{11, 17, "Select By :"};
+inline constexpr int kCriterionFirstRow = 13;
+inline constexpr int kCriterionDigitColumn = 28;
+inline constexpr int kCriterionTextColumn = 30;
+inline constexpr std::string_view kByClassification = "- Classification";
+inline constexpr std::string_view kByLocation = "- Location";
+inline constexpr std::string_view kByCaptionLead = "- ";
+inline constexpr std::string_view kByAssetNumber = "- VELDAR Asset No.";
+
+// The selection value of each criterion: the prompt on row 12 (the field
+// name in highlight after its lead), the prompt on row 14 ("ALL" in
+// highlight between its lead and its end), the entry on row 17 and the text
+// that confirms a blank entry there. Criterion 3 takes the caption of the
+// ten-position field for its field name and the end of row 14.
+struct CriterionTexts {
+  int row_12_column;
+  std::string_view row_12_lead;
+  std::string_view field_name;
+  int row_14_column;
+  std::string_view all_word;
+  std::string_view row_14_end;
+  int entry_column;
+  int width;
+  int kind;
+  int all_column;
+  std::string_view all_text;
+};
+inline constexpr std::string_view kRow14Lead = "or Press ENTER to Select ";
+inline constexpr std::array<CriterionTexts, 4> kCriteria{{
+    {22, "Enter a One Position ", "Classification Code", 21, "ALL", " Classifications", 40, 1, 0,
+     30, "ALL CLASSIFICATIONS"},
+    {22, "Enter a Six Position ", "Location Code", 21, "ALL", " Locations", 37, 6, 0, 33,
+     "ALL LOCATIONS"},
+    {24, "Enter a Ten Position ", "", 19, "ALL ", "", 35, 10, 0, 33, "ALL "},
+    {22, "Enter a Five Position ", "VELDAR Asset Number", 18, "ALL", " VELDAR Asset Numbers", 37, 5,
+     1, 28, "ALL VELDAR ASSET NUMBERS"},
+}};
+inline constexpr int kSelectionEntryRow = 17;
+inline constexpr PlacedText kNotOnDiskette{
+    24, 11, "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *  "};
+inline constexpr Tone kNotOnDisketteTone{75, 15};
+inline constexpr int kNotOnDisketteBlanks = 65;
+inline constexpr PlacedText kEnteredCorrectly{24, 20, "Was the information entered correctly ?"};
+inline constexpr PlacedText kYesNoKeys{25, 20, "  Y  -  Yes       N  -  No"};
+inline constexpr Tone kYesNoRefused{75, 15};
+inline constexpr int kYesNoBlanks = 70;
+inline constexpr PlacedText kZeroEndTitle{6, 27, "ZERO DEPRECIATION AMOUNTS"};
+inline constexpr PlacedText kProcessed{10, 24, "Number of Assets Processed is "};
+inline constexpr PlacedText kPressAnyKey{15, 27, "Press Any Key to Continue"};
+// The record counter's mark once the one chosen asset has been processed.
+inline constexpr long kSingleDone = 999999;
+
 // ---------------------------------------------------------- blank forms
 inline constexpr PlacedText kFormsUtilities{3, 31, kUtilities};
 inline constexpr PlacedText kFormsTitle{5, 29, "PRINT BLANK INPUT FORM"};
