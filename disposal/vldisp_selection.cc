@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/errors/error_messages.h"
 #include "deprun/vldeprec/deprutil.h"
 #include "disposal/compute/disposal_record.h"
+#include "disposal/vldisp_messages.h"
 #include "disposal/vldisp_texts.h"
 
 namespace veldar::disposal {
@@ -34,20 +34,14 @@ std::optional<ChosenAsset> AssetSelection::run() {
     const compute::AssetChoice choice = compute::choose_asset(typed.value, s_.company);
     if (choice.message == Message::kAssetTooLow) {
       s_.sound(texts::kRefusedTone);
-      s_.put(texts::kTooLow.row, texts::kTooLow.column,
-             std::string(texts::kTooLow.text) +
-                 errors::basic_number(s_.company.low_asset_number() - 1) +
-                 std::string(texts::kTooLowEnd),
+      s_.put(texts::kTooLow.row, texts::kTooLow.column, message_text(choice.message, s_.company),
              Role::kWarning);
       continue;
     }
     s_.blank(texts::kInactive.row, texts::kInactiveBlankColumn, texts::kSelectionBlanks);
     if (choice.message == Message::kAssetTooHigh) {
       s_.sound(texts::kRefusedTone);
-      s_.put(texts::kTooHigh.row, texts::kTooHigh.column,
-             std::string(texts::kTooHigh.text) +
-                 s_.company.text(records::company_fields::high_asset_number) +
-                 std::string(texts::kTooHighEnd),
+      s_.put(texts::kTooHigh.row, texts::kTooHigh.column, message_text(choice.message, s_.company),
              Role::kWarning);
       continue;
     }

@@ -33,6 +33,11 @@ void add_depreciate_command(CLI::App& app);
 // sums and percentages as JSON, and its printout.
 void add_quarterly_command(CLI::App& app);
 
+// `veldar dispose DIR --asset N (--date MMDDYY | --clear) ...`: VLDISP's
+// checks and ITC recapture proposal for one asset, as JSON; writes the
+// disposal unless --dry-run.
+void add_dispose_command(CLI::App& app);
+
 // `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
 void add_print_command(CLI::App& app);
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   veldar::tools::add_demo_command(app);
   veldar::tools::add_print_command(app);
   veldar::tools::add_quarterly_command(app);
+  veldar::tools::add_dispose_command(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
