@@ -68,5 +68,25 @@ TEST(VldispChain, TheMaintenanceMenuDisposesOfAnAssetThatTheNextRunShowsAsDispos
   EXPECT_FALSE(starts_any(lines, "00105*"));
 }
 
+// Back to VLMAINT with its program file missing: VLDISP's own program-diskette
+// prompt, then a new attempt after the key.
+TEST(VldispChain, AMissingMaintenanceMenuAsksForProgramDiskette1) {
+  ChainHarness chain;
+  chain.put_program_files({"VLDISP"});
+  tools::write_register(
+      chain.drive('B').string(),
+      tools::register_from_json(tools::Json::parse(outside::sample_register_json())), true);
+  chain.pc().keys("{Esc}").then([&chain] {
+    EXPECT_EQ(chain.pc().text_at(12, 19, 43), "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE 1");
+    EXPECT_EQ(chain.pc().text_at(15, 27, 25), "Press Any Key to Continue");
+    chain.put_program_files({"VLMAINT"});
+  });
+  chain.pc().keys("x");
+  const auto result = chain.run("VLDISP", chain.shared_for("VLDISP"), {.stop_before = {"VLMAINT"}});
+  EXPECT_TRUE(result.stopped);
+  EXPECT_EQ(result.diskette_prompts, 1);
+  EXPECT_EQ(result.shared.get(3), "4");
+}
+
 }  // namespace
 }  // namespace veldar::tests
