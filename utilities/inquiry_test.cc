@@ -427,7 +427,7 @@ TEST(AssetInquiry, WithNoBookKeptOnlyTheLabelsAndTheIrsSalvageShow) {
 
 TEST(AssetInquiry, AFailedReadIsMadeAgainAfterTheKey) {
   UtilityRig rig;
-  rig.assets.push_back(make_asset(AssetDraft{}));
+  add_assets(rig, 100, "AA");
   rig.write_files();
   auto& pc = rig.pc();
   pc.fail(platform::Fault{"MASTER2.VLD", platform::FileOperation::kRead, 1, 72, false});
@@ -436,7 +436,8 @@ TEST(AssetInquiry, AFailedReadIsMadeAgainAfterTheKey) {
     expect_texts(pc, {{9, 25, "909 - B A D   D I S K E T T E", kWarning},
                       {14, 28, "Diskette Cannot Be Used", kNormal}});
   });
-  rig.run_out("x");
+  // Any key answers, F10 too: it does not also step to the next asset.
+  rig.run_out("{F10}");
   EXPECT_EQ(shown_asset_number(rig), "00100");
   EXPECT_EQ(rig.last_step(), 9);
 }

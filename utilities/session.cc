@@ -1,5 +1,7 @@
 #include "utilities/session.h"
 
+#include <vector>
+
 #include "common/ui/editor_style.h"
 #include "common/ui/frame.h"
 
@@ -100,8 +102,19 @@ records::MasterRecord1 Session::read_first(std::uint32_t record_number) {
 }
 
 void Session::resume_or_leave(int error_number) {
+  // Any key answers the error display, function keys included: their traps
+  // are set aside while it waits and armed again for the step that resumes.
+  auto& keyboard = pc.keyboard();
+  std::vector<platform::Key> armed;
+  for (int n = 1; n <= 10; ++n) {
+    const platform::Key key = platform::keys::function_key(n);
+    if (!keyboard.trap_armed(key)) continue;
+    armed.push_back(key);
+    keyboard.disarm_trap(key);
+  }
   const errors::Outcome outcome =
       handler.handle(errors::Failure{error_number, current_step, current_step});
+  for (const platform::Key key : armed) keyboard.arm_trap(key);
   switch (outcome.action) {
     case errors::Action::kResume:
     case errors::Action::kProgramDiskettePrompt:
