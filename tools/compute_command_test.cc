@@ -171,6 +171,25 @@ TEST_F(ComputeAcrossTheCentury, YearsReadThroughTheWindow) {
   EXPECT_NE(status, 0);
 }
 
+TEST_F(ComputeAcrossTheCentury, ShortYearProratesTheYear) {
+  // 07/05 to 12/05, six months: the first year's 2,000.00 x 6/12; written
+  // with a four-digit year as well.
+  for (const char* begin : {"0705", "072005"}) {
+    int status = 0;
+    const std::vector<Json> lines = run_veldar(
+        "compute", std::string("--book 1 --as-of 12/05 --short-year-begin ") + begin, status);
+    ASSERT_EQ(status, 0) << begin;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["ytd"], 1000.0) << begin;
+    EXPECT_EQ(lines[0]["total"], 1000.0) << begin;
+  }
+  // A short year VLPREC would refuse (211: not before the ending month).
+  int status = 0;
+  EXPECT_TRUE(
+      run_veldar("compute", "--book 1 --as-of 12/05 --short-year-begin 0106", status).empty());
+  EXPECT_NE(status, 0);
+}
+
 TEST_F(ComputeAcrossTheCentury, PivotOfTheInstallation) {
   // An installation with century_pivot 20 reads 26 as 1926: nothing in
   // service yet.

@@ -186,6 +186,15 @@ TEST_F(DepreciateCommand, FourDigitYearsAndTheWindow) {
   EXPECT_EQ(report().find("2400.00"), std::string::npos);
 }
 
+TEST_F(DepreciateCommand, ShortYearRunProratesAndSaysSo) {
+  // 07/89 to 12/89: asset 1's 1989 amount 2,400 x 6/12 after the 2,400 of
+  // 1988: prior 2400, run 3600, year-to-date 1200, total 3600.
+  EXPECT_EQ(run("--book 1 --as-of 12/89 --short-year-begin 0789"), 0) << errors();
+  EXPECT_NE(report().find("AS OF 12/89  FY=12  SHORT YEAR 07/89 TO 12/89"), std::string::npos);
+  EXPECT_NE(report().find("     2400.00      3600.00      1200.00     3600.00"), std::string::npos)
+      << report();
+}
+
 TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
   EXPECT_NE(run("--book 1 --as-of 13/89"), 0);
   EXPECT_NE(errors().find("--as-of 13/89"), std::string::npos);

@@ -52,7 +52,7 @@ struct RunInput {
   records::CenturyWindow years;
   char mid_quarter_code = ' ';   // "M" = mid-quarter convention for this run
   bool short_year = false;       // short_year_flag "Y"
-  int short_year_begin_mmyy = 0; // beginning of the short year (MMYY), kept for the families
+  int short_year_begin_mmyy = 0;  // the short year's first month (MMYY)
   int book_number = 1;           // book_code 1..5
   bool adjustment_pass = false;  // the pending-adjustment recomputation
 };

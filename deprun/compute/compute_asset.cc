@@ -7,6 +7,7 @@
 #include "deprun/compute/fixlife.h"
 #include "deprun/compute/recovery_table_methods.h"
 #include "deprun/compute/rounding.h"
+#include "deprun/compute/short_year.h"
 #include "deprun/compute/straight_line.h"
 #include "deprun/compute/sum_of_years.h"
 
@@ -103,7 +104,14 @@ ComputationResult compute_asset(const ComputationInput& input, const RateSources
   complete_preparation(a);
   const Dispatch d = dispatch(a);
   if (d.skipped != SkipReason::kNone) return skipped_result(d.skipped);
-  const FamilyResult fam = run_family(d, a, rates);
+  FamilyResult fam;
+  if (const std::optional<int> months = short_year_months(a)) {
+    // A short year: the whole fiscal year's amount, prorated.
+    fam = run_family(d, at_fiscal_year_end(a), rates);
+    if (fam.skipped == SkipReason::kNone) prorate_short_year(fam, *months);
+  } else {
+    fam = run_family(d, a, rates);
+  }
   if (fam.skipped != SkipReason::kNone) return skipped_result(fam.skipped);
   return finish_computation(a, fam);
 }

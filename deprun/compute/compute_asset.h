@@ -8,7 +8,8 @@
 // repeated trial run gives the same amounts. An asset the run leaves out
 // (not in service, already depreciated, a method or life outside the
 // catalogue, arithmetic that cannot be done) comes back skipped with the
-// reason; nothing here can fail otherwise.
+// reason; nothing here can fail otherwise. A short-year run prorates the
+// family's year by the months of the short year (short_year.h).
 #pragma once
 
 #include "common/methods/rate_tables.h"

@@ -38,7 +38,16 @@ void ExpenseReport::queue_page_eject() { printer_.queue(run_.block.page_eject_se
 
 std::string ExpenseReport::as_of_line() const {
   return std::string(texts::kAsOf) + run_.ending_date_text + std::string(texts::kFiscalYear) +
-         fiscal_month_text(company_);
+         fiscal_month_text(company_) + short_year_text();
+}
+
+std::string ExpenseReport::short_year_text() const {
+  if (!run_.short_year) return "";
+  char begin[16];
+  std::snprintf(begin, sizeof begin, "%02d/%02d", run_.short_year_begin_mmyy / 100 % 100,
+                run_.short_year_begin_mmyy % 100);
+  return std::string(texts::kShortYear) + begin + std::string(texts::kShortYearTo) +
+         run_.ending_date_text;
 }
 
 std::string ExpenseReport::selection_line() const {

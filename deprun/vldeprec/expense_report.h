@@ -87,7 +87,12 @@ class ExpenseReport {
   platform::Machine& machine() { return machine_; }
 
   // Texts shared with the summaries.
-  std::string as_of_line() const;      // "AS OF 12/89  FY=12"
+  // "AS OF 12/89  FY=12", followed in a short-year run by the short year's
+  // months ("  SHORT YEAR 07/89 TO 12/89"): the heading of every printed
+  // page, of the screen pages and of the totals screens.
+  std::string as_of_line() const;
+  // "  SHORT YEAR 07/89 TO 12/89" in a short-year run, else empty.
+  std::string short_year_text() const;
   std::string selection_line() const;  // selection title + book caption
   void show_computing();
 

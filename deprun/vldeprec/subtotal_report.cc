@@ -97,7 +97,8 @@ void subtotal_screen_heading(ExpenseReport& report) {
   screen.print(2, 18, std::string(texts::kSubtotaledBy) + captions.title_word, h);
   screen.print(3, 30,
                std::string(texts::kSubtotalAsOf) + report.run().ending_date_text +
-                   std::string(texts::kFiscalYear) + fiscal_month_text(report.company()),
+                   std::string(texts::kFiscalYear) + fiscal_month_text(report.company()) +
+                   report.short_year_text(),
                h);
   screen.print(5, 19, report.selection_line(), h);
   if (report.run().mid_quarter_code == 'M') screen.print(6, 25, texts::kMidQuarter, h);

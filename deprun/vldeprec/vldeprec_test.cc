@@ -118,6 +118,32 @@ TEST_F(VldeprecRunTest, YearsOfThisCenturyReadThroughTheInstallationsWindow) {
   EXPECT_EQ(written.book(BookNumber::kIrs).block().total_depreciation(), 4800);
 }
 
+TEST_F(VldeprecRunTest, ShortYearRunProratesAndSaysSoOnEveryHeading) {
+  // The default asset in a short year 07/89 to 12/89: the 1989 amount
+  // 2400 x 6/12 = 1200 after the 2400 of 1988: total 3600, run 3600 (nothing
+  // stored yet), prior years 2400.
+  assets.push_back(make_asset(AssetDraft{}));
+  pc.keys("xNxx");
+  pc.record_snapshots(true);
+  RunSetup setup;
+  setup.output = "B";
+  setup.short_year_begin = "0789";
+  run(setup);
+  const auto lines = printed();
+  ASSERT_GT(lines.size(), 13U);
+  const std::string as_of = "AS OF 12/89  FY=12  SHORT YEAR 07/89 TO 12/89";
+  EXPECT_EQ(lines[4], std::string(56, ' ') + as_of);
+  EXPECT_NE(lines[12].find("     2400.00      3600.00      1200.00     3600.00"), std::string::npos)
+      << lines[12];
+  // The screen pages and the totals screens carry the same line (row 3,
+  // column 31).
+  std::size_t screens = 0;
+  for (const std::string& shot : pc.snapshots()) {
+    if (cells(shot, 3, 31, as_of.size()) == as_of) ++screens;
+  }
+  EXPECT_GE(screens, 2U) << "the asset page and the totals screens";
+}
+
 TEST_F(VldeprecRunTest, WholeUnitsStoreTheRoundedRunDepreciation) {
   // 1000.50 over 5 years: 200.10 a year, 400.20 through 12/89; cents_flag "Y"
   // makes the run INT(400.20 + .5) = 400, the other amounts stay as computed.

@@ -106,6 +106,7 @@ struct RunSetup {
   std::string select_class = " ";
   std::string select_asset = "     ";
   std::string ending = "12/89";
+  std::string short_year_begin;  // MMYY of a short-year run; empty: a normal run
 };
 
 class VldeprecTest : public ::testing::Test {
@@ -179,8 +180,9 @@ class VldeprecTest : public ::testing::Test {
     s.set(SharedVariables::kSelectTenField, std::string(10, ' '));
     s.set(SharedVariables::kSelectTwentyField, std::string(20, ' '));
     s.set(SharedVariables::kEndingDateText, r.ending);
-    s.set(SharedVariables::kShortYearFlag, "N");
-    s.set(SharedVariables::kShortYearBeginMmyy, "0000");
+    s.set(SharedVariables::kShortYearFlag, r.short_year_begin.empty() ? "N" : "Y");
+    s.set(SharedVariables::kShortYearBeginMmyy,
+          r.short_year_begin.empty() ? "0000" : r.short_year_begin);
     return s;
   }
 

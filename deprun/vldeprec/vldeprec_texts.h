@@ -61,6 +61,9 @@ inline constexpr std::string_view kScreenReportTitle = "DEPRECIATION EXPENSE REP
 inline constexpr std::string_view kPage = "PAGE ";
 inline constexpr std::string_view kAsOf = "AS OF ";
 inline constexpr std::string_view kFiscalYear = "  FY=";
+// After the fiscal year-end in a short-year run: "  SHORT YEAR 07/89 TO 12/89".
+inline constexpr std::string_view kShortYear = "  SHORT YEAR ";
+inline constexpr std::string_view kShortYearTo = " TO ";
 inline constexpr std::string_view kMidQuarter = "UNDER THE MID-QUARTER CONVENTION";
 inline constexpr std::string_view kWait = "WAIT";
 

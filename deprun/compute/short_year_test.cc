@@ -1,0 +1,160 @@
+// Short-year runs through the whole computation: the year's amount of a
+// normal run as of the fiscal year's last month, times the months of the
+// short year / 12. Amounts worked by hand in the comments.
+#include "deprun/compute/short_year.h"
+
+#include <gtest/gtest.h>
+
+#include "deprun/compute/compute_asset.h"
+
+namespace veldar::deprun::compute {
+namespace {
+
+class ShortYear : public ::testing::Test {
+ protected:
+  ComputationResult compute(const ComputationInput& in) const {
+    return compute_asset(in, RateSources{tables_, user_tables_});
+  }
+
+  // A calendar-year company's personal asset of 10,000.
+  static ComputationInput asset(char method, int life, double acquired) {
+    ComputationInput in;
+    in.book.cost = 10000;
+    in.book.method_code = method;
+    in.book.life_years = life;
+    in.asset.acquisition_date = acquired;
+    in.asset.property_type = 'P';
+    in.company.fiscal_year_end_month = 12;
+    return in;
+  }
+
+  // A short-year run from `begin` (MMYY) through the as-of month.
+  static ComputationInput short_year(ComputationInput in, int begin, int month, int year) {
+    in.run.as_of_month = month;
+    in.run.as_of_year = year;
+    in.run.short_year = true;
+    in.run.short_year_begin_mmyy = begin;
+    return in;
+  }
+
+  methods::RateTables tables_ = methods::RateTables::for_depreciation_run();
+  methods::UserRateTables user_tables_;
+};
+
+struct Case {
+  const char* name;
+  ComputationInput in;
+  double ytd, total, run;
+  int last_run;  // the new last-run month
+};
+
+TEST_F(ShortYear, TheYearsAmountTimesTheMonthsOfTheShortYear) {
+  // "Z" 5 years from 15 January 1987: 2,000.00, 3,200.00, 1,920.00, then
+  // 1,152.00 (Table A-1). Stored through 12/88: 5,200.00.
+  ComputationInput z = asset('Z', 5, 11587);
+  z.book.total_depreciation = 5200;
+  z.book.last_dep_date = 1288;
+  // The same asset disposed of on 15 October 1989: the half year of its
+  // disposal, 6/12 x 1,920.00 = 960.00, then the proration.
+  ComputationInput z_disposed = z;
+  z_disposed.asset.disposal_date = 101589;
+  // Stored through 12/89 by a normal run: 7,120.00.
+  ComputationInput z_1990 = z;
+  z_1990.book.total_depreciation = 7120;
+  z_1990.book.last_dep_date = 1289;
+  // Straight line "S" of 1 January 1987 over 5 years: 2,000.00 a year;
+  // stored through 12/88: 4,000.00.
+  ComputationInput s = asset('S', 5, 10187);
+  s.book.total_depreciation = 4000;
+  s.book.last_dep_date = 1288;
+  // Cost recovery "A" 5 years of 15 March 1984 (15, 22, 21, 21, 21 per
+  // cent): 2,100.00 in 1986; stored through 12/85: 3,700.00.
+  ComputationInput a = asset('A', 5, 31584);
+  a.book.total_depreciation = 3700;
+  a.book.last_dep_date = 1285;
+
+  const Case cases[] = {
+      // 07/89-12/89, six months: 1,920.00 x 6/12.
+      {"Z six months", short_year(z, 789, 12, 89), 960, 6160, 960, 1289},
+      // 01/90-06/90 as of 06/90: half of the whole 1990 amount 1,152.00.
+      {"Z first half of 1990", short_year(z_1990, 190, 6, 90), 576, 7696, 576, 690},
+      // Disposed inside the short year: 960.00 x 6/12; the disposal month is
+      // the last run.
+      {"Z disposed", short_year(z_disposed, 789, 12, 89), 480, 5680, 480, 1089},
+      // Placed in service 15 September 1989 inside the short year: the
+      // half-year first amount 2,000.00 x 6/12.
+      {"Z placed in service", short_year(asset('Z', 5, 91589), 789, 12, 89), 1000, 1000, 1000,
+       1289},
+      {"S six months", short_year(s, 789, 12, 89), 1000, 5000, 1000, 1289},
+      // One month: 2,000.00 / 12 = 166.666..., 166.67.
+      {"S one month", short_year(s, 1289, 12, 89), 166.67, 4166.67, 166.67, 1289},
+      {"S twelve months", short_year(s, 189, 12, 89), 2000, 6000, 2000, 1289},
+      // 12/88-12/89 is thirteen months (the selection lets it pass): the
+      // year is not taken more than once.
+      {"S thirteen months", short_year(s, 1288, 12, 89), 2000, 6000, 2000, 1289},
+      // The recovery tables: 2,100.00 x 6/12.
+      {"A six months", short_year(a, 786, 12, 86), 1050, 4750, 1050, 1286},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComputationResult r = compute(c.in);
+    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
+    EXPECT_NEAR(r.total, c.total, 1e-9);
+    EXPECT_NEAR(r.run, c.run, 1e-9);
+    EXPECT_EQ(r.last_dep_date_new, c.last_run);
+  }
+}
+
+TEST_F(ShortYear, JuneYearEndAcrossTheCentury) {
+  // Company year ending in June; short year 12/99 to 06/00, seven months of
+  // the fiscal year 07/99 to 06/00. "S" of 1 July 1997 over 5 years:
+  // 2,000.00 a year, 7/12 of it 1,166.666..., 1,166.67; stored through
+  // 06/99: 4,000.00.
+  ComputationInput in = asset('S', 5, 70197);
+  in.company.fiscal_year_end_month = 6;
+  in.book.total_depreciation = 4000;
+  in.book.last_dep_date = 699;
+  const ComputationResult r = compute(short_year(in, 1299, 6, 0));
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.ytd, 1166.67);
+  EXPECT_NEAR(r.total, 5166.67, 1e-9);
+  EXPECT_EQ(r.last_dep_date_new, 600);
+}
+
+TEST_F(ShortYear, LaterRunsFollowTheNormalSchedule) {
+  // After the short year 07/89-12/89 stored 6,160.00, the normal run of
+  // 12/90 recomputes the schedule from the acquisition: 8,272.00 through
+  // 1990, so the run takes 2,112.00 (1,152.00 and the 960.00 the short
+  // year did not take).
+  ComputationInput in = asset('Z', 5, 11587);
+  in.book.total_depreciation = 6160;
+  in.book.last_dep_date = 1289;
+  in.run.as_of_month = 12;
+  in.run.as_of_year = 90;
+  const ComputationResult r = compute(in);
+  ASSERT_FALSE(r.is_skipped());
+  EXPECT_DOUBLE_EQ(r.ytd, 1152);
+  EXPECT_DOUBLE_EQ(r.total, 8272);
+  EXPECT_DOUBLE_EQ(r.run, 2112);
+}
+
+TEST_F(ShortYear, MonthsOfTheShortYear) {
+  ComputationInput in = short_year(asset('S', 5, 10187), 789, 12, 89);
+  Preparation p = prepare_dates(in);
+  EXPECT_EQ(short_year_months(p.asset), 6);
+  in.run.short_year = false;
+  EXPECT_EQ(short_year_months(prepare_dates(in).asset), std::nullopt);
+  in.run.short_year = true;
+  in.run.short_year_begin_mmyy = 0;  // no first month: nothing to prorate
+  EXPECT_EQ(short_year_months(prepare_dates(in).asset), std::nullopt);
+  in.run.short_year_begin_mmyy = 1299;
+  in.run.as_of_month = 6;
+  in.run.as_of_year = 0;
+  EXPECT_EQ(short_year_months(prepare_dates(in).asset), 7);
+  in.run.adjustment_pass = true;  // the adjustment pass runs to its own month
+  EXPECT_EQ(short_year_months(prepare_dates(in).asset), std::nullopt);
+}
+
+}  // namespace
+}  // namespace veldar::deprun::compute
