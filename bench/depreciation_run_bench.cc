@@ -1,7 +1,7 @@
-// A whole depreciation run over a full data diskette: a generated register of
-// 99,999 assets with a mix of methods, lives, dates and two kept books, run
-// by VLDEPREC on a scripted machine printing to a file (as `veldar
-// depreciate` does), against simply reading the two master files.
+// A whole depreciation run over a full data diskette (the generated register
+// of bench/generated_register.h), run by VLDEPREC on a scripted machine
+// printing to a file (as `veldar depreciate` does), against simply reading
+// the two master files. whole_command_bench times the command itself.
 //
 //   BM_ReadMasterFiles   the two files read whole (what `cat` does)
 //   BM_ReadRecords       the record pairs read one by one through the machine
@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/generated_register.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
 #include "common/records/master_files.h"
@@ -29,84 +30,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using veldar::records::AssetRecords;
-using veldar::records::BookNumber;
-using veldar::records::CompanyRecord;
-
-constexpr int kAssets = 99999;
-
-struct Method {
-  const char* code;
-  const char* life;
-  int db_percent;
-};
-
-// A year-end job's register: mostly modified cost recovery and straight
-// line, some cost recovery, declining balance, sum of the years' digits and
-// own amounts.
-constexpr Method kMix[] = {{"Z", " 5", 0}, {"Z", " 7", 0}, {"Z", " 3", 0}, {"S", " 5", 0},
-                           {"S", "10", 0}, {"A", " 5", 0}, {"A", " 3", 0}, {"D", " 5", 200},
-                           {"H", " 7", 0}, {"Y", " 5", 0}, {"X", " 7", 0}, {"O", " 5", 0}};
 
 fs::path register_folder() {
   static const fs::path folder = [] {
     const fs::path f =
         fs::temp_directory_path() / ("veldar-bench-run-" + std::to_string(::getpid()));
-    fs::create_directories(f / "data");
-    CompanyRecord c = CompanyRecord::blank();
-    namespace cf = veldar::records::company_fields;
-    c.set_text(cf::company_name, "BENCHMARK CORP.");
-    c.set_text(cf::high_asset_number, "99999");
-    c.set_text(cf::low_asset_number, "00001");
-    c.set_text(cf::fiscal_year_end_month, "12");
-    c.set_text(cf::converted_flag, "Y");
-    c.set_text(cf::cents_flag, "N");
-    c.set_text(cf::end_of_life_writeoff, "N");
-    c.set_text(cf::book_kept, "YYNNN");
-    std::ofstream(f / "data" / "COMPANY1.VLD", std::ios::binary)
-        .write(reinterpret_cast<const char*>(c.bytes().data()), 256);
-    std::ofstream m1(f / "data" / "MASTER1.VLD", std::ios::binary);
-    std::ofstream m2(f / "data" / "MASTER2.VLD", std::ios::binary);
-    std::uint32_t lcg = 12345;
-    auto next = [&lcg](std::uint32_t n) {
-      lcg = lcg * 1103515245U + 12345U;
-      return (lcg >> 8) % n;
-    };
-    const char* classes = "ABCDEFGH";
-    for (int n = 1; n <= kAssets; ++n) {
-      AssetRecords a = AssetRecords::blank();
-      char number[8];
-      std::snprintf(number, sizeof number, "%05d", n);
-      a.first.set_asset_number(number);
-      a.first.set_class_code(std::string(1, classes[next(8)]));
-      a.first.set_text(veldar::records::master1_fields::description, "GENERATED ASSET");
-      a.first.set_location_code("LOC" + std::to_string(next(20)));
-      const int year = 81 + static_cast<int>(next(9));
-      const int month = 1 + static_cast<int>(next(12));
-      const int day = 1 + static_cast<int>(next(28));
-      a.first.set_acquisition_date(month * 10000 + day * 100 + year);
-      a.first.set_status("A");
-      a.first.set_property_type("P");
-      a.first.set_adjustment_flags_123("0");
-      a.second.set_adjustment_flags_45("0");
-      a.second.set_mid_quarter_flag(" ");
-      if (next(50) == 0) a.first.set_disposal_date(61589);
-      for (BookNumber b : {BookNumber::kIrs, BookNumber::kInternal}) {
-        const Method& m = kMix[next(sizeof kMix / sizeof kMix[0])];
-        auto book = a.book(b);
-        book.set_book_cost(1000.0 + next(50000) + next(100) / 100.0);
-        book.set_life_months_text("00");
-        auto block = book.block();
-        block.set_method_code(m.code);
-        block.set_db_percent(m.db_percent);
-        block.set_listed_or_bonus(" ");
-        block.set_life_years_text(m.life);
-        block.set_last_dep_date(year < 88 ? 1288 : 0);
-        block.set_total_depreciation(year < 88 ? 500 : 0);
-      }
-      m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-      m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
-    }
+    veldar::bench::write_generated_register(f / "data");
     fs::copy(f / "data", f / "original");
     return f;
   }();

@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Compares what two builds of `veldar` write for the same runs, byte for byte:
+# the trial and final reports, both master files after final runs, and the
+# JSON lines of `veldar project`, on the generated 99,999-asset register and
+# on data/sample_register.json (as it is, and with whole-unit amounts).
+#
+#   bench/compare_outputs.sh REFERENCE_VELDAR NEW_VELDAR [WHOLE_COMMAND_BENCH]
+#
+# WHOLE_COMMAND_BENCH writes the generated register (default: the one built
+# beside NEW_VELDAR). Prints one line per comparison; exits 1 when any differ.
+set -euo pipefail
+ref=$(realpath "$1")
+new=$(realpath "$2")
+bench=${3:-$(dirname "$new")/../bench/whole_command_bench}
+here=$(cd "$(dirname "$0")/.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+differ=0
+
+same() {  # same LABEL FILE_A FILE_B
+  if cmp -s "$2" "$3"; then
+    echo "same       $1"
+  else
+    echo "DIFFERENT  $1"
+    differ=1
+  fi
+}
+
+# A fresh copy of register $1 for build $2 ("ref" or "new"), in $work/$2/data.
+fresh() {
+  rm -rf "$work/$2/data"
+  mkdir -p "$work/$2"
+  cp -r "$1" "$work/$2/data"
+}
+
+# compare_depreciate LABEL REGISTER ARGS...: one run by each build on its own
+# copy; the report and, for --final, both master files compared.
+compare_depreciate() {
+  local label=$1 register=$2
+  shift 2
+  for build in ref new; do
+    fresh "$register" "$build"
+    local veldar=$ref
+    [ "$build" = new ] && veldar=$new
+    "$veldar" depreciate "$work/$build/data" "$@" --report "$work/$build/report.txt" \
+      >"$work/$build/out.txt" 2>&1 || echo "exit $?" >>"$work/$build/out.txt"
+  done
+  same "$label: report" "$work/ref/report.txt" "$work/new/report.txt"
+  same "$label: messages" "$work/ref/out.txt" "$work/new/out.txt"
+  for f in MASTER1.VLD MASTER2.VLD COMPANY1.VLD; do
+    same "$label: $f" "$work/ref/data/$f" "$work/new/data/$f"
+  done
+}
+
+compare_project() {
+  local label=$1 register=$2
+  shift 2
+  "$ref" project "$register" "$@" >"$work/ref-project.jsonl" 2>&1 || true
+  "$new" project "$register" "$@" >"$work/new-project.jsonl" 2>&1 || true
+  same "$label: project" "$work/ref-project.jsonl" "$work/new-project.jsonl"
+}
+
+# The generated register.
+"$bench" --make-register "$work/generated"
+compare_depreciate "generated, trial" "$work/generated" --book 1 --as-of 12/89
+compare_depreciate "generated, final" "$work/generated" --book 1 --as-of 12/89 --final
+compare_project "generated" "$work/generated"
+
+# The sample company, with cents and in whole units.
+"$new" data create "$work/sample" --from "$here/data/sample_register.json" >/dev/null
+sed 's/"cents_flag": *"N"/"cents_flag": "Y"/' "$here/data/sample_register.json" >"$work/whole.json"
+"$new" data create "$work/whole" --from "$work/whole.json" >/dev/null
+for register in sample whole; do
+  for book in 1 2 3; do
+    for as_of in 12/89 06/90; do
+      for kind in trial final; do
+        args=(--book "$book" --as-of "$as_of")
+        [ "$kind" = final ] && args+=(--final)
+        compare_depreciate "$register, book $book, $as_of, $kind" "$work/$register" "${args[@]}"
+      done
+    done
+    compare_depreciate "$register, book $book, mid-quarter, final" "$work/$register" \
+      --book "$book" --as-of 12/89 --mid-quarter --final
+    compare_depreciate "$register, book $book, by location" "$work/$register" \
+      --book "$book" --as-of 12/89 --select location=MAIN
+  done
+  compare_project "$register" "$work/$register"
+  compare_project "$register, mid-quarter" "$work/$register" --mid-quarter
+done
+
+# Two final runs in a row: the second reads what the first wrote.
+for build in ref new; do
+  fresh "$work/sample" "$build"
+  veldar=$ref
+  [ "$build" = new ] && veldar=$new
+  "$veldar" depreciate "$work/$build/data" --book 1 --as-of 12/89 --final \
+    --report "$work/$build/first.txt" >/dev/null 2>&1 || true
+  "$veldar" depreciate "$work/$build/data" --book 1 --as-of 12/90 --final \
+    --report "$work/$build/second.txt" >/dev/null 2>&1 || true
+done
+same "sample, two final runs: report" "$work/ref/second.txt" "$work/new/second.txt"
+for f in MASTER1.VLD MASTER2.VLD; do
+  same "sample, two final runs: $f" "$work/ref/data/$f" "$work/new/data/$f"
+done
+
+if [ "$differ" -ne 0 ]; then
+  echo "the two builds' outputs differ"
+  exit 1
+fi
+echo "all outputs byte-identical"
