@@ -1,129 +1,230 @@
 #include "common/ui/picture_mask.h"
 
-#include <charconv>
+#include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace veldar::ui {
+
 namespace {
 
-struct NumericField {
-  std::size_t begin = std::string_view::npos;  // first character of the field in the mask
-  std::size_t end = 0;                         // one past its last character
-  int integer_positions = 0;                   // "#" and grouping "," before the point
-  int decimals = 0;
-  bool has_point = false;
-  bool grouping = false;
-};
+constexpr std::uint64_t kPowersOfFive[] = {1, 5, 25, 125, 625};
 
-bool continues_field(std::string_view mask, std::size_t i) {
-  return i < mask.size() && (mask[i] == '#' || mask[i] == ',' || mask[i] == '.');
-}
-
-NumericField find_numeric_field(std::string_view mask) {
-  NumericField field;
-  std::size_t i = 0;
-  while (i < mask.size()) {
-    const bool starts_digits = mask[i] == '#';
-    const bool starts_point = mask[i] == '.' && i + 1 < mask.size() && mask[i + 1] == '#';
-    if (starts_digits || starts_point) break;
-    ++i;
-  }
-  if (i == mask.size()) return field;
-  field.begin = i;
-  while (i < mask.size()) {
-    const char c = mask[i];
-    if (c == '#') {
-      if (field.has_point) {
-        ++field.decimals;
-      } else {
-        ++field.integer_positions;
-      }
-    } else if (c == '.' && !field.has_point) {
-      field.has_point = true;
-    } else if (c == ',' && !field.has_point && continues_field(mask, i + 1)) {
-      field.grouping = true;
-      ++field.integer_positions;
-    } else {
-      break;
-    }
-    ++i;
-  }
-  field.end = i;
-  return field;
-}
-
-// The digits of a whole number held in a long double, most significant first.
-std::string digits_of(long double m) {
-  if (m == 0) return "0";
-  if (m < 18446744073709551615.0L) {
-    char buffer[24];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::uint64_t>(m));
-    return std::string(buffer, r.ptr);
-  }
-  std::string digits;
-  while (m >= 1) {
-    const long double q = std::floor(m / 10.0L);
-    digits.push_back(static_cast<char>('0' + static_cast<int>(m - q * 10.0L)));
-    m = q;
-  }
-  return std::string(digits.rbegin(), digits.rend());
-}
-
-// Appends the field filled with `value` to `out`. Amounts go through here for
-// every report line, so the pieces are appended in place.
-void fill_field(const NumericField& field, double value, std::string& out) {
-  long double scale = 1.0L;
-  for (int d = 0; d < field.decimals; ++d) scale *= 10.0L;
-  const long double magnitude =
-      std::floor(std::fabs(static_cast<long double>(value)) * scale + 0.5L);
-  const bool negative = value < 0 && magnitude > 0;
-
-  std::string digits = digits_of(magnitude);
-  if (static_cast<int>(digits.size()) < field.decimals + 1) {
-    digits.insert(0, field.decimals + 1 - digits.size(), '0');
-  }
-  const std::size_t integer_length = digits.size() - field.decimals;
-  const std::size_t commas = field.grouping ? (integer_length - 1) / 3 : 0;
-  std::size_t left_size = (negative ? 1 : 0) + integer_length + commas;
-  const int positions = field.integer_positions;
-  // No room for the leading zero of a value below 1: ".50" or "-.50".
-  const bool drop_zero = static_cast<int>(left_size) > positions && integer_length == 1 &&
-                         digits[0] == '0';
-  if (drop_zero) left_size = negative ? 1 : 0;
-  if (static_cast<int>(left_size) > positions) {
-    out += '%';
+// floor(|value| * 10^decimals + 0.5) by integer arithmetic, where that is
+// exactly what the same sum in long double gives: up to four decimals and
+// below 10^14. There the long double product |value| * 10^decimals is exact
+// (53 bits of the double times at most 10 bits of 5^decimals), and so are
+// the half added and the floor taken.
+bool rounded_exactly(double value, int decimals, std::uint64_t& out) {
+  const double a = std::fabs(value);
+  if (decimals > 4 || !(a < 1e14)) return false;  // NaN too
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  const int biased = static_cast<int>(bits >> 52);
+  std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased != 0) mantissa |= std::uint64_t{1} << 52;
+  // a * 10^decimals = mantissa * 5^decimals * 2^shift, the product below 2^63.
+  const int shift = (biased == 0 ? 1 : biased) - 1075 + decimals;
+  const std::uint64_t product = mantissa * kPowersOfFive[decimals];
+  if (shift >= 0) {
+    out = product << shift;  // below 10^18
+  } else if (shift > -64) {
+    const int s = -shift;
+    out = (product + (std::uint64_t{1} << (s - 1))) >> s;
   } else {
-    out.append(positions - left_size, ' ');
+    out = 0;  // below a half
   }
-  if (negative) out += '-';
-  if (!drop_zero) {
-    for (std::size_t i = 0; i < integer_length; ++i) {
-      out += digits[i];
-      const std::size_t left = integer_length - i - 1;
-      if (field.grouping && left > 0 && left % 3 == 0) out += ',';
-    }
-  }
-  if (field.has_point) {
-    out += '.';
-    out.append(digits, integer_length, std::string::npos);
-  }
+  return true;
 }
+
+// The digits of |value| rounded to `decimals`, most significant first: "0"
+// for zero, nothing for NaN.
+class Digits {
+ public:
+  Digits(double value, int decimals, long double scale) {
+    std::uint64_t m = 0;
+    if (rounded_exactly(value, decimals, m)) {
+      whole(m);
+      return;
+    }
+    const long double rounded_up = std::fabs(static_cast<long double>(value)) * scale + 0.5L;
+    if (rounded_up < 18446744073709551616.0L) {  // false for NaN
+      // For a non-negative value the conversion truncates, which is floor().
+      whole(static_cast<std::uint64_t>(rounded_up));
+    } else if (std::isfinite(rounded_up)) {
+      long double d = std::floor(rounded_up);
+      while (d >= 1) {
+        const long double q = std::floor(d / 10.0L);
+        large_.insert(large_.begin(), static_cast<char>('0' + static_cast<int>(d - q * 10.0L)));
+        d = q;
+      }
+      begin_ = large_.data();
+      size_ = large_.size();
+    }
+    if (size_ == 0) begin_ = small_ + sizeof small_;
+    // An infinite amount (the run never prints one) shows as zero, like NaN.
+  }
+
+  std::size_t size() const { return size_; }
+  bool zero() const { return size_ == 0 || (size_ == 1 && begin_[0] == '0'); }
+  const char* data() const { return begin_; }
+
+  // Leading zeros up to `length` digits.
+  void pad_to(std::size_t length) {
+    if (size_ >= length) return;
+    const std::size_t zeros = length - size_;
+    if (begin_ != large_.data() && static_cast<std::size_t>(begin_ - small_) >= zeros) {
+      begin_ -= zeros;
+      std::memset(begin_, '0', zeros);
+    } else {
+      large_ = std::string(zeros, '0') + std::string(begin_, size_);
+      begin_ = large_.data();
+    }
+    size_ = length;
+  }
+
+ private:
+  void whole(std::uint64_t m) {
+    char* p = small_ + sizeof small_;
+    while (m >= 100) {
+      const auto pair = static_cast<std::size_t>(m % 100) * 2;
+      m /= 100;
+      *--p = kPairs[pair + 1];
+      *--p = kPairs[pair];
+    }
+    if (m >= 10) {
+      *--p = kPairs[m * 2 + 1];
+      *--p = kPairs[m * 2];
+    } else {
+      *--p = static_cast<char>('0' + m);
+    }
+    begin_ = p;
+    size_ = static_cast<std::size_t>(small_ + sizeof small_ - p);
+  }
+
+  static constexpr char kPairs[] =
+      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+      "8081828384858687888990919293949596979899";
+
+  char small_[24];
+  std::string large_;
+  char* begin_ = small_;
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
-std::string format_number(std::string_view mask, double value) {
-  const NumericField field = find_numeric_field(mask);
-  if (field.begin == std::string_view::npos) return std::string(mask);
-  std::string out;
-  out.reserve(mask.size() + 8);
-  out.append(mask.substr(0, field.begin));
-  fill_field(field, value, out);
-  out += mask.substr(field.end);
-  return out;
+void NumberMask::append(std::string& out, double value) const {
+  if (begin_ == kNone) {
+    out += mask_;
+    return;
+  }
+  if (begin_ > 0) out.append(mask_.substr(0, begin_));
+  append_field(out, value);
+  if (end_ < mask_.size()) out.append(mask_.substr(end_));
 }
+
+bool NumberMask::append_small_field(std::string& out, double value) const {
+  // Filled from its right end in a buffer: decimals, point, digits with
+  // their commas, sign, and the blanks or "%" in front.
+  constexpr std::size_t kRoom = 64;
+  const auto positions = static_cast<std::size_t>(integer_positions_);
+  if (positions + static_cast<std::size_t>(decimals_) + 32 > kRoom) return false;
+  std::uint64_t m = 0;
+  if (!rounded_exactly(value, decimals_, m)) return false;
+  const bool negative = value < 0 && m != 0;
+  char buffer[kRoom];
+  char* const end = buffer + kRoom;
+  char* p = end;
+  for (int d = 0; d < decimals_; ++d) {
+    *--p = static_cast<char>('0' + m % 10);
+    m /= 10;
+  }
+  if (has_point_) *--p = '.';
+  std::size_t digits = 0;
+  std::size_t commas = 0;
+  do {
+    if (grouping_ && digits > 0 && digits % 3 == 0) {
+      *--p = ',';
+      ++commas;
+    }
+    *--p = static_cast<char>('0' + m % 10);
+    m /= 10;
+    ++digits;
+  } while (m != 0);
+  std::size_t left_size = (negative ? 1 : 0) + digits + commas;
+  // No room for the leading zero of a value below 1: ".50" or "-.50".
+  if (left_size > positions && digits == 1 && *p == '0') {
+    ++p;
+    left_size = negative ? 1 : 0;
+  }
+  if (negative) *--p = '-';
+  if (left_size > positions) {
+    *--p = '%';
+  } else {
+    for (std::size_t i = left_size; i < positions; ++i) *--p = ' ';
+  }
+  out.append(p, static_cast<std::size_t>(end - p));
+  return true;
+}
+
+void NumberMask::append_field(std::string& out, double value) const {
+  if (append_small_field(out, value)) return;
+  Digits digits(value, decimals_, scale_);
+  const bool negative = value < 0 && !digits.zero();
+  // The digits with leading zeros up to one before the point.
+  const std::size_t decimals = static_cast<std::size_t>(decimals_);
+  digits.pad_to(decimals + 1);
+  const char* d = digits.data();
+  const std::size_t integer_length = digits.size() - decimals;
+  const std::size_t commas = grouping_ ? (integer_length - 1) / 3 : 0;
+  const std::size_t positions = static_cast<std::size_t>(integer_positions_);
+  std::size_t left_size = (negative ? 1 : 0) + integer_length + commas;
+  // No room for the leading zero of a value below 1: ".50" or "-.50".
+  const bool drop_zero = left_size > positions && integer_length == 1 && d[0] == '0';
+  if (drop_zero) left_size = negative ? 1 : 0;
+  const bool overflow = left_size > positions;
+  const std::size_t blanks = overflow ? 0 : positions - left_size;
+
+  const std::size_t size = (overflow ? 1 : blanks) + (negative ? 1 : 0) +
+                           (drop_zero ? 0 : integer_length + commas) +
+                           (has_point_ ? 1 + decimals : 0);
+  char local[64];
+  const std::size_t at = out.size();
+  if (size > sizeof local) out.resize(at + size);
+  char* const start = size > sizeof local ? out.data() + at : local;
+  char* p = start;
+  if (overflow) *p++ = '%';
+  std::memset(p, ' ', blanks);
+  p += blanks;
+  if (negative) *p++ = '-';
+  if (!drop_zero) {
+    if (!grouping_) {
+      std::memcpy(p, d, integer_length);
+      p += integer_length;
+    } else {
+      for (std::size_t i = 0; i < integer_length; ++i) {
+        *p++ = d[i];
+        const std::size_t left = integer_length - i - 1;
+        if (left > 0 && left % 3 == 0) *p++ = ',';
+      }
+    }
+  }
+  if (has_point_) {
+    *p++ = '.';
+    std::memcpy(p, d + integer_length, decimals);
+  }
+  if (start == local) out.append(local, size);
+}
+
+std::string format_number(std::string_view mask, double value) {
+  return NumberMask(mask).format(value);
+}
+
+std::string format_number(const NumberMask& mask, double value) { return mask.format(value); }
 
 std::string format_text(std::string_view mask, std::string_view text) {
   const std::size_t at = mask.find('&');

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 namespace veldar::ui {
 namespace {
 
@@ -42,7 +45,40 @@ INSTANTIATE_TEST_SUITE_P(Masks, NumberMaskTest,
                              // The field inside a text: the program-diskette prompt masks.
                              MaskCase{"121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
                                       "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3"},
-                             MaskCase{"####", 1987, "1987"}));
+                             MaskCase{"####", 1987, "1987"},
+                             // Rounded from the binary value: 2.675 is 2.67499999999999982...,
+                             // 1.005 is 1.00499999999999989..., 0.285 is 0.28499999999999998...
+                             MaskCase{"#.##", 2.675, "2.67"}, MaskCase{"#.##", 1.005, "1.00"},
+                             MaskCase{"#.##", -0.285, "-.28"}, MaskCase{"#.##", 1e-320, "0.00"},
+                             MaskCase{"###", 2.5, "  3"}, MaskCase{"###", -2.5, " -3"},
+                             // Four and five decimals: 5e-5 and 5e-6 lie a little above the half.
+                             MaskCase{"#.####", 0.00005, "0.0001"},
+                             MaskCase{"#.#####", 0.000005, "0.00001"},
+                             // Beyond 64-bit integers: 1e20 * 100 = 1e22 cents, exact.
+                             MaskCase{"#####.##", 1e20, "%100000000000000000000.00"},
+                             MaskCase{"##,###.##", -1e20,
+                                      "%-100,000,000,000,000,000,000.00"}));
+
+TEST(NumberMaskTest, ParsedOnceFillsEveryValueAfterWhatTheLineHolds) {
+  const NumberMask mask("$##########,.##");
+  std::string line = "TOTAL ";
+  mask.append(line, 1234567.5);
+  line += " / ";
+  mask.append(line, -0.004);
+  EXPECT_EQ(line, "TOTAL $  1,234,567.50 / $" + std::string(10, ' ') + "0.00");
+  EXPECT_EQ(format_number(mask, 12.345), "$" + std::string(9, ' ') + "12.35");
+  EXPECT_EQ(mask.text(), "$##########,.##");
+}
+
+TEST(NumberMaskTest, MaskWithoutFieldPrintsAsItStands) {
+  const NumberMask mask("NO FIELD, HERE.");
+  EXPECT_EQ(mask.format(42), "NO FIELD, HERE.");
+}
+
+TEST(NumberMaskTest, InfiniteAmountEnds) {
+  // No run prints one; it shows as zero rather than never ending.
+  EXPECT_EQ(format_number("##.##", std::numeric_limits<double>::infinity()), " 0.00");
+}
 
 TEST(TextMaskTest, AmpersandTakesTheTextUnchanged) {
   EXPECT_EQ(format_text("&", "  ACME  "), "  ACME  ");
