@@ -67,9 +67,9 @@ compare_depreciate "generated, final" "$work/generated" --book 1 --as-of 12/89 -
 compare_project "generated" "$work/generated"
 
 # The sample company, with cents and in whole units.
-"$new" data create "$work/sample" --from "$here/data/sample_register.json" >/dev/null
+"$new" data create "$work/sample" --from "$here/data/sample_register.json" >/dev/null 2>&1
 sed 's/"cents_flag": *"N"/"cents_flag": "Y"/' "$here/data/sample_register.json" >"$work/whole.json"
-"$new" data create "$work/whole" --from "$work/whole.json" >/dev/null
+"$new" data create "$work/whole" --from "$work/whole.json" >/dev/null 2>&1
 for register in sample whole; do
   for book in 1 2 3; do
     for as_of in 12/89 06/90; do

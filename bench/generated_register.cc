@@ -44,7 +44,7 @@ void write_generated_register(const fs::path& folder, int assets) {
   fs::create_directories(folder);
   records::CompanyRecord c = records::CompanyRecord::blank();
   namespace cf = records::company_fields;
-  char high[8];
+  char high[16];
   std::snprintf(high, sizeof high, "%05d", assets);
   c.set_text(cf::company_name, "BENCHMARK CORP.");
   c.set_text(cf::high_asset_number, high);
@@ -66,7 +66,7 @@ void write_generated_register(const fs::path& folder, int assets) {
   const char* classes = "ABCDEFGH";
   for (int n = 1; n <= assets; ++n) {
     AssetRecords a = AssetRecords::blank();
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%05d", n);
     a.first.set_asset_number(number);
     a.first.set_class_code(std::string(1, classes[next(8)]));
