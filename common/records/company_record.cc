@@ -13,15 +13,15 @@ CompanyRecord CompanyRecord::blank() {
 }
 
 long CompanyRecord::high_asset_number() const {
-  return std::lround(basic_val(text(company_fields::high_asset_number)));
+  return std::lround(basic_val(text_view(company_fields::high_asset_number)));
 }
 
 long CompanyRecord::low_asset_number() const {
-  return std::lround(basic_val(text(company_fields::low_asset_number)));
+  return std::lround(basic_val(text_view(company_fields::low_asset_number)));
 }
 
 int CompanyRecord::fiscal_year_end_month() const {
-  return static_cast<int>(basic_val(text(company_fields::fiscal_year_end_month)));
+  return static_cast<int>(basic_val(text_view(company_fields::fiscal_year_end_month)));
 }
 
 }  // namespace veldar::records

@@ -26,10 +26,10 @@ class CompanyRecord : public FixedRecord<layout::kCompanySize> {
   long low_asset_number() const;
   // 1-12 for a valid record; the two characters read by value.
   int fiscal_year_end_month() const;
-  bool converted() const { return text(company_fields::converted_flag) == "Y"; }
+  bool converted() const { return text_view(company_fields::converted_flag) == "Y"; }
   std::string converted_flag() const { return text(company_fields::converted_flag); }
   std::string cents_flag() const { return text(company_fields::cents_flag); }
-  bool shows_cents() const { return cents_flag() == "N"; }
+  bool shows_cents() const { return text_view(company_fields::cents_flag) == "N"; }
   std::string caption_custom_text_1() const { return text(company_fields::caption_custom_text_1); }
   std::string caption_custom_text_2() const { return text(company_fields::caption_custom_text_2); }
   std::string caption_custom_text_3() const { return text(company_fields::caption_custom_text_3); }
@@ -42,7 +42,9 @@ class CompanyRecord : public FixedRecord<layout::kCompanySize> {
   int adjust_last_record() const { return integer(company_fields::adjust_last_record); }
   void set_adjust_first_record(int v) { set_integer(company_fields::adjust_first_record, v); }
   void set_adjust_last_record(int v) { set_integer(company_fields::adjust_last_record, v); }
-  bool end_of_life_writeoff() const { return text(company_fields::end_of_life_writeoff) == "Y"; }
+  bool end_of_life_writeoff() const {
+    return text_view(company_fields::end_of_life_writeoff) == "Y";
+  }
   std::string book_4_name() const { return text(company_fields::book_4_name); }
   std::string book_5_name() const { return text(company_fields::book_5_name); }
   std::string caption_optional_field_1() const { return text(company_fields::caption_optional_field_1); }

@@ -20,6 +20,10 @@ using Bytes = std::span<std::uint8_t>;
 using ConstBytes = std::span<const std::uint8_t>;
 
 std::string get_text(ConstBytes record, std::size_t offset, std::size_t width);
+// The field's bytes as they stand, valid while the record is.
+inline std::string_view text_view(ConstBytes record, std::size_t offset, std::size_t width) {
+  return {reinterpret_cast<const char*>(record.data()) + offset, width};
+}
 void set_text(Bytes record, std::size_t offset, std::size_t width, std::string_view value);
 
 std::int16_t get_int16(ConstBytes record, std::size_t offset);

@@ -32,6 +32,10 @@ class FixedRecord {
   // Generic access by field description (used by the typed accessors and the
   // data tool).
   std::string text(const FieldDef& f) const { return get_text(bytes_, f.offset, f.width); }
+  // The text without a copy, valid while the record is (a walk reads every record).
+  std::string_view text_view(const FieldDef& f) const {
+    return records::text_view(bytes_, f.offset, f.width);
+  }
   void set_text(const FieldDef& f, std::string_view v) {
     records::set_text(bytes_, f.offset, f.width, v);
   }

@@ -28,11 +28,17 @@ MasterFiles::MasterFiles(std::unique_ptr<platform::RecordFile> first,
 
 AssetRecords MasterFiles::read(std::uint32_t record_number) {
   AssetRecords asset;
-  first_->read(record_number, asset.first.bytes());
-  if (record_number <= second_->record_count()) {
-    second_->read(record_number, asset.second.bytes());
-  }
+  read(record_number, asset);
   return asset;
+}
+
+void MasterFiles::read(std::uint32_t record_number, AssetRecords& into) {
+  first_->read(record_number, into.first.bytes());
+  if (record_number <= second_->record_count()) {
+    second_->read(record_number, into.second.bytes());
+  } else {
+    into.second.bytes().fill(0);
+  }
 }
 
 std::optional<AssetRecords> MasterFiles::read_if_present(std::uint32_t record_number) {

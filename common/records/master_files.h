@@ -43,6 +43,8 @@ class MasterFiles {
   // Reads the pair under `record_number`. Raises DosError past the end of
   // MASTER1; a MASTER2 shorter than MASTER1 reads as zero bytes there.
   AssetRecords read(std::uint32_t record_number);
+  // The same into a pair the caller keeps (a walk reads every record into one).
+  void read(std::uint32_t record_number, AssetRecords& into);
   // The pair, or nothing once the walk has passed the end of MASTER1.
   std::optional<AssetRecords> read_if_present(std::uint32_t record_number);
   MasterRecord1 read_first(std::uint32_t record_number);

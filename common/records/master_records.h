@@ -31,7 +31,13 @@ class BasicBookBlock {
   std::string listed_or_bonus() const { return get_text(bytes_, f().listed_or_bonus.offset, 1); }
   double sec179_or_salvage() const { return get_single(bytes_, f().sec179_or_salvage.offset); }
   std::string life_years_text() const { return get_text(bytes_, f().life_years.offset, 2); }
-  int life_years() const { return static_cast<int>(basic_val(life_years_text())); }
+  int life_years() const { return static_cast<int>(basic_val(life_years_view())); }
+  // The texts without a copy, valid while the record is.
+  std::string_view method_code_view() const { return text_view(bytes_, f().method_code.offset, 1); }
+  std::string_view listed_or_bonus_view() const {
+    return text_view(bytes_, f().listed_or_bonus.offset, 1);
+  }
+  std::string_view life_years_view() const { return text_view(bytes_, f().life_years.offset, 2); }
   double ytd_depreciation() const { return get_double(bytes_, f().ytd_depreciation.offset); }
   double total_depreciation() const { return get_double(bytes_, f().total_depreciation.offset); }
   double adjustment_amount() const { return get_double(bytes_, f().adjustment_amount.offset); }
@@ -111,7 +117,7 @@ class MasterRecord1 : public FixedRecord<layout::kMaster1Size> {
   double lease_fee() const { return real(FieldDef{"lease_fee", 61, 8, FieldKind::kDouble}); }
   std::string status() const { return text(master1_fields::status); }
   std::string property_type() const { return text(master1_fields::property_type); }
-  bool leased() const { return property_type() == "L"; }
+  bool leased() const { return text_view(master1_fields::property_type) == "L"; }
   std::string itc_option() const { return text(master1_fields::itc_option); }
   std::string lease_end_type() const { return text(master1_fields::lease_end_type); }
   std::string adjustment_flags_123() const { return text(master1_fields::adjustment_flags_123); }
@@ -181,7 +187,10 @@ class BasicAssetBook {
   }
   double book_cost() const { return get_double(bytes_of(place_.cost), place_.cost.offset); }
   std::string life_months_text() const { return get_text(second_.bytes(), place_.life_months, 2); }
-  int life_months() const { return static_cast<int>(basic_val(life_months_text())); }
+  std::string_view life_months_view() const {
+    return text_view(second_.bytes(), place_.life_months, 2);
+  }
+  int life_months() const { return static_cast<int>(basic_val(life_months_view())); }
   // The life in months: life_years * 12 + life_months.
   int life_in_months() const { return block().life_years() * 12 + life_months(); }
   int adjustment_date() const {

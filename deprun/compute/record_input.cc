@@ -7,7 +7,7 @@ namespace veldar::deprun::compute {
 
 namespace {
 
-char first_char(const std::string& text) { return text.empty() ? ' ' : text[0]; }
+char first_char(std::string_view text) { return text.empty() ? ' ' : text[0]; }
 
 records::BookNumber book_of(int book_number) {
   return static_cast<records::BookNumber>(book_number);
@@ -49,9 +49,9 @@ ComputationInput computation_input(const records::AssetRecords& asset,
   const records::ConstAssetBook book = asset.book(book_of(run.book_number));
   const auto block = book.block();
   in.book.cost = book.book_cost();
-  in.book.method_code = first_char(block.method_code());
+  in.book.method_code = first_char(block.method_code_view());
   in.book.db_percent = block.db_percent();
-  in.book.listed_or_bonus = first_char(block.listed_or_bonus());
+  in.book.listed_or_bonus = first_char(block.listed_or_bonus_view());
   in.book.sec179_or_salvage = static_cast<float>(block.sec179_or_salvage());
   in.book.life_years = block.life_years();
   in.book.life_months = book.life_months();
@@ -64,10 +64,12 @@ ComputationInput computation_input(const records::AssetRecords& asset,
 
   in.asset.acquisition_date = asset.first.acquisition_date();
   in.asset.disposal_date = asset.first.disposal_date();
-  in.asset.property_type = first_char(asset.first.property_type());
-  in.asset.itc_option = first_char(asset.first.itc_option());
+  namespace m1 = records::master1_fields;
+  in.asset.property_type = first_char(asset.first.text_view(m1::property_type));
+  in.asset.itc_option = first_char(asset.first.text_view(m1::itc_option));
   in.asset.itc_amount = asset.first.itc_amount();
-  in.asset.mid_quarter_flag = first_char(asset.second.mid_quarter_flag());
+  in.asset.mid_quarter_flag =
+      first_char(asset.second.text_view(records::master2_fields::mid_quarter_flag));
 
   in.company.fiscal_year_end_month = company.fiscal_year_end_month();
   in.company.end_of_life_writeoff = company.end_of_life_writeoff() ? 'Y' : 'N';
@@ -77,11 +79,12 @@ ComputationInput computation_input(const records::AssetRecords& asset,
 
 SkipReason run_skip(const records::AssetRecords& asset, const records::CompanyRecord& company,
                     int book_number) {
-  const std::string type = asset.first.property_type();
+  namespace m1 = records::master1_fields;
+  const std::string_view type = asset.first.text_view(m1::property_type);
   if (type == "L" || type == "T") return SkipReason::kNotDepreciated;
-  if (asset.first.status() == "I") return SkipReason::kInactive;
+  if (asset.first.text_view(m1::status) == "I") return SkipReason::kInactive;
   const records::ConstAssetBook book = asset.book(book_of(book_number));
-  if (book.block().method_code() == "N" && company.book_kept(book_of(book_number))) {
+  if (book.block().method_code_view() == "N" && company.book_kept(book_of(book_number))) {
     return SkipReason::kNoDepreciation;
   }
   return SkipReason::kNone;

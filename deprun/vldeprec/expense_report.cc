@@ -89,7 +89,8 @@ void ExpenseReport::queue_page_heading(bool titles) {
 }
 
 void ExpenseReport::add_to_totals(ReportLine& line, bool contributed) {
-  const TotalsRules rules{company_.cents_flag() == "Y", run_.block.short_years_enabled()};
+  const TotalsRules rules{company_.text_view(records::company_fields::cents_flag) == "Y",
+                          run_.block.short_years_enabled()};
   add_asset_to_totals(totals_, line.amounts, rules, contributed);
 }
 
@@ -105,7 +106,8 @@ void ExpenseReport::print_asset_line(const ReportLine& line) {
     queue_page_eject();
     queue_page_heading(true);
   }
-  printer_.queue(printer_asset_line(line, masks_));
+  printer_asset_line(line, masks_, line_text_);
+  printer_.queue(line_text_);
   add_to_subtotals(line);
   ++printer_line_;
   totals_.grand.count += 1;

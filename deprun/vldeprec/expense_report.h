@@ -49,7 +49,7 @@ class ExpenseReport {
   // The printer page heading; with `titles` the column titles follow.
   void queue_page_heading(bool titles);
   void queue_page_eject();
-  void queue_line(std::string line) { printer_.queue(std::move(line)); }
+  void queue_line(std::string_view line) { printer_.queue(line); }
   void flush() { printer_.flush(); }
 
   // One computed asset: totals (the run becomes whole units with cents_flag "Y").
@@ -106,6 +106,7 @@ class ExpenseReport {
   ui::ColourRoles colours_;
   records::CompanyRecord company_;
   ReportPrinter printer_;
+  std::string line_text_;  // the asset line being made, its room kept for the next
   AmountMasks masks_;
   ReportTotals totals_;
   SubtotalTable subtotals_;

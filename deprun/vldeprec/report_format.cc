@@ -1,18 +1,20 @@
 #include "deprun/vldeprec/report_format.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "deprun/vldeprec/vldeprec_texts.h"
 
 namespace veldar::deprun::vldeprec {
 
 AmountMasks AmountMasks::for_cents_flag(std::string_view cents_flag) {
+  using M = ui::NumberMask;
   if (cents_flag == "N") {
-    return {"#########.##",   "########.##",     "########.##", "########",
-            "###,###,###.##", "$##########,.##", "#####",       "######.##"};
+    return {M("#########.##"),   M("########.##"),     M("########.##"), M("########"),
+            M("###,###,###.##"), M("$##########,.##"), M("#####"),       M("######.##")};
   }
-  return {" #########",     " ########",       " ########", "########",
-          "##,###,###,###", "$##########,.##", "#####",     "######.##"};
+  return {M(" #########"),     M(" ########"),       M(" ########"), M("########"),
+          M("##,###,###,###"), M("$##########,.##"), M("#####"),     M("######.##")};
 }
 
 ColumnLine& ColumnLine::put(int column, std::string_view text) {
@@ -26,9 +28,10 @@ ColumnLine& ColumnLine::put(int column, std::string_view text) {
 namespace {
 
 // The last two digits with a leading zero.
-std::string two(long v) {
+void two(long v, char* out) {
   const long d = ((v % 100) + 100) % 100;
-  return {static_cast<char>('0' + d / 10), static_cast<char>('0' + d % 10)};
+  out[0] = static_cast<char>('0' + d / 10);
+  out[1] = static_cast<char>('0' + d % 10);
 }
 
 struct Mdy {
@@ -42,19 +45,44 @@ Mdy split(double mmddyy) {
 
 }  // namespace
 
-std::string slashed_date(double mmddyy) {
+void slashed_date(double mmddyy, char* out) {
   const Mdy d = split(mmddyy);
-  return two(d.month) + "/" + two(d.day) + "/" + two(d.year);
+  two(d.month, out);
+  out[2] = '/';
+  two(d.day, out + 3);
+  out[5] = '/';
+  two(d.year, out + 6);
+}
+
+std::string slashed_date(double mmddyy) {
+  std::string out(8, ' ');
+  slashed_date(mmddyy, out.data());
+  return out;
 }
 
 std::string six_digit_date(double mmddyy) {
   const Mdy d = split(mmddyy);
-  return two(d.month) + two(d.day) + two(d.year);
+  std::string out(6, ' ');
+  two(d.month, out.data());
+  two(d.day, out.data() + 2);
+  two(d.year, out.data() + 4);
+  return out;
+}
+
+void slashed_month(int mmyy, char* out) {
+  if (mmyy <= 0) {
+    std::memcpy(out, "00/00", 5);
+    return;
+  }
+  two(mmyy / 100, out);
+  out[2] = '/';
+  two(mmyy % 100, out + 3);
 }
 
 std::string slashed_month(int mmyy) {
-  if (mmyy <= 0) return "00/00";
-  return two(mmyy / 100) + "/" + two(mmyy % 100);
+  std::string out(5, ' ');
+  slashed_month(mmyy, out.data());
+  return out;
 }
 
 std::string fitted(std::string_view text, std::size_t width) {

@@ -3,26 +3,27 @@
 // report's lines share: a line built by columns as TAB() placed the items,
 // the printed dates and the category captions.
 //
-// Numbers go through ui::format_number (one picture-mask formatter for the
-// whole suite); a value wider than its mask prints whole after a "%".
+// Numbers go through the suite's picture masks (ui::NumberMask, each read
+// once); a value wider than its mask prints whole after a "%".
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "common/records/company_record.h"
+#include "common/ui/picture_mask.h"
 
 namespace veldar::deprun::vldeprec {
 
 struct AmountMasks {
-  std::string_view printer_amount;  // asset line (but the last column), subtotal and totals rows
-  std::string_view printer_total;   // asset line, total accumulated depreciation
-  std::string_view screen_basis;
-  std::string_view screen_amount;
-  std::string_view totals_screen;
-  std::string_view screen_subtotal;
-  std::string_view count;
-  std::string_view salvage;
+  ui::NumberMask printer_amount;  // asset line (but the last column), subtotal and totals rows
+  ui::NumberMask printer_total;   // asset line, total accumulated depreciation
+  ui::NumberMask screen_basis;
+  ui::NumberMask screen_amount;
+  ui::NumberMask totals_screen;
+  ui::NumberMask screen_subtotal;
+  ui::NumberMask count;
+  ui::NumberMask salvage;
 
   // "N" shows cents; any other value prints whole units.
   static AmountMasks for_cents_flag(std::string_view cents_flag);
@@ -39,12 +40,14 @@ class ColumnLine {
   std::string text_;
 };
 
-// MM/DD/YY of a date held as MMDDYY.
+// MM/DD/YY of a date held as MMDDYY; the second form writes its 8 characters to `out`.
 std::string slashed_date(double mmddyy);
+void slashed_date(double mmddyy, char* out);
 // The six digits MMDDYY of a date.
 std::string six_digit_date(double mmddyy);
-// MM/YY of a month held as MMYY ("00/00" when none).
+// MM/YY of a month held as MMYY ("00/00" when none); the second form writes 5 characters.
 std::string slashed_month(int mmyy);
+void slashed_month(int mmyy, char* out);
 // `text` cut or padded with blanks to `width`.
 std::string fitted(std::string_view text, std::size_t width);
 

@@ -1,5 +1,8 @@
 #include "deprun/vldeprec/report_line.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "common/methods/catalogue.h"
 #include "common/records/fields.h"
 #include "common/ui/picture_mask.h"
@@ -8,7 +11,7 @@ namespace veldar::deprun::vldeprec {
 
 namespace {
 
-char first(const std::string& s) { return s.empty() ? ' ' : s[0]; }
+char first(std::string_view s) { return s.empty() ? ' ' : s[0]; }
 
 bool one_char_marker(const std::string& name) {
   return name == "TxPrf" || name == "Luxry" || name == "mACRS";
@@ -18,19 +21,24 @@ bool one_char_marker(const std::string& name) {
 
 ReportLine make_report_line(const records::AssetRecords& asset, int book,
                             const compute::ComputationResult& r, bool current_year) {
+  namespace m1 = records::master1_fields;
   const auto b = asset.book(static_cast<records::BookNumber>(book));
   const auto block = b.block();
   ReportLine line;
-  line.asset_number = asset.first.asset_number();
-  line.class_code = asset.first.class_code();
-  line.description = asset.first.description();
+  line.asset_number = asset.first.text_view(m1::asset_number);
+  line.class_code = asset.first.text_view(m1::class_code);
+  line.description = asset.first.text_view(m1::description);
   line.acquisition_date = asset.first.acquisition_date();
-  line.report_name = methods::report_name(first(block.method_code()), block.db_percent(),
-                                          first(block.listed_or_bonus()));
-  line.switch_marker = std::string(r.switch_marker, 2);
-  line.life_years = block.life_years_text();
-  line.life_months = b.life_months() == 0 ? std::string("00") : b.life_months_text();
-  line.listed_or_bonus = block.listed_or_bonus();
+  line.report_name = methods::report_name(first(block.method_code_view()), block.db_percent(),
+                                          first(block.listed_or_bonus_view()));
+  line.switch_marker.assign(r.switch_marker, 2);
+  line.life_years = block.life_years_view();
+  if (b.life_months() == 0) {
+    line.life_months = "00";
+  } else {
+    line.life_months = b.life_months_view();
+  }
+  line.listed_or_bonus = block.listed_or_bonus_view();
   line.sec179_or_salvage = block.sec179_or_salvage();
   line.basis_marker = r.basis_marker;
   line.last_dep_date = block.last_dep_date();
@@ -52,56 +60,96 @@ ReportLine make_report_line(const records::AssetRecords& asset, int book,
   return line;
 }
 
-std::string category_field(const records::AssetRecords& asset, int selection_method) {
+std::string_view category_field(const records::AssetRecords& asset, int selection_method) {
+  namespace m1 = records::master1_fields;
   switch (selection_method) {
     case 1:
-      return asset.first.class_code();
+      return asset.first.text_view(m1::class_code);
     case 2:
-      return asset.first.location_code();
+      return asset.first.text_view(m1::location_code);
     case 3:
-      return asset.first.custom_text_1();
+      return asset.first.text_view(m1::custom_text_1);
     case 5:
-      return asset.first.custom_text_2();
+      return asset.first.text_view(m1::custom_text_2);
     default:
       return "";
   }
 }
 
-std::string printer_asset_line(const ReportLine& l, const AmountMasks& m) {
-  using ui::format_number;
-  const AssetAmounts& a = l.amounts;
-  // The line is put together in place: blanks, each item at its column.
-  std::string line(120, ' ');
-  auto put = [&line](int column, std::string_view text) {
+namespace {
+
+// The printer line put together in place, each item at its column (from 1)
+// over what is there, the line growing with blanks when an item reaches past
+// its end: the TAB() placing of the report. Amounts are filled straight into
+// the line.
+class PrinterLine {
+ public:
+  explicit PrinterLine(std::string& line) : line_(line) {}
+
+  void put(int column, std::string_view text) {
     const std::size_t at = static_cast<std::size_t>(column - 1);
-    if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
-    line.replace(at, text.size(), text);
-  };
-  put(1, std::string_view(l.asset_number).substr(0, 5));
-  put(6, std::string_view(&l.disposal_marker, 1));
-  put(7, std::string_view(l.description).substr(0, 9));
-  put(17, slashed_date(l.acquisition_date));
-  put(26, format_number(m.printer_amount, a.cost));
-  put(39, l.report_name);
+    if (line_.size() < at + text.size()) line_.resize(at + text.size(), ' ');
+    std::memcpy(line_.data() + at, text.data(), text.size());
+  }
+
+  void put(int column, char c) { put(column, std::string_view(&c, 1)); }
+
+  // The amount is filled in after the end and moved to its column.
+  void put(int column, const ui::NumberMask& mask, double value) {
+    const std::size_t at = static_cast<std::size_t>(column - 1);
+    if (line_.size() < at) line_.resize(at, ' ');
+    const std::size_t end = line_.size();
+    mask.append(line_, value);
+    if (at == end) return;
+    const std::size_t length = line_.size() - end;
+    std::memmove(line_.data() + at, line_.data() + end, length);
+    line_.resize(std::max(end, at + length));
+  }
+
+ private:
+  std::string& line_;
+};
+
+}  // namespace
+
+void printer_asset_line(const ReportLine& l, const AmountMasks& m, std::string& line) {
+  const AssetAmounts& a = l.amounts;
+  line.assign(120, ' ');
+  PrinterLine p(line);
+  p.put(1, std::string_view(l.asset_number).substr(0, 5));
+  p.put(6, l.disposal_marker);
+  p.put(7, std::string_view(l.description).substr(0, 9));
+  char date[8];
+  slashed_date(l.acquisition_date, date);
+  p.put(17, std::string_view(date, 8));
+  p.put(26, m.printer_amount, a.cost);
+  p.put(39, l.report_name);
   if (l.switch_marker != "  ") {
     if (l.report_name.size() < 5) {
-      put(43, l.switch_marker);
+      p.put(43, l.switch_marker);
     } else {
-      put(44, one_char_marker(l.report_name) ? std::string_view("*") : l.switch_marker);
+      p.put(44, one_char_marker(l.report_name) ? std::string_view("*") : l.switch_marker);
     }
   }
-  put(45, l.life_years);
-  put(48, l.life_months);
-  put(51, l.listed_or_bonus);
-  put(53, format_number(m.salvage, l.sec179_or_salvage));
-  put(63, format_number(m.printer_amount, a.basis));
-  put(75, std::string_view(&l.basis_marker, 1));
-  put(76, slashed_month(l.last_dep_date));
-  put(82, format_number(m.printer_amount, a.prior));
-  put(95, format_number(m.printer_amount, a.run));
-  put(108, format_number(m.printer_amount, a.ytd));
-  if (l.under_depreciation_marker == '*') put(120, "*");
-  put(121, format_number(m.printer_total, a.total));
+  p.put(45, l.life_years);
+  p.put(48, l.life_months);
+  p.put(51, l.listed_or_bonus);
+  p.put(53, m.salvage, l.sec179_or_salvage);
+  p.put(63, m.printer_amount, a.basis);
+  p.put(75, l.basis_marker);
+  char month[5];
+  slashed_month(l.last_dep_date, month);
+  p.put(76, std::string_view(month, 5));
+  p.put(82, m.printer_amount, a.prior);
+  p.put(95, m.printer_amount, a.run);
+  p.put(108, m.printer_amount, a.ytd);
+  if (l.under_depreciation_marker == '*') p.put(120, '*');
+  p.put(121, m.printer_total, a.total);
+}
+
+std::string printer_asset_line(const ReportLine& l, const AmountMasks& m) {
+  std::string line;
+  printer_asset_line(l, m, line);
   return line;
 }
 

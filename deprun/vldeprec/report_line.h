@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/records/master_records.h"
 #include "deprun/compute/computation_result.h"
@@ -39,8 +40,11 @@ ReportLine make_report_line(const records::AssetRecords& asset, int book,
 
 // The asset's subtotal category for selection method 1, 2, 3 or 5 (class,
 // location, ten-position or twenty-position user field); "" for the others.
-std::string category_field(const records::AssetRecords& asset, int selection_method);
+// The text is the record's own, valid while the record is.
+std::string_view category_field(const records::AssetRecords& asset, int selection_method);
 
+// The printer line into `out` (what it held replaced, its room reused).
+void printer_asset_line(const ReportLine& line, const AmountMasks& masks, std::string& out);
 std::string printer_asset_line(const ReportLine& line, const AmountMasks& masks);
 std::string screen_asset_line(const ReportLine& line, const AmountMasks& masks);
 

@@ -4,11 +4,16 @@
 // the user's key printing resumes exactly at the line that failed: nothing
 // is lost and nothing printed twice. Lines go out with CR LF; a control
 // sequence is sent as a line of its own.
+//
+// A report of a whole register sends a line for every asset: the texts of
+// lines sent are kept for the lines to come, so queueing copies into room
+// that is already there.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/platform/machine.h"
 
@@ -18,18 +23,21 @@ class ReportPrinter {
  public:
   explicit ReportPrinter(platform::Printer& printer) : printer_(printer) {}
 
-  void queue(std::string line) { pending_.push_back(std::move(line)); }
+  void queue(std::string_view line) { pending_.push_back(with_line_end(line)); }
   // Lines to go out before everything still queued (the recovery after an error).
-  void queue_first(std::string line) { pending_.push_front(std::move(line)); }
+  void queue_first(std::string_view line) { pending_.push_front(with_line_end(line)); }
   // Sends the queued lines; DosError from the printer leaves the rest queued.
   void flush();
   bool pending() const { return !pending_.empty(); }
-  void discard() { pending_.clear(); }
+  void discard();
 
  private:
+  // The line and its CR LF, in the room of a line already sent.
+  std::string with_line_end(std::string_view line);
+
   platform::Printer& printer_;
-  std::deque<std::string> pending_;
-  std::string buffer_;
+  std::deque<std::string> pending_;  // each with its CR LF
+  std::vector<std::string> sent_;    // lines whose room is used again
 };
 
 }  // namespace veldar::deprun::vldeprec

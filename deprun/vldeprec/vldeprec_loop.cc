@@ -64,16 +64,19 @@ void Vldeprec::next_record() {
 }
 
 bool Vldeprec::selected(const records::AssetRecords& asset) const {
+  namespace m1 = records::master1_fields;
   switch (run_.selection_method) {
     case 1:
-      return blank(run_.select_class) || run_.select_class == asset.first.class_code();
+      return blank(run_.select_class) || run_.select_class == asset.first.text_view(m1::class_code);
     case 2:
-      return blank(run_.select_location) || run_.select_location == asset.first.location_code();
+      return blank(run_.select_location) ||
+             run_.select_location == asset.first.text_view(m1::location_code);
     case 3:
-      return blank(run_.select_ten_field) || run_.select_ten_field == asset.first.custom_text_1();
+      return blank(run_.select_ten_field) ||
+             run_.select_ten_field == asset.first.text_view(m1::custom_text_1);
     case 5:
       return blank(run_.select_twenty_field) ||
-             run_.select_twenty_field == asset.first.custom_text_2();
+             run_.select_twenty_field == asset.first.text_view(m1::custom_text_2);
     default:
       return true;
   }
@@ -93,7 +96,7 @@ int Vldeprec::last_year_end(const records::AssetRecords& asset,
 void Vldeprec::read_record() {
   // The record is read again when recovery resumes here, not skipped.
   set_restart(rp::kNextRecord, Step::kReadRecord);
-  asset_ = masters_->read(record_);
+  masters_->read(record_, asset_);
   step_ = Step::kNextRecord;
   // 14, 15, 16.
   if (!selected(asset_)) return;
