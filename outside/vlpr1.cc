@@ -54,10 +54,10 @@ platform::HandOver Vlpr1::run() {
       return platform::HandOver::start(std::string(texts::kMainMenu), texts::kMainMenuDiskette,
                                        handed_on(shared_, 3).values());
     }
-    const std::optional<SequenceParameters> parameters = ask_projection();
+    const std::optional<records::SequenceParameters> parameters = ask_projection();
     if (!parameters) continue;
     try {
-      write_sequence_file(pc_.files(), *parameters);
+      records::write_sequence_file(pc_.files(), *parameters);
     } catch (const platform::DosError& e) {
       show_menu_error(pc_, colours_, block_, e.number(), texts::kReturnTo);
       continue;
@@ -67,7 +67,7 @@ platform::HandOver Vlpr1::run() {
   }
 }
 
-std::optional<SequenceParameters> Vlpr1::ask_projection() {
+std::optional<records::SequenceParameters> Vlpr1::ask_projection() {
   std::string caption_1(texts::kUserField1);
   std::string caption_3(texts::kUserField3);
   if (const auto company = peek_company(pc_, block_)) {
@@ -82,9 +82,9 @@ std::optional<SequenceParameters> Vlpr1::ask_projection() {
   const char kind_key = run_menu(pc_, colours_, texts::kKindPage, captions);
   if (kind_key == kMenuEscape) return std::nullopt;
 
-  SequenceParameters p;
+  records::SequenceParameters p;
   p.selection_kind = kind_key - '0';
-  const int width = selection_width(p.selection_kind);
+  const int width = records::selection_width(p.selection_kind);
   platform::Screen& s = pc_.screen();
   if (width > 0) {
     std::string_view what = texts::kLocationCode;

@@ -13,9 +13,9 @@
 #include "common/platform/machine.h"
 #include "common/platform/program.h"
 #include "common/records/hand_off_block.h"
+#include "common/records/sequence_file.h"
 #include "common/records/shared_variables.h"
 #include "common/ui/colours.h"
-#include "outside/sequence_file.h"
 
 namespace veldar::outside {
 
@@ -28,7 +28,7 @@ class Vlpr1 : public platform::Program {
 
  private:
   // The projection's parameters, or nothing after ESC.
-  std::optional<SequenceParameters> ask_projection();
+  std::optional<records::SequenceParameters> ask_projection();
 
   platform::Machine& pc_;
   records::SharedVariables shared_;

@@ -2,46 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "common/records/sequence_file.h"
 #include "outside/menu_test_support.h"
-#include "outside/sequence_file.h"
 #include "outside/vlpr1_texts.h"
 
 namespace veldar::outside {
 namespace {
 
 using Vlpr1Test = MenuTest;
-
-TEST(SequenceFileTest, WrittenAsWriteHashPutsIt) {
-  EXPECT_EQ(sequence_line({1, 1, "", "D"}), "1,1,\"\",\"D\"\r\n");
-  EXPECT_EQ(sequence_line({1, 3, "PLANT ", "P"}), "1,3,\"PLANT \",\"P\"\r\n");
-  EXPECT_EQ(sequence_line({1, 4, "00102", "B"}), "1,4,\"00102\",\"B\"\r\n");
-}
-
-TEST(SequenceFileTest, ReadAsInputHashReadsIt) {
-  struct Case {
-    std::string line;
-    SequenceParameters read;
-  };
-  const Case cases[] = {
-      {"1,3,\"PLANT \",\"P\"\r\n", {1, 3, "PLANT ", "P"}},
-      // Blanks before an item are skipped; inside quotes they stay.
-      {" 1 , 6 ,  \" ACME     \" , \"B\"", {1, 6, " ACME     ", "B"}},
-      // An unquoted text ends at the comma and loses its trailing blanks.
-      {"1,5,T   ,D", {1, 5, "T", "D"}},
-      // Missing items read as 0 and "".
-      {"2,4", {2, 4, "", ""}},
-      {"", {0, 0, "", ""}},
-      {"x,7,\"A,B\",P", {0, 7, "A,B", "P"}},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(parse_sequence_line(c.line), c.read) << c.line;
-  }
-}
-
-TEST(SequenceFileTest, SelectionWidthsAreTheAssetFields) {
-  const int widths[] = {0, 10, 6, 5, 1, 10};
-  for (int kind = 1; kind <= 6; ++kind) EXPECT_EQ(selection_width(kind), widths[kind - 1]);
-}
 
 struct ProjectionCase {
   const char* name;
@@ -61,8 +29,8 @@ TEST_P(Vlpr1ProjectionTest, WritesSequenceVldAndStartsTheProjection) {
   EXPECT_EQ(h.shared_variables[0], shared().get(1));
   EXPECT_EQ(read_file(root / "a" / "SEQUENCE.VLD"), GetParam().line);
   // Read back as the projection reads it.
-  const SequenceParameters p = read_sequence_file(pc.files());
-  EXPECT_EQ(sequence_line(p), GetParam().line);
+  const records::SequenceParameters p = records::read_sequence_file(pc.files());
+  EXPECT_EQ(records::sequence_line(p), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@
 
 #include "common/platform/machine.h"
 
-namespace veldar::outside {
+namespace veldar::records {
 
 inline constexpr char kSequenceFileName[] = "SEQUENCE.VLD";
 
@@ -44,4 +44,4 @@ SequenceParameters parse_sequence_line(std::string_view line);
 void write_sequence_file(platform::DosFiles& files, const SequenceParameters& p);
 SequenceParameters read_sequence_file(platform::DosFiles& files);
 
-}  // namespace veldar::outside
+}  // namespace veldar::records

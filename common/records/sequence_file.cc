@@ -1,14 +1,14 @@
-#include "outside/sequence_file.h"
+#include "common/records/sequence_file.h"
 
 #include <vector>
 
 #include "common/records/layout.h"
 
-namespace veldar::outside {
+namespace veldar::records {
 
 namespace {
 
-namespace m = records::layout::master1;
+namespace m = layout::master1;
 
 // INPUT #'s items of one line.
 std::vector<std::string> input_items(std::string_view line) {
@@ -92,4 +92,4 @@ SequenceParameters read_sequence_file(platform::DosFiles& files) {
   return parse_sequence_line(line);
 }
 
-}  // namespace veldar::outside
+}  // namespace veldar::records
