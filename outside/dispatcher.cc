@@ -7,6 +7,7 @@
 #include "deprun/vlprec/vlprec.h"
 #include "disposal/vldisp.h"
 #include "outside/not_built.h"
+#include "projection/vllife/vllife.h"
 #include "quarterly/vlprqtr.h"
 #include "utilities/vlutily.h"
 
@@ -43,6 +44,8 @@ ProgramRegistry suite_programs() {
                 deprun::vlprec::vlprec_diskette_prompt, 19});
   registry.add({deprun::vldeprec::kVldeprecName, deprun::vldeprec::make_vldeprec,
                 deprun::vldeprec::vldeprec_diskette_prompt, 19});
+  registry.add({projection::vllife::kVllifeName, projection::vllife::make_vllife,
+                projection::vllife::vllife_diskette_prompt, 3});
   registry.add(
       {quarterly::kVlprqtrName, quarterly::make_vlprqtr, quarterly::vlprqtr_diskette_prompt, 3});
   registry.add({utilities::kVlutilyName, utilities::make_vlutily,

@@ -7,6 +7,7 @@
 // programs) before anything is read.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,11 @@ class MasterFiles {
 
   // The number of records in MASTER1.VLD: the end of the sequential walk.
   std::uint32_t record_count() const { return first_->record_count(); }
+  // The number of pairs both files hold: where a walk that stops at the end
+  // of either file ends.
+  std::uint32_t pair_count() const {
+    return std::min(first_->record_count(), second_->record_count());
+  }
 
   // Reads the pair under `record_number`. Raises DosError past the end of
   // MASTER1; a MASTER2 shorter than MASTER1 reads as zero bytes there.

@@ -18,9 +18,15 @@
 namespace veldar::projection::compute {
 
 struct ListedYears {
-  int rows = 0;                   // years 1..rows are listed
+  int rows = 0;                     // years 1..rows are listed
   std::array<int, 5> last_shown{};  // per slot: the last listed year with a shown cell
 };
+
+// Whether the cell of a kept book's year is shown: a total of at least
+// 0.10, or year 1.
+inline bool cell_shown(const BookProjection& book, int year) {
+  return book.total(year) >= 0.10 || year == 1;
+}
 
 // `slots`: the asset's BookProjections in slot order (at most five are read).
 ListedYears listed_years(const std::vector<BookProjection>& slots);

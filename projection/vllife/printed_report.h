@@ -1,0 +1,83 @@
+// The printed projection report: page headings, column headings, the block
+// of each asset with its book slots, the yearly rows and the end of each
+// asset, with the page number and the printer line counter that place them.
+//
+// The counter starts at 99 (the first page, which gets no page eject); a
+// page heading sets it to 8 with its column headings. An asset starting
+// below line 35 shares the page, under its own column headings; otherwise
+// it starts a new page. A row whose line would pass 59 goes to a new page
+// under the page heading and the asset block again, so no row is divided
+// between pages. After an asset the counter is set to 70 above line 50, so
+// the next asset starts a new page.
+//
+// An asset whose last row passes line 59 leaves its page as it is and the
+// next asset opens the new page: printing the page heading at once, as the
+// line test at the end of an asset asks, would give the next asset's column
+// headings twice on that page, and the last asset of a run a page holding
+// only a heading.
+//
+// Lines are built completely before any is sent, then go out one at a time
+// (CR LF each), every one leaving the queue only once the printer took it:
+// a printer that stops in the middle of a page raises its DosError, and
+// sending again after the user's answer goes on at the line that failed.
+// A control sequence is sent as the bytes of the hand-off block, without a
+// line end; the page eject of a page heading ends the line it is printed on.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/platform/machine.h"
+#include "common/records/hand_off_block.h"
+#include "projection/vllife/report_layout.h"
+
+namespace veldar::projection::vllife {
+
+class PrintedReport {
+ public:
+  static constexpr int kFirstPage = 99;
+  static constexpr int kSharePageBelow = 35;
+  static constexpr int kLastRowLine = 59;
+  static constexpr int kNewPageAbove = 50;
+  static constexpr int kNewPage = 70;
+
+  explicit PrintedReport(const records::HandOffBlock& block) : block_(block) {}
+
+  // The first diskette's start: page 0, line counter 99.
+  void reset();
+  // The condensed-print sequence when the hand-off block switches it on.
+  void queue_start();
+  // The printed listing of one asset.
+  void queue_asset(const AssetListing& asset, const Headings& headings);
+  // The page eject and, for printer kind "12", the long condensed-off sequence.
+  void queue_end();
+
+  enum class Sent { kAll, kStopped };
+  // Sends the queue. Before each piece `stop` may end the sending (F10):
+  // what is left of the asset is dropped.
+  Sent send(platform::Printer& printer, const std::function<bool()>& stop);
+  bool pending() const { return !queue_.empty(); }
+  void discard();
+
+  int line_counter() const { return line_counter_; }
+  void set_line_counter(int line) { line_counter_ = line; }
+  int page() const { return page_; }
+
+ private:
+  void at(int column, std::string_view text);
+  void end_line();
+  void raw(std::string_view bytes);
+  void page_heading(const Headings& h);
+  void column_headings(const Headings& h);
+  void asset_block(const AssetListing& a);
+
+  records::HandOffBlock block_;
+  int line_counter_ = kFirstPage;
+  int page_ = 0;
+  std::string line_;  // the line being built, not yet ended
+  std::deque<std::string> queue_;
+};
+
+}  // namespace veldar::projection::vllife

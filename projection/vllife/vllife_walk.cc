@@ -1,0 +1,141 @@
+// VLLIFE steps 13-18: the record walk, the listing of each projected asset,
+// further data diskettes and the end of the report.
+#include <string>
+
+#include "common/ui/frame.h"
+#include "common/ui/prompts.h"
+#include "projection/compute/project_asset.h"
+#include "projection/compute/record_adapter.h"
+#include "projection/vllife/run_keys.h"
+#include "projection/vllife/vllife.h"
+#include "projection/vllife/vllife_texts.h"
+
+namespace veldar::projection::vllife {
+
+void Vllife::next_record() {
+  // 13. What is still queued for the printer (the report's start) goes out
+  // first; then F1 / F10, and the calculating line.
+  printed_.send(pc_.printer(), {});
+  if (abort_requested(pc_, colours_)) {
+    step_ = Step::kFurtherDiskette;
+    return;
+  }
+  auto& screen = pc_.screen();
+  ui::blank(screen, colours_, 24, 1, texts::kCalculatingRowBlanks);
+  screen.print(texts::kCalculating.row, texts::kCalculating.column,
+               std::string(texts::kCalculatingBlanks, ' ') + std::string(texts::kCalculating.text),
+               colours_.warning_attribute());
+  step_ = Step::kReadRecord;
+}
+
+void Vllife::read_record() {
+  // 13-15. The next record pair, the selection and the skips; a pair that
+  // fails to read is read again after the error display.
+  switch (walk_->step(*masters_)) {
+    case AssetWalk::Next::kEnd:
+      step_ = Step::kFurtherDiskette;
+      return;
+    case AssetWalk::Next::kPassed:
+      step_ = Step::kNextRecord;
+      return;
+    case AssetWalk::Next::kAsset:
+      break;
+  }
+  step_ = Step::kNextRecord;
+  const records::AssetRecords& asset = walk_->asset();
+  const compute::ProjectionTables tables{*rate_tables_, user_tables_};
+  const compute::AssetProjection projection =
+      compute::project_asset(compute::asset_input(asset, company_), settings_, tables);
+  if (projection.left_out) return;
+  listing_ = make_listing(asset, projection.books, company_, years_);
+  headings_ = make_headings(company_, walk_->title(), mid_quarter_, pc_.clock().now());
+  stage_ = Stage::kHeading;
+  heading_covered_ = false;
+  step_ = Step::kAsset;
+}
+
+void Vllife::list_asset() {
+  // 15. The printed listing first, then the screen's; each stage once, so a
+  // printer error resumes the sending at the line that failed.
+  for (;;) {
+    switch (stage_) {
+      case Stage::kHeading:
+        stage_ = prints() ? Stage::kPrinted : Stage::kScreen;
+        if (shows() && screen_.heading_due()) screen_.show_heading(listing_, headings_);
+        break;
+      case Stage::kPrinted:
+        printed_.queue_asset(listing_, headings_);
+        stage_ = Stage::kSending;
+        break;
+      case Stage::kSending: {
+        const PrintedReport::Sent sent =
+            printed_.send(pc_.printer(), [this] { return abort_requested(pc_, colours_); });
+        if (sent == PrintedReport::Sent::kStopped) {
+          stage_ = Stage::kDone;
+          step_ = Step::kFurtherDiskette;
+          return;
+        }
+        stage_ = shows() ? Stage::kScreen : Stage::kDone;
+        break;
+      }
+      case Stage::kScreen:
+        stage_ = Stage::kDone;
+        if (heading_covered_) {
+          heading_covered_ = false;
+          screen_.show_heading(listing_, headings_);
+        }
+        if (screen_.list(listing_, headings_) == ScreenListing::Outcome::kAbort) {
+          step_ = Step::kFurtherDiskette;
+          return;
+        }
+        break;
+      case Stage::kDone:
+        step_ = Step::kNextRecord;
+        return;
+    }
+  }
+}
+
+void Vllife::further_diskette_question() {
+  // 16.
+  auto& screen = pc_.screen();
+  ui::draw_frame(screen, colours_, ui::kStandardFrame);
+  screen.print(texts::kAnotherDiskette.row, texts::kAnotherDiskette.column,
+               texts::kAnotherDiskette.text, colours_.highlight_attribute());
+  screen.print(texts::kAnswerYOrN.row, texts::kAnswerYOrN.column, texts::kAnswerYOrN.text,
+               colours_.normal_attribute());
+  screen.refresh();
+  for (;;) {
+    // F10 here leaves nothing: the question is where it leads.
+    const std::optional<platform::Key> key = wait_key_or_abort(pc_, colours_);
+    if (!key) continue;
+    if (key->is('Y') || key->is('y')) {
+      screen_.force_heading();
+      further_diskette_ = true;
+      // The company directory is left on the diskette that is taken out.
+      close_files();
+      directory_.leave();
+      step_ = Step::kDataDiskette;
+      return;
+    }
+    if (key->is('N') || key->is('n') || *key == platform::keys::kEscape) {
+      step_ = Step::kEndReport;
+      return;
+    }
+    ui::sound(pc_.speaker(), texts::kRefused);
+  }
+}
+
+void Vllife::end_report() {
+  // 17. A run to the screen alone sends nothing to the printer.
+  if (!end_queued_) {
+    end_queued_ = true;
+    if (prints()) printed_.queue_end();
+  }
+  printed_.send(pc_.printer(), {});
+  close_files();
+  directory_.leave();
+  step_ = Step::kHandOver;
+}
+
+}  // namespace veldar::projection::vllife
