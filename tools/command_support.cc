@@ -1,6 +1,7 @@
 #include "tools/command_support.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "common/platform/posix_record_file.h"
@@ -20,6 +21,11 @@ methods::UserRateTables load_user_tables(const std::string& file,
   }
   methods::UserRateTables tables(lengths);
   if (!file.empty() && tables.any_defined()) {
+    // Opening a record file creates it: a name that is not there must not
+    // leave an empty file behind.
+    if (!std::filesystem::is_regular_file(file)) {
+      throw std::runtime_error(file + ": no such VLDRIVE1.VLD");
+    }
     auto records = platform::PosixRecordFile::open(file, methods::kVldrive1RecordLength);
     if (tables.read_rates(*records) == methods::UserRateTables::ReadResult::file_empty) {
       throw std::runtime_error(file + ": VLDRIVE1.VLD holds no record");

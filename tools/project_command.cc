@@ -1,49 +1,135 @@
-// `veldar project DIR [--mid-quarter] [--install DIR]`: VLLIFE's projection
-// of every asset of a data diskette, as JSON lines, writing nothing.
+// `veldar project DIR [--mid-quarter] [--select all|ten|location|asset|class|
+// text3=VALUE] [--report FILE] [--install DIR] [--user-tables F]`: VLLIFE's
+// projection of the assets of a data diskette, writing nothing to it.
 //
-// The walk reads the register in record order and leaves out what VLLIFE's
-// walk leaves out (status "I", property types "L" and "T"). Each asset it
-// reaches gives one line: `asset_number`, `first_year` (the fiscal year of
-// acquisition, a full year: the two-digit year read through the century
-// window of --install's INSTALL.CFG, or the default window) and `books`, one
-// entry per kept book in book order with `book`, `abbreviation`, `basis` and
-// `totals`, the cumulative totals of the years the report lists (year
-// first_year + i - 1 at index i - 1); an asset
-// the projection leaves out gives `"left_out": true` instead of books. User
-// rate tables are read when --user-tables names a VLDRIVE1.VLD and
-// --rate-table-slots gives their lengths (the hand-off block's 72 digits).
+// Both forms walk the register as VLLIFE walks it (projection/vllife's
+// AssetWalk): the selection, the kind-4 single asset, and the assets passed
+// over (status "I", property types "L" and "T").
+//
+// Without --report: JSON lines, one per asset the walk reaches, with
+// `asset_number`, `first_year` (the fiscal year of acquisition, a full year:
+// the two-digit year read through the century window of --install's
+// INSTALL.CFG, or the default window) and `books`, one entry per kept book
+// in book order with `book`, `abbreviation`, `basis` and `totals`, the
+// cumulative totals of the years the report lists (year first_year + i - 1
+// at index i - 1); an asset the projection leaves out gives
+// `"left_out": true` instead of books. Amounts are rounded to the
+// cents the report shows (6262.9, never 6262.900000000001).
+//
+// With --report FILE: the printed report (output code "P") of VLLIFE itself,
+// run on a scripted machine: DIR is the data diskette in drive B, a scratch
+// program diskette in drive A holds the SEQUENCE.VLD the reporting menu
+// would write (and VLDRIVE1.VLD when --user-tables names one), the
+// mid-quarter question is answered by --mid-quarter, no further data
+// diskette is added. Any failure that would show the program's error
+// display ends the command with a message and a non-zero exit status.
+//
+// User rate tables: their lengths come from --rate-table-slots (the
+// hand-off block's 72 digits) or else from the installation's INSTALL.CFG.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/methods/rate_tables.h"
 #include "common/methods/user_rate_tables.h"
-#include "common/platform/posix_record_file.h"
+#include "common/platform/scripted_machine.h"
+#include "common/platform/system_clock.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
+#include "common/records/sequence_file.h"
+#include "common/records/shared_variables.h"
+#include "outside/installation.h"
 #include "projection/compute/listed_years.h"
 #include "projection/compute/project_asset.h"
 #include "projection/compute/record_adapter.h"
+#include "projection/vllife/asset_walk.h"
+#include "projection/vllife/report_layout.h"
+#include "projection/vllife/vllife.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/report_file_machine.h"
 
 namespace veldar::tools {
 namespace {
 
+namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using projection::vllife::Selection;
 
 struct ProjectOptions {
   std::string folder;
   bool mid_quarter = false;
+  std::string select;
+  std::string report;
+  std::string install;
   std::string user_tables;
   std::string rate_table_slots;
-  std::string install;
 };
+
+// The selection of SEQUENCE.VLD from "all" or "KIND=VALUE", the value
+// padded to its field's width as the reporting menu pads it.
+Selection selection_of(const std::string& select) {
+  if (select.empty() || select == "all") return {1, ""};
+  const std::size_t eq = select.find('=');
+  if (eq == std::string::npos) {
+    throw std::runtime_error("--select " + select + ": expected all or KIND=VALUE");
+  }
+  const std::string kind = select.substr(0, eq);
+  std::string value = select.substr(eq + 1);
+  int number = 0;
+  if (kind == "ten") number = 2;
+  if (kind == "location") number = 3;
+  if (kind == "asset") number = 4;
+  if (kind == "class") number = 5;
+  if (kind == "text3") number = 6;
+  if (number == 0) {
+    throw std::runtime_error("--select " + select +
+                             ": KIND is ten, location, asset, class or text3 (or all)");
+  }
+  if (value.find('"') != std::string::npos) {
+    throw std::runtime_error("--select " + select + ": a value cannot hold a double quote");
+  }
+  const auto width = static_cast<std::size_t>(records::selection_width(number));
+  if (number == 4) {
+    if (value.empty() || value.size() > width ||
+        value.find_first_not_of("0123456789") != std::string::npos) {
+      throw std::runtime_error("--select " + select + ": an asset number of up to 5 digits");
+    }
+    return {number, std::string(width - value.size(), '0') + value};
+  }
+  if (value.size() > width) {
+    throw std::runtime_error("--select " + select + ": longer than " + std::to_string(width) +
+                             " characters");
+  }
+  value.resize(width, ' ');
+  return {number, value};
+}
+
+outside::Installation installation_of(const ProjectOptions& o) {
+  return o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
+}
+
+// The 72 digits of the user tables' lengths; none without a tables file,
+// as a program diskette without VLDRIVE1.VLD defines no table it can read.
+std::string rate_table_slots(const ProjectOptions& o, const outside::Installation& settings) {
+  if (o.user_tables.empty()) return std::string();
+  if (!o.rate_table_slots.empty()) return o.rate_table_slots;
+  return settings.hand_off_block().item(59, 72);
+}
+
+// ------------------------------------------------------------ JSON lines
 
 Json asset_line(const records::AssetRecords& asset,
                 const projection::compute::AssetProjection& result) {
+  using projection::vllife::shown_cents;
   Json line = Json::object();
   line["asset_number"] = trimmed(asset.first.asset_number());
   if (result.left_out) {
@@ -56,11 +142,13 @@ Json asset_line(const records::AssetRecords& asset,
   for (std::size_t slot = 0; slot < result.books.size(); ++slot) {
     const projection::compute::BookProjection& book = result.books[slot];
     Json totals = Json::array();
-    for (int year = 1; year <= listed.last_shown[slot]; ++year) totals.push_back(book.total(year));
+    for (int year = 1; year <= listed.last_shown[slot]; ++year) {
+      totals.push_back(shown_cents(book.total(year)));
+    }
     Json entry = Json::object();
     entry["book"] = book.book;
     entry["abbreviation"] = book.abbreviation;
-    entry["basis"] = book.basis;
+    entry["basis"] = shown_cents(book.basis);
     entry["totals"] = totals;
     books.push_back(entry);
   }
@@ -68,21 +156,116 @@ Json asset_line(const records::AssetRecords& asset,
   return line;
 }
 
-void project(const ProjectOptions& o) {
+void project_lines(const ProjectOptions& o) {
+  const Selection selection = selection_of(o.select);
+  const outside::Installation settings = installation_of(o);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_projection();
-  const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);
+  const methods::UserRateTables user =
+      load_user_tables(o.user_tables, rate_table_slots(o, settings));
   const projection::compute::ProjectionTables tables{built_in, user};
-  const projection::compute::ProjectionSettings settings =
+  const projection::compute::ProjectionSettings projection_settings =
       projection::compute::projection_settings(company, o.mid_quarter, century_window(o.install));
-  for (std::uint32_t n = 1;; ++n) {
-    const auto asset = masters.read_if_present(n);
-    if (!asset) break;
-    if (projection::compute::walk_skips(asset->first)) continue;
+  projection::vllife::AssetWalk walk(selection, company);
+  walk.start_diskette(company, masters.pair_count());
+  for (;;) {
+    const projection::vllife::AssetWalk::Next next = walk.step(masters);
+    if (next == projection::vllife::AssetWalk::Next::kEnd) break;
+    if (next == projection::vllife::AssetWalk::Next::kPassed) continue;
     const projection::compute::AssetProjection result = projection::compute::project_asset(
-        projection::compute::asset_input(*asset, company), settings, tables);
-    std::cout << asset_line(*asset, result).dump() << "\n";
+        projection::compute::asset_input(walk.asset(), company), projection_settings, tables);
+    std::cout << asset_line(walk.asset(), result).dump() << "\n";
+  }
+}
+
+// ---------------------------------------------------------- the report
+
+// The program diskette of the run: a folder of its own, removed at the end.
+class ScratchDiskette {
+ public:
+  ScratchDiskette() {
+    static std::atomic<int> serial{0};
+    folder_ = fs::temp_directory_path() /
+              ("veldar-project-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+  }
+  ~ScratchDiskette() {
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  ScratchDiskette(const ScratchDiskette&) = delete;
+  ScratchDiskette& operator=(const ScratchDiskette&) = delete;
+  const fs::path& folder() const { return folder_; }
+
+ private:
+  fs::path folder_;
+};
+
+void project_report(const ProjectOptions& o) {
+  const Selection selection = selection_of(o.select);
+  const std::string company_path =
+      records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
+  if (!company.converted()) {
+    throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
+                             "\": the data diskette is not converted");
+  }
+  outside::Installation settings = installation_of(o);
+  const std::string slots = rate_table_slots(o, settings);
+  // Checks the tables file before the run, which would ask for it forever.
+  load_user_tables(o.user_tables, slots);
+  settings.data_drive = "B:";
+  settings.data_directory.clear();
+  settings.fixed_disk_flag = "Y";
+  if (settings.page_eject_sequence.empty()) settings.page_eject_sequence = "\f";
+  for (int k = 1; k <= records::HandOffBlock::kRateTableSlots; ++k) {
+    const std::size_t at = 2 * static_cast<std::size_t>(k - 1);
+    settings.rate_table_lengths[k - 1] =
+        at >= slots.size() ? 0 : static_cast<int>(records::basic_val(slots.substr(at, 2)));
+  }
+
+  const ScratchDiskette programs;
+  {
+    std::ofstream sequence(programs.folder() / records::kSequenceFileName, std::ios::binary);
+    sequence << records::sequence_line({1, selection.kind, selection.value, "P"});
+    if (!sequence) throw std::runtime_error("the run's SEQUENCE.VLD cannot be written");
+  }
+  if (!o.user_tables.empty()) {
+    fs::copy_file(o.user_tables, programs.folder() / "VLDRIVE1.VLD",
+                  fs::copy_options::overwrite_existing);
+  }
+
+  // The report is dated as a run at the terminal would date it: today.
+  platform::ScriptedMachine::Options machine_options;
+  machine_options.start = platform::SystemClock().now();
+  machine_options.century_pivot = settings.century_pivot;
+  platform::ScriptedMachine pc(machine_options);
+  pc.map_drive('A', programs.folder());
+  pc.map_drive('B', o.folder);
+  pc.keys(o.mid_quarter ? "Y" : "N").keys("N");
+
+  ReportFileMachine machine(pc, o.report);
+  projection::vllife::Vllife program(
+      machine,
+      records::SharedVariables(records::SharedVariables::kShortCount, settings.hand_off_block()),
+      projection::vllife::VllifeOptions{.stop_on_error = true});
+  platform::HandOver next;
+  try {
+    next = program.run();
+  } catch (const platform::ScriptExhausted&) {
+    throw std::runtime_error("the run asked for more answers than a batch run gives");
+  }
+  machine.finish();
+  if (program.failure()) {
+    throw std::runtime_error("VLLIFE stopped with error " +
+                             std::to_string(program.failure()->error_number) + " at step " +
+                             std::to_string(program.failure()->current_step) + " (data in " +
+                             o.folder + ")");
+  }
+  if (next.target != "VLPR1") {
+    throw std::runtime_error("VLLIFE ended at " + next.target + " instead of the report");
   }
 }
 
@@ -90,16 +273,27 @@ void project(const ProjectOptions& o) {
 
 void add_project_command(CLI::App& app) {
   auto options = std::make_shared<ProjectOptions>();
-  CLI::App* p =
-      app.add_subcommand("project", "VLLIFE's projection of every kept book, as JSON lines");
+  CLI::App* p = app.add_subcommand(
+      "project", "VLLIFE's projection of every kept book: JSON lines, or its printed report");
   p->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   p->add_flag("--mid-quarter", options->mid_quarter, "Answer Y to the mid-quarter question");
+  p->add_option("--select", options->select,
+                "all, ten=T, location=L, asset=N, class=C or text3=T (default: all)");
+  p->add_option("--report", options->report,
+                "File the printed report goes to, instead of JSON lines");
+  p->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the printer settings and the "
+                "user tables' lengths");
   p->add_option("--user-tables", options->user_tables, "VLDRIVE1.VLD holding the user rate tables");
   p->add_option("--rate-table-slots", options->rate_table_slots,
                 "Lengths of user tables 1-36, two digits each (the hand-off block's slots)");
-  p->add_option("--install", options->install,
-                "Installation folder whose INSTALL.CFG gives the century pivot");
-  p->callback([options] { project(*options); });
+  p->callback([options] {
+    if (options->report.empty()) {
+      project_lines(*options);
+    } else {
+      project_report(*options);
+    }
+  });
 }
 
 }  // namespace veldar::tools
