@@ -22,7 +22,8 @@
 // would write (and VLDRIVE1.VLD when --user-tables names one), the
 // mid-quarter question is answered by --mid-quarter, no further data
 // diskette is added. Any failure that would show the program's error
-// display ends the command with a message and a non-zero exit status.
+// display ends the command with a message and a non-zero exit status. A
+// FILE ending in .pdf receives the printout as a PDF.
 //
 // User rate tables: their lengths come from --rate-table-slots (the
 // hand-off block's 72 digits) or else from the installation's INSTALL.CFG.
@@ -246,10 +247,10 @@ void project_report(const ProjectOptions& o) {
   pc.map_drive('B', o.folder);
   pc.keys(o.mid_quarter ? "Y" : "N").keys("N");
 
-  ReportFileMachine machine(pc, o.report);
+  const records::HandOffBlock block = settings.hand_off_block();
+  ReportFileMachine machine(pc, o.report, printer_controls(block));
   projection::vllife::Vllife program(
-      machine,
-      records::SharedVariables(records::SharedVariables::kShortCount, settings.hand_off_block()),
+      machine, records::SharedVariables(records::SharedVariables::kShortCount, block),
       projection::vllife::VllifeOptions{.stop_on_error = true});
   platform::HandOver next;
   try {
@@ -280,7 +281,8 @@ void add_project_command(CLI::App& app) {
   p->add_option("--select", options->select,
                 "all, ten=T, location=L, asset=N, class=C or text3=T (default: all)");
   p->add_option("--report", options->report,
-                "File the printed report goes to, instead of JSON lines");
+                "File the printed report goes to, instead of JSON lines (a PDF when its name "
+                "ends in .pdf)");
   p->add_option("--install", options->install,
                 "Installation folder whose INSTALL.CFG gives the printer settings and the "
                 "user tables' lengths");
