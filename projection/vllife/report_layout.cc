@@ -5,7 +5,6 @@
 
 #include "common/records/fields.h"
 #include "common/ui/picture_mask.h"
-#include "projection/compute/asset_dates.h"
 #include "projection/compute/listed_years.h"
 #include "projection/vllife/vllife_texts.h"
 
@@ -91,9 +90,8 @@ std::string Slot::cell(int year, bool cents) const {
 }
 
 AssetListing make_listing(const records::AssetRecords& asset,
-                          const std::vector<compute::BookProjection>& books,
-                          const records::CompanyRecord& company,
-                          const records::CenturyWindow& years) {
+                          const compute::AssetProjection& projected,
+                          const records::CompanyRecord& company) {
   const records::MasterRecord1& first = asset.first;
   AssetListing out;
   out.asset_number = first.asset_number();
@@ -107,11 +105,10 @@ AssetListing make_listing(const records::AssetRecords& asset,
   out.disposed = first.disposed();
   out.itc_amount = first.itc_amount();
   out.cents = company.shows_cents();
-  const compute::AssetDates dates = compute::derive_asset_dates(
-      static_cast<float>(first.acquisition_date()), company.fiscal_year_end_month());
-  out.first_year = compute::calendar_year_of(dates, 1, years);
+  // The fiscal year of acquisition, read through the century window.
+  out.first_year = projected.first_year;
 
-  for (const compute::BookProjection& projection : books) {
+  for (const compute::BookProjection& projection : projected.books) {
     if (out.slots.size() == 5) break;
     const auto number = static_cast<records::BookNumber>(projection.book);
     const records::ConstAssetBook book = asset.book(number);
@@ -129,7 +126,7 @@ AssetListing make_listing(const records::AssetRecords& asset,
     slot.adjustment_amount = whole_amount_text(block.adjustment_amount());
     out.slots.push_back(std::move(slot));
   }
-  out.rows = compute::listed_years(books).rows;
+  out.rows = compute::listed_years(projected.books).rows;
   return out;
 }
 

@@ -16,7 +16,6 @@
 #include "common/platform/machine.h"
 #include "common/records/company_record.h"
 #include "common/records/master_records.h"
-#include "common/records/years.h"
 #include "projection/compute/book_projection.h"
 
 namespace veldar::projection::vllife {
@@ -92,10 +91,10 @@ struct AssetListing {
   int year_of(int row) const { return first_year + row - 1; }
 };
 
+// `projected` must not be left out; its books fill the slots in order.
 AssetListing make_listing(const records::AssetRecords& asset,
-                          const std::vector<compute::BookProjection>& books,
-                          const records::CompanyRecord& company,
-                          const records::CenturyWindow& years);
+                          const compute::AssetProjection& projected,
+                          const records::CompanyRecord& company);
 
 // What the headings of screen and printer show besides the asset.
 struct Headings {

@@ -104,8 +104,10 @@ TEST(ReportLayout, SlotsHoldTheKeptBooksAndTheirStoredFields) {
   state.book = 3;
   state.abbreviation = "None ";
   state.basis = 10000;
-  const AssetListing listing =
-      make_listing(asset, {irs, state}, company, records::CenturyWindow(50));
+  compute::AssetProjection projected;
+  projected.books = {irs, state};
+  projected.first_year = 2010;
+  const AssetListing listing = make_listing(asset, projected, company);
   ASSERT_EQ(listing.slots.size(), 2u);
   EXPECT_EQ(listing.slots[0].printer.title, "    IRS ");
   EXPECT_EQ(listing.slots[1].printer.title, "  STATE ");
@@ -119,7 +121,7 @@ TEST(ReportLayout, SlotsHoldTheKeptBooksAndTheirStoredFields) {
   EXPECT_EQ(listing.rows, 1);
   EXPECT_TRUE(listing.slots[1].shown(1));
   EXPECT_EQ(listing.slots[1].cell(1, listing.cents), "          0.00");
-  // Acquired in 2010: the rows start in 2010.
+  // The rows start with the fiscal year of acquisition.
   EXPECT_EQ(listing.year_of(1), 2010);
   EXPECT_EQ(listing.year_of(3), 2012);
 }

@@ -177,7 +177,7 @@ void Vllife::mid_quarter_question() {
                  texts::kMustEnterYOrN.text, colours_.warning_attribute());
     screen.refresh();
   }
-  settings_ = compute::projection_settings(company_, mid_quarter_);
+  settings_ = compute::projection_settings(company_, mid_quarter_, years_);
   step_ = walk_started_ ? Step::kNextRecord : Step::kFirstWalk;
 }
 

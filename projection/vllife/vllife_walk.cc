@@ -47,7 +47,7 @@ void Vllife::read_record() {
   const compute::AssetProjection projection =
       compute::project_asset(compute::asset_input(asset, company_), settings_, tables);
   if (projection.left_out) return;
-  listing_ = make_listing(asset, projection.books, company_, years_);
+  listing_ = make_listing(asset, projection, company_);
   headings_ = make_headings(company_, walk_->title(), mid_quarter_, pc_.clock().now());
   stage_ = Stage::kHeading;
   heading_covered_ = false;
