@@ -33,6 +33,8 @@ constexpr char kSettings[] =
     "\n"
     "# The printer: reports printed on LPT1 are appended to printer.txt.\n"
     "printer.LPT1 = file printer.txt\n"
+    "# A printer that takes nothing for this many seconds: DEVICE TIMEOUT.\n"
+    "printer_timeout = 30\n"
     "printer_device = LPT1:\n"
     "printer_kind =\n"
     "condensed_print = Y\n"

@@ -166,6 +166,8 @@ Installation Installation::parse(std::string_view text, const std::string& file_
           kind == "file" ? platform::PrinterRoute{platform::PrinterRoute::Kind::kFile,
                                                   under(folder, target).string()}
                          : platform::PrinterRoute{platform::PrinterRoute::Kind::kCommand, target};
+    } else if (key == "printer_timeout") {
+      inst.printer_timeout_seconds = r.number(value, 1, 3600);
     } else if (key == "century_pivot") {
       inst.century_pivot = r.number(value, 0, 99);
     } else if (key == "dos_major_version") {
@@ -243,6 +245,7 @@ platform::TerminalMachine::Options Installation::terminal_options() const {
   o.current_drive = current_drive;
   o.drives = drives;
   o.printers = printers;
+  o.printer_timeout = std::chrono::seconds(printer_timeout_seconds);
   o.tone_log = tone_log;
   return o;
 }

@@ -12,6 +12,8 @@
 //   drive.B = data                 the installation folder, or absolute)
 //   printer.LPT1 = file printer.txt       bytes appended to a host file
 //   printer.PRN = command lpr -l          bytes sent to a command's input
+//   printer_timeout = 30         seconds a printer may take nothing before
+//                                  the program reports DEVICE TIMEOUT (1-3600)
 //   tone_log = tones.log         tones written down as "hertz ticks"
 //   century_pivot = 50           two-digit years below it are 20YY, others
 //                                  19YY (0-99; 50 when not given)
@@ -71,6 +73,7 @@ struct Installation {
   int current_drive = 0;
   std::map<int, std::filesystem::path> drives;  // absolute host folders
   std::map<std::string, platform::PrinterRoute> printers;
+  int printer_timeout_seconds = 30;
   std::filesystem::path tone_log;
   int century_pivot = records::CenturyWindow::kDefaultPivot;
 

@@ -28,6 +28,7 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
       "data_directory = acme\n"
       "fixed_disk_flag = n\n"
       "printer_device = LPT1:\n"
+      "printer_timeout = 5\n"
       "century_pivot = 30\n",
       "INSTALL.CFG", "/inst");
   EXPECT_EQ(inst.dos_major_version, 3);
@@ -40,6 +41,7 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
   EXPECT_EQ(inst.printers.at("LPT1").target, "/inst/printer.txt");
   EXPECT_EQ(inst.printers.at("PRN").kind, platform::PrinterRoute::Kind::kCommand);
   EXPECT_EQ(inst.printers.at("PRN").target, "lpr -o raw");
+  EXPECT_EQ(inst.terminal_options().printer_timeout, std::chrono::seconds(5));
   EXPECT_EQ(inst.tone_log, fs::path("/inst/tones.log"));
   EXPECT_EQ(inst.data_drive, "B:");
   EXPECT_EQ(inst.data_directory, "ACME");
@@ -107,6 +109,7 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
       {"current_drive = C\ndrive.A = a\n",
        "INSTALL.CFG:1: key \"current_drive\": C has no drive.X folder"},
       {"century_pivot = 100\n", "INSTALL.CFG:1: key \"century_pivot\": 100 is outside 0-99"},
+      {"printer_timeout = 0\n", "INSTALL.CFG:1: key \"printer_timeout\": 0 is outside 1-3600"},
       {"just words\n", "INSTALL.CFG:1: \"just words\" is not of the form key = value"},
   };
   for (const Case& c : cases) {
@@ -121,6 +124,13 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
 
 TEST(InstallationTest, CenturyPivotIsFiftyWhenNotGiven) {
   EXPECT_EQ(Installation::parse("drive.A = a\n", "INSTALL.CFG", "/inst").century_pivot, 50);
+}
+
+TEST(InstallationTest, PrinterTimeoutIsHalfAMinuteWhenNotGiven) {
+  EXPECT_EQ(Installation::parse("drive.A = a\n", "INSTALL.CFG", "/inst")
+                .terminal_options()
+                .printer_timeout,
+            std::chrono::seconds(30));
 }
 
 // Every item of the hand-off block in its positions, against a block put

@@ -1,9 +1,18 @@
 #include "common/platform/host_printer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "common/platform/dos_error.h"
 #include "common/platform/host_files.h"
@@ -12,20 +21,53 @@ namespace veldar::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Lines "LINE 01 ..." of 40 bytes each, CR LF included.
+std::string numbered_line(int n) {
+  std::string line = "LINE " + std::to_string(100 + n).substr(1) + " ";
+  line.resize(38, '-');
+  return line + "\r\n";
+}
+
+// A printer command is not waited for: its work shows up a little later.
+bool eventually(const std::function<bool()>& done) {
+  const auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(2ms);
+  }
+  return true;
+}
 
 class HostPrinterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("printer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ =
+        fs::temp_directory_path() /
+        ("printer_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "a");
     files_.map_drive(0, dir_ / "a");
   }
   void TearDown() override { fs::remove_all(dir_); }
-  std::string get(const fs::path& p) {
+  static std::string get(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Writes `bytes`, sending them again after each printer error as a
+  // program does after the user's key; the numbers of the errors met.
+  static std::vector<int> write_until_taken(HostPrinter& p, std::string_view bytes) {
+    std::vector<int> errors;
+    for (;;) {
+      try {
+        p.write(bytes);
+        return errors;
+      } catch (const DosError& e) {
+        errors.push_back(e.number());
+        if (errors.size() > 100) return errors;
+      }
+    }
   }
   int error_of(HostPrinter& p, std::string_view device, std::string_view bytes = {}) {
     try {
@@ -63,22 +105,21 @@ TEST_F(HostPrinterTest, FileRouteIsAppendedToWithBytesUnchanged) {
 
 TEST_F(HostPrinterTest, CommandRouteReceivesTheBytes) {
   const fs::path out = dir_ / "from-command.txt";
-  HostPrinter p({{"PRN", {PrinterRoute::Kind::kCommand, "cat > '" + out.string() + "'"}}},
-                files_);
+  HostPrinter p({{"PRN", {PrinterRoute::Kind::kCommand, "cat > '" + out.string() + "'"}}}, files_);
   p.open("PRN  ");
   p.write(std::string("LINE\r\n\x0c", 7));
   p.close();
-  EXPECT_EQ(get(out), std::string("LINE\r\n\x0c", 7));
+  EXPECT_TRUE(eventually([&] { return get(out) == std::string("LINE\r\n\x0c", 7); })) << get(out);
 }
 
 TEST_F(HostPrinterTest, FailuresCarryTheirNumbers) {
   HostPrinter p({{"LPT1", {PrinterRoute::Kind::kFile, (dir_ / "no" / "such" / "p.txt").string()}},
                  {"LPT3", {PrinterRoute::Kind::kFile, "/dev/full"}}},
                 files_);
-  EXPECT_EQ(error_of(p, "LPT1:"), 68);        // the route's folder is missing
-  EXPECT_EQ(error_of(p, "LPT2:"), 68);        // a device the installation has not set up
-  EXPECT_EQ(error_of(p, "LPT3:", "x"), 61);   // disk full
-  EXPECT_EQ(error_of(p, "Q:RPT"), 68);        // a file on a drive that does not exist
+  EXPECT_EQ(error_of(p, "LPT1:"), 68);       // the route's folder is missing
+  EXPECT_EQ(error_of(p, "LPT2:"), 68);       // a device the installation has not set up
+  EXPECT_EQ(error_of(p, "LPT3:", "x"), 61);  // disk full
+  EXPECT_EQ(error_of(p, "Q:RPT"), 68);       // a file on a drive that does not exist
 }
 
 TEST_F(HostPrinterTest, AnyOtherNameIsADosFile) {
@@ -87,6 +128,186 @@ TEST_F(HostPrinterTest, AnyOtherNameIsADosFile) {
   p.write("REPORT\r\n");
   p.close();
   EXPECT_EQ(get(dir_ / "a" / "RPT"), "REPORT\r\n");
+}
+
+// A command that reads 300 bytes and goes away (case of a printer switched
+// off mid-report): the next write is a device fault, not the end of the
+// process; written again, it starts the command anew, which gets what the
+// first never read, so the printout holds every line once.
+TEST_F(HostPrinterTest, CommandThatStopsReadingIsAFaultAndIsStartedAgain) {
+  const fs::path out = dir_ / "out.txt";
+  const fs::path go = dir_ / "go";
+  const fs::path first_gone = dir_ / "first-gone";
+  // The first command reads once told to, and only 300 bytes.
+  const std::string command = "if [ -e '" + first_gone.string() + "' ]; then exec cat >> '" +
+                              out.string() + "'; fi; while [ ! -e '" + go.string() +
+                              "' ]; do sleep 0.005; done; dd bs=1 count=300 status=none >> '" +
+                              out.string() + "'; exec 0<&-; : > '" + first_gone.string() + "'";
+  HostPrinter p({{"LPT1", {PrinterRoute::Kind::kCommand, command}}}, files_, 2s);
+  p.open("LPT1:");
+  std::string all;
+  for (int n = 1; n <= 20; ++n) {
+    all += numbered_line(n);
+    EXPECT_TRUE(write_until_taken(p, numbered_line(n)).empty());
+  }
+  std::ofstream(go).put('\n');
+  ASSERT_TRUE(eventually([&] { return fs::exists(first_gone); }));
+  std::vector<int> errors;
+  for (int n = 21; n <= 40; ++n) {
+    all += numbered_line(n);
+    for (int e : write_until_taken(p, numbered_line(n))) errors.push_back(e);
+  }
+  p.close();
+  EXPECT_EQ(errors, std::vector<int>{dos_errors::kDeviceFault});
+  EXPECT_TRUE(eventually([&] { return get(out).size() >= all.size(); }));
+  EXPECT_EQ(get(out), all);
+}
+
+// A command that takes nothing for a while: the screen hook runs before the
+// printer waits, the wait ends in a device time-out, and written again the
+// bytes go on to the same command once it reads; nothing lost or doubled.
+TEST_F(HostPrinterTest, StalledCommandTimesOutAfterTheHookAndGoesOnOnceItReads) {
+  const fs::path out = dir_ / "out.txt";
+  HostPrinter p(
+      {{"LPT1", {PrinterRoute::Kind::kCommand, "sleep 0.3; exec cat > '" + out.string() + "'"}}},
+      files_, 50ms);
+  int waits = 0;
+  int waits_at_first_error = -1;
+  p.set_before_waiting([&] { ++waits; });
+  p.open("LPT1");
+  // Far more than a pipe holds (64 KiB on Linux), in report-line pieces.
+  std::string all;
+  std::vector<int> errors;
+  for (int n = 0; n < 3000; ++n) {
+    const std::string line = numbered_line(n % 100);
+    all += line;
+    for (int e : write_until_taken(p, line)) {
+      if (waits_at_first_error < 0) waits_at_first_error = waits;
+      errors.push_back(e);
+    }
+  }
+  p.close();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(), dos_errors::kDeviceTimeout);
+  EXPECT_GE(waits_at_first_error, 1);
+  EXPECT_TRUE(eventually([&] { return get(out).size() >= all.size(); }));
+  EXPECT_EQ(get(out), all);
+}
+
+// A named pipe as the printer: opened while nobody reads it, it waits at the
+// first write and times out; a reader that reads 300 bytes and goes makes
+// the next write a device fault; a new reader gets every byte the first did
+// not.
+TEST_F(HostPrinterTest, NamedPipeWaitsForItsReaderAndIsOpenedAgainAfterOneGoes) {
+  const fs::path fifo = dir_ / "lp.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  HostPrinter p({{"LPT1", {PrinterRoute::Kind::kFile, fifo.string()}}}, files_, 50ms);
+  int waits = 0;
+  p.set_before_waiting([&] { ++waits; });
+  p.open("LPT1:");  // returns at once, reader or not
+  EXPECT_EQ(error_of(p, "LPT1:", numbered_line(0)), dos_errors::kDeviceTimeout);
+  EXPECT_GE(waits, 1);
+
+  std::latch go(1);
+  auto read_from_fifo = [&fifo, &go](std::size_t limit, std::string& into) {
+    const int fd = ::open(fifo.c_str(), O_RDONLY);
+    go.wait();
+    char buffer[512];
+    while (into.size() < limit) {
+      const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - into.size()));
+      if (n <= 0) break;
+      into.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+  };
+  std::string first;
+  std::string second;
+  std::thread first_reader(read_from_fifo, 300, std::ref(first));
+  std::string all;
+  for (int n = 1; n <= 20; ++n) {
+    all += numbered_line(n);
+    EXPECT_TRUE(write_until_taken(p, numbered_line(n)).empty());
+  }
+  go.count_down();
+  first_reader.join();
+  std::thread second_reader;
+  std::vector<int> errors;
+  for (int n = 21; n <= 40; ++n) {
+    all += numbered_line(n);
+    for (;;) {
+      try {
+        p.write(numbered_line(n));
+        break;
+      } catch (const DosError& e) {
+        errors.push_back(e.number());
+        if (!second_reader.joinable()) {
+          second_reader = std::thread(read_from_fifo, std::string::npos, std::ref(second));
+        }
+      }
+    }
+  }
+  p.close();
+  if (second_reader.joinable()) second_reader.join();
+  ASSERT_FALSE(errors.empty());
+  EXPECT_EQ(errors.front(), dos_errors::kDeviceFault);
+  EXPECT_EQ(first.size(), 300U);
+  EXPECT_EQ(first + second, all);
+}
+
+// The end of a report: finish() waits while the command reads, and tells
+// when it took nothing for the time-out or went away with bytes unread;
+// either way, finished again, the printout is whole and nothing doubled.
+TEST_F(HostPrinterTest, FinishWaitsForTheCommandToReadEverything) {
+  struct Case {
+    const char* name;
+    std::string command;  // {out}, {go}, {gone}: paths of the case
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"slow to start reading", "sleep 0.2; exec cat > '{out}'", dos_errors::kDeviceTimeout},
+      {"gone after 300 bytes",
+       "if [ -e '{gone}' ]; then exec cat >> '{out}'; fi; while [ ! -e '{go}' ]; do sleep 0.005; "
+       "done; dd bs=1 count=300 status=none >> '{out}'; exec 0<&-; : > '{gone}'",
+       dos_errors::kDeviceFault},
+  };
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path out = dir_ / ("out" + std::to_string(index));
+    const fs::path go = dir_ / ("go" + std::to_string(index));
+    const fs::path gone = dir_ / ("gone" + std::to_string(index));
+    ++index;
+    std::string command = c.command;
+    for (const auto& [name, path] : {std::pair{"{out}", out}, {"{go}", go}, {"{gone}", gone}}) {
+      for (auto at = command.find(name); at != std::string::npos; at = command.find(name)) {
+        command.replace(at, std::string(name).size(), path.string());
+      }
+    }
+    HostPrinter p({{"LPT1", {PrinterRoute::Kind::kCommand, command}}}, files_, 50ms);
+    p.open("LPT1");
+    std::string all;
+    for (int n = 1; n <= 20; ++n) all += numbered_line(n);
+    p.write(all);  // a pipe holds it all
+    std::ofstream(go).put('\n');
+    if (c.error == dos_errors::kDeviceFault) {
+      ASSERT_TRUE(eventually([&] { return fs::exists(gone); }));
+    }
+    std::vector<int> errors;
+    for (;;) {
+      try {
+        p.finish();
+        break;
+      } catch (const DosError& e) {
+        errors.push_back(e.number());
+        if (errors.size() > 100) break;
+      }
+    }
+    p.close();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), c.error);
+    EXPECT_TRUE(eventually([&] { return get(out).size() >= all.size(); }));
+    EXPECT_EQ(get(out), all);
+  }
 }
 
 }  // namespace

@@ -301,8 +301,7 @@ class DosFiles {
   virtual std::unique_ptr<RecordFile> open_records(std::string_view path,
                                                    std::size_t record_length) = 0;
   // Input of a missing file raises 53; output creates or truncates; append creates or extends.
-  virtual std::unique_ptr<SequentialFile> open_sequential(std::string_view path,
-                                                          OpenMode mode) = 0;
+  virtual std::unique_ptr<SequentialFile> open_sequential(std::string_view path, OpenMode mode) = 0;
   // KILL: 53 when there is no such file.
   virtual void remove(std::string_view path) = 0;
   // Whether the file exists (an open for input that succeeds); raises only for
@@ -322,6 +321,12 @@ class Printer {
   virtual void open(std::string_view device) = 0;
   // 27 out of paper, 24/25 device time-out or fault, 61 disk full (a file).
   virtual void write(std::string_view bytes) = 0;
+  // Waits until the device has taken everything written, as closing the
+  // printer file waited for a printer's buffer: 24 when it takes nothing
+  // for the time-out, 25 when it went away with bytes not taken (those go
+  // out first at the next write). A program calls it where its report ends
+  // and a failure can still be resumed.
+  virtual void finish() {}
   virtual void close() = 0;
   virtual bool is_open() const = 0;
 };

@@ -5,13 +5,16 @@
 #include <ncursesw/curses.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -33,7 +36,19 @@ using SteadyClock = std::chrono::steady_clock;
 // The terminal is process-wide state: the signal handlers must find out
 // whether it is taken over. These are the only statics of the machine layer.
 std::atomic<bool> g_terminal_taken{false};
-constexpr int kFatalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+// Every signal whose default action ends the process and that can be caught.
+constexpr int kFatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                 SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                 SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+constexpr std::size_t kFatalSignalCount = std::size(kFatalSignals);
+struct sigaction g_previous_actions[kFatalSignalCount];
+// What a signal handler may do to give the terminal back: the terminal modes
+// as they were before, and the bytes that leave the alternate screen and
+// show the cursor, both made ready while the terminal is taken over.
+termios g_saved_modes{};
+bool g_modes_saved = false;
+char g_restore_bytes[256];
+std::size_t g_restore_length = 0;
 
 constexpr char kCursorDefault[] = "\x1b[0 q";
 constexpr char kCursorBlock[] = "\x1b[2 q";
@@ -45,16 +60,55 @@ void write_out(const char* bytes) {
   [[maybe_unused]] const ssize_t ignored = ::write(STDOUT_FILENO, bytes, n);
 }
 
+void append_restore(const char* capability) {
+  if (capability == nullptr || capability == reinterpret_cast<const char*>(-1)) return;
+  for (const char* c = capability; *c != '\0'; ++c) {
+    if (g_restore_length + 1 >= sizeof g_restore_bytes) return;
+    g_restore_bytes[g_restore_length++] = *c;
+  }
+}
+
+// The terminal's own bytes for attributes off, cursor shown, alternate screen left.
+void prepare_restore_bytes() {
+  g_restore_length = 0;
+  append_restore(::tigetstr("sgr0"));
+  append_restore(::tigetstr("cnorm"));
+  append_restore(::tigetstr("rmcup"));
+  append_restore(kCursorDefault);
+  append_restore("\r\n");
+}
+
 void give_terminal_back() {
   if (!g_terminal_taken.exchange(false)) return;
   write_out(kCursorDefault);
   ::endwin();
 }
 
+// Only async-signal-safe calls: the program may be anywhere, ncurses included.
 void on_fatal_signal(int signal_number) {
-  give_terminal_back();
-  std::signal(signal_number, SIG_DFL);
-  std::raise(signal_number);
+  if (g_terminal_taken.exchange(false)) {
+    [[maybe_unused]] const ssize_t ignored =
+        ::write(STDOUT_FILENO, g_restore_bytes, g_restore_length);
+    if (g_modes_saved) ::tcsetattr(STDIN_FILENO, TCSANOW, &g_saved_modes);
+  }
+  // The handler was reset on entry: the signal now ends the process as it would have.
+  ::raise(signal_number);
+}
+
+void install_signal_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_fatal_signal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (std::size_t i = 0; i < kFatalSignalCount; ++i) {
+    ::sigaction(kFatalSignals[i], &action, &g_previous_actions[i]);
+  }
+}
+
+void restore_signal_handlers() {
+  for (std::size_t i = 0; i < kFatalSignalCount; ++i) {
+    ::sigaction(kFatalSignals[i], &g_previous_actions[i], nullptr);
+  }
 }
 
 std::string too_small_message(int rows, int columns) {
@@ -325,16 +379,21 @@ std::unique_ptr<TerminalMachine> TerminalMachine::open(const Options& options) {
 
 TerminalMachine::TerminalMachine(const Options& options)
     : files_(options.dos_major_version),
-      printer_(options.printers, files_),
+      printer_(options.printers, files_, options.printer_timeout),
       programs_(files_),
       century_pivot_(options.century_pivot) {
   for (const auto& [drive, folder] : options.drives) files_.map_drive(drive, folder);
   files_.set_current_drive(options.current_drive);
 
   std::setlocale(LC_ALL, "");
+  g_modes_saved = ::tcgetattr(STDIN_FILENO, &g_saved_modes) == 0;
   ::initscr();
+  prepare_restore_bytes();
   g_terminal_taken = true;
-  for (int s : kFatalSignals) std::signal(s, on_fatal_signal);
+  install_signal_handlers();
+  // A way out past the destructor (exit() from anywhere) gives the terminal back too.
+  static const bool at_exit_registered = std::atexit(give_terminal_back) == 0;
+  (void)at_exit_registered;
   ::raw();
   ::noecho();
   ::nonl();
@@ -343,11 +402,14 @@ TerminalMachine::TerminalMachine(const Options& options)
   terminal_ = std::make_unique<Terminal>(options.tone_log);
   terminal_->screen.setup_colours();
   terminal_->screen.force_redraw();
+  // A printer that makes the program wait finds the screen showing where the program is.
+  printer_.set_before_waiting([this] { terminal_->screen.update(true); });
 }
 
 TerminalMachine::~TerminalMachine() {
+  printer_.set_before_waiting({});
   give_terminal_back();
-  for (int s : kFatalSignals) std::signal(s, SIG_DFL);
+  restore_signal_handlers();
 }
 
 Screen& TerminalMachine::screen() { return terminal_->screen; }

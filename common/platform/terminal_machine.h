@@ -4,8 +4,11 @@
 //
 // Contract:
 // - open() takes the terminal over; the destructor gives it back as it was.
-//   A fatal signal (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV,
-//   SIGBUS, SIGFPE) also restores the terminal before the process ends.
+//   So does every other way out of the process: exit(), and every signal
+//   that ends it and can be caught (SIGINT, SIGTERM, SIGHUP, SIGPIPE,
+//   SIGSEGV, SIGABRT ...; the process still ends by that signal).
+// - Before the printer makes the program wait (a device that is slow to
+//   take its bytes), the screen is drawn, so it shows the step under way.
 // - The screen is drawn at the top left. A terminal smaller than 80 x 25 shows
 //   a message asking for a larger one instead of a garbled screen; the program
 //   goes on, and the screen appears as soon as the terminal is large enough.
@@ -24,6 +27,7 @@
 //   to it as "hertz ticks".
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -43,6 +47,7 @@ class TerminalMachine : public Machine {
     std::map<int, std::filesystem::path> drives;  // 0 = A
     std::map<std::string, PrinterRoute> printers;
     std::filesystem::path tone_log;  // empty: tones are not logged
+    std::chrono::milliseconds printer_timeout = kDefaultPrinterTimeout;
     int century_pivot = kDefaultCenturyPivot;
   };
 

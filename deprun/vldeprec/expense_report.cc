@@ -185,7 +185,7 @@ void ExpenseReport::recover_printing() {
     if (b.printer_kind() == "12") printer_.queue_first(b.condensed_on_long_sequence());
   }
   ++printer_line_;
-  printer_.flush();
+  printer_.finish();
 }
 
 }  // namespace veldar::deprun::vldeprec

@@ -51,6 +51,8 @@ class ExpenseReport {
   void queue_page_eject();
   void queue_line(std::string_view line) { printer_.queue(line); }
   void flush() { printer_.flush(); }
+  // The report's last lines: sent, and waited for until the printer took them.
+  void finish_printing() { printer_.finish(); }
 
   // One computed asset: totals (the run becomes whole units with cents_flag "Y").
   void add_to_totals(ReportLine& line, bool contributed);
@@ -65,7 +67,8 @@ class ExpenseReport {
 
   // After a printer error and the user's key: screen cleared and framed,
   // the computing line again, the condensed sequences, one empty line
-  // (counted), then the lines still queued.
+  // (counted), then the lines still queued, waited for until the printer
+  // took them (the error may have come from the report's end).
   void recover_printing();
 
   // The last closed year-end of the last asset computed (for the Section 179 notes).

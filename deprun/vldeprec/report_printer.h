@@ -28,6 +28,11 @@ class ReportPrinter {
   void queue_first(std::string_view line) { pending_.push_front(with_line_end(line)); }
   // Sends the queued lines; DosError from the printer leaves the rest queued.
   void flush();
+  // Sends them and waits until the printer has taken everything (the end of a report).
+  void finish() {
+    flush();
+    printer_.finish();
+  }
   bool pending() const { return !pending_.empty(); }
   void discard();
 

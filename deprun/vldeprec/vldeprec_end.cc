@@ -97,7 +97,7 @@ void Vldeprec::totals_block() {
   step_ = Step::kNoAssets;
   if (run_.prints()) {
     queue_totals_block(report_);
-    report_.flush();
+    report_.finish_printing();
   }
 }
 
