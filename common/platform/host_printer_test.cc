@@ -16,6 +16,7 @@
 
 #include "common/platform/dos_error.h"
 #include "common/platform/host_files.h"
+#include "common/platform/host_test_support.h"
 
 namespace veldar::platform {
 namespace {
@@ -30,15 +31,7 @@ std::string numbered_line(int n) {
   return line + "\r\n";
 }
 
-// A printer command is not waited for: its work shows up a little later.
-bool eventually(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
+using testing_support::eventually;
 
 class HostPrinterTest : public ::testing::Test {
  protected:
@@ -51,10 +44,7 @@ class HostPrinterTest : public ::testing::Test {
     files_.map_drive(0, dir_ / "a");
   }
   void TearDown() override { fs::remove_all(dir_); }
-  static std::string get(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  static std::string get(const fs::path& p) { return testing_support::file_contents(p); }
   // Writes `bytes`, sending them again after each printer error as a
   // program does after the user's key; the numbers of the errors met.
   static std::vector<int> write_until_taken(HostPrinter& p, std::string_view bytes) {

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "common/platform/host_printer.h"
+#include "common/platform/host_test_support.h"
 #include "deprun/vldeprec/vldeprec.h"
 #include "deprun/vldeprec/vldeprec_test_support.h"
 
@@ -44,19 +45,8 @@ class HostPrinterMachine : public platform::ScriptedMachine {
   platform::HostPrinter printer_;
 };
 
-std::string contents(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-bool eventually(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + 5s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(2ms);
-  }
-  return true;
-}
+using platform::testing_support::eventually;
+const auto& contents = platform::testing_support::file_contents;
 
 class VldeprecHostPrinterTest : public VldeprecTest {
  protected:
