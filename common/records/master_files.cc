@@ -53,8 +53,14 @@ MasterRecord1 MasterFiles::read_first(std::uint32_t record_number) {
 }
 
 void MasterFiles::write(std::uint32_t record_number, const AssetRecords& asset) {
-  first_->write(record_number, asset.first.bytes());
+  // The second part first: the first part holds the last-run dates of the
+  // IRS, internal and state books, by which a later run takes the asset as
+  // done and leaves it alone. A write that stops between the two (a full
+  // disk, a failing drive, the PC switched off) then leaves an asset that
+  // the next run computes and writes again whole, never one whose run
+  // history in the second part was lost behind a moved date.
   second_->write(record_number, asset.second.bytes());
+  first_->write(record_number, asset.first.bytes());
 }
 
 void MasterFiles::write_first(std::uint32_t record_number, const MasterRecord1& first) {

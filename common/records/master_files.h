@@ -55,6 +55,7 @@ class MasterFiles {
   std::optional<AssetRecords> read_if_present(std::uint32_t record_number);
   MasterRecord1 read_first(std::uint32_t record_number);
 
+  // Writes the pair, MASTER2.VLD before MASTER1.VLD.
   void write(std::uint32_t record_number, const AssetRecords& asset);
   void write_first(std::uint32_t record_number, const MasterRecord1& first);
 

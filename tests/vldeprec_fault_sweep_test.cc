@@ -1,0 +1,262 @@
+// Faults at every kind of file and printer operation of VLDEPREC's final run
+// and of its adjustment pass, answered as a user answers them: the register
+// must end as one uninterrupted run leaves it, and the report must list
+// every asset once.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <set>
+
+#include "common/platform/dos_error.h"
+#include "tests/fault_sweep.h"
+
+namespace veldar::sweep {
+namespace {
+
+using platform::Fault;
+
+constexpr int kAssets = 240;
+
+// A fault the Machine raises and the number of the message that names it.
+struct FaultKind {
+  int number;
+  const char* message;
+};
+
+namespace e = platform::dos_errors;
+// What a diskette drive raises: write-protected, not ready, bad diskette,
+// disk full, device input/output error.
+const std::vector<FaultKind> kDiskFaults = {{e::kWriteProtected, "907"},
+                                            {e::kDiskNotReady, "908"},
+                                            {e::kDiskMediaError, "909"},
+                                            {e::kDiskFull, "906"},
+                                            {e::kDeviceIoError, "905"}};
+// What the printer raises while printing: out of paper, time-out, fault,
+// and a printer file's disk full or input/output error.
+const std::vector<FaultKind> kPrinterFaults = {{e::kOutOfPaper, "903"},
+                                               {e::kDeviceTimeout, "902"},
+                                               {e::kDeviceFault, "910"},
+                                               {e::kDiskFull, "906"},
+                                               {e::kDeviceIoError, "905"}};
+
+// Operation numbers 1..count: the first three, the last two and about
+// `samples` spread between.
+std::vector<int> sampled(int count, int samples) {
+  std::set<int> ks = {1, 2, 3, count - 1, count};
+  const int stride = std::max(1, count / std::max(1, samples));
+  for (int k = 1 + stride / 2; k <= count; k += stride) ks.insert(k);
+  std::vector<int> out;
+  for (int k : ks) {
+    if (k >= 1 && k <= count) out.push_back(k);
+  }
+  return out;
+}
+
+std::string asset_of(const std::string& line) { return line.substr(0, 5); }
+
+std::vector<std::string> totals_lines(const std::string& printout) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines_of(printout)) {
+    if (line.find("TOTAL") != std::string::npos) out.push_back(line);
+  }
+  return out;
+}
+
+// The first message of an error display, or what went wrong instead.
+std::string first_message(const Outcome& out, const FaultKind& fault) {
+  if (out.errors.empty()) return "the fault showed no error display";
+  if (out.errors.front().message.find(fault.message) == std::string::npos) {
+    return "message \"" + out.errors.front().message + "\"";
+  }
+  return "";
+}
+
+class VldeprecSweepTest : public ::testing::Test {
+ protected:
+  VldeprecSweepTest()
+      : folders_(::testing::UnitTest::GetInstance()->current_test_info()->name()),
+        reg_(kAssets) {}
+
+  // Runs each fault of `errors` at the sampled operations of each kind
+  // from `start` and checks each ending with `check`; returns the cases.
+  template <typename Check>
+  int sweep(const DisketteFiles& start, const records::SharedVariables& shared,
+            const std::map<OperationKind, int>& counts, const std::vector<OperationKind>& kinds,
+            const std::vector<FaultKind>& errors, int samples, Check check) {
+    int cases = 0;
+    int failures = 0;
+    for (const OperationKind& kind : kinds) {
+      const auto found = counts.find(kind);
+      if (found == counts.end()) {
+        ADD_FAILURE() << describe(kind) << ": the uninterrupted run made no such operation";
+        continue;
+      }
+      for (const int k : sampled(found->second, samples)) {
+        for (const FaultKind& error : errors) {
+          ++cases;
+          const Outcome out = run_vldeprec(folders_, start, shared,
+                                           Fault{kind.file, kind.operation, k, error.number, true});
+          std::string what = first_message(out, error);
+          if (what.empty()) what = check(out);
+          if (!what.empty() && ++failures <= 10) {
+            ADD_FAILURE() << describe(kind) << " " << k << " of " << found->second << ", error "
+                          << error.number << ": " << what;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(failures, 0) << "cases that failed, of " << cases;
+    return cases;
+  }
+
+  SweepFolders folders_;
+  GeneratedRegister reg_;
+};
+
+// ------------------------------------------------------------ the final run
+
+class FinalRunSweepTest : public VldeprecSweepTest {
+ protected:
+  void SetUp() override {
+    start_ = after_last_year(folders_, reg_.files());
+    reference_ = run_vldeprec(folders_, start_, shared_);
+    ASSERT_TRUE(reference_.errors.empty());
+    ASSERT_EQ(reference_.printouts.size(), 1U);
+    lines_ = asset_lines(reference_.printouts[0]);
+    // The same final run once more over what the first left.
+    twice_ = run_vldeprec(folders_, reference_.files, shared_);
+  }
+
+  // Checks an ending against the uninterrupted run.
+  std::string check(const Outcome& out, bool printer) const {
+    if (out.printouts.size() == 1) {
+      // READY: the run went on from where the failure stopped it.
+      if (out.files != reference_.files) {
+        return "records differ from the uninterrupted run: " +
+               differing_records(out.files, reference_.files);
+      }
+      if (!printer) {
+        return out.printouts[0] == reference_.printouts[0] ? "" : "the printout differs";
+      }
+      // A printer error adds an empty line where printing resumed, so the
+      // pages break elsewhere; the asset lines and the totals stay.
+      if (asset_lines(out.printouts[0]) != lines_) return "asset lines differ";
+      if (totals_lines(out.printouts[0]) != totals_lines(reference_.printouts[0])) {
+        return "totals differ";
+      }
+      return "";
+    }
+    if (out.printouts.size() != 2) return std::to_string(out.printouts.size()) + " runs";
+    return check_run_again(out);
+  }
+
+  // ABORT: the program left for the menu and the person started the same
+  // final run again.
+  //
+  // A final run is not idempotent for an asset whose new last-run date is
+  // before the run's month: an asset disposed within the run's period takes
+  // its disposal month, and an asset whose prior total had reached its
+  // basis keeps its date. An asset of either kind that the first run had
+  // written is computed by the second run again, exactly as a second final
+  // run over the uninterrupted one computes it (run depreciation 0, the
+  // prior total its total, real property disposed in the year a current-year
+  // amount counted from the new last-run month). Every other record ends as
+  // the uninterrupted run leaves it: also the one whose write stopped
+  // between its two parts, which the second run computes and writes whole.
+  std::string check_run_again(const Outcome& out) const {
+    const DisketteFiles& after_first = out.files_after[0];
+    std::set<std::string> written;    // wholly or in part by the first run
+    std::set<std::string> run_again;  // of those, computed by the second too
+    DisketteFiles expected = reference_.files;
+    for (std::size_t n = 1; n <= record_count(start_); ++n) {
+      const records::AssetRecords first = record_pair(after_first, n);
+      if (first == record_pair(start_, n)) continue;
+      written.insert(first.first.asset_number());
+      if (first == record_pair(reference_.files, n) &&
+          first.book(records::BookNumber::kIrs).block().last_dep_date() != 1289) {
+        run_again.insert(first.first.asset_number());
+        expected.master1.replace((n - 1) * 320, 320, twice_.files.master1, (n - 1) * 320, 320);
+        expected.master2.replace((n - 1) * 400, 400, twice_.files.master2, (n - 1) * 400, 400);
+      }
+    }
+    if (out.files != expected) {
+      return "records differ from what the rules give: " + differing_records(out.files, expected);
+    }
+    const std::vector<std::string> first = asset_lines(out.printouts[0]);
+    const std::vector<std::string> second = asset_lines(out.printouts[1]);
+    if (first.size() > lines_.size() || !std::equal(first.begin(), first.end(), lines_.begin())) {
+      return "the first report is not the beginning of the uninterrupted one";
+    }
+    // Nothing written unreported.
+    std::set<std::string> reported;
+    for (const std::string& line : first) reported.insert(asset_of(line));
+    for (const std::string& asset : written) {
+      if (!reported.count(asset)) return "asset " + asset + " written but not reported";
+    }
+    // The second report: every asset whose last-run date the first run did
+    // not move to 12/89, as the uninterrupted run lists it, except those
+    // computed again, as the second run over the uninterrupted one lists them.
+    std::map<std::string, std::string> again;
+    for (const std::string& line : asset_lines(twice_.printouts[0])) again[asset_of(line)] = line;
+    std::vector<std::string> expected_lines;
+    for (const std::string& line : lines_) {
+      const std::string asset = asset_of(line);
+      if (run_again.count(asset)) {
+        expected_lines.push_back(again[asset]);
+      } else if (!written.count(asset) || !done_through_1289(after_first, asset)) {
+        expected_lines.push_back(line);
+      }
+    }
+    if (second != expected_lines) {
+      return "the second report does not list exactly the assets left to it";
+    }
+    return "";
+  }
+
+  // Whether `asset`'s first part on `files` says its IRS book was run through 12/89.
+  bool done_through_1289(const DisketteFiles& files, const std::string& asset) const {
+    const std::size_t n = static_cast<std::size_t>(std::stoi(asset));
+    return record_pair(files, n).book(records::BookNumber::kIrs).block().last_dep_date() == 1289;
+  }
+
+  const records::SharedVariables shared_ = run_variables("F", 1, "12/89");
+  DisketteFiles start_;
+  Outcome reference_;
+  Outcome twice_;
+  std::vector<std::string> lines_;
+};
+
+TEST_F(FinalRunSweepTest, EveryFaultOfTheMasterFilesEndsAsAnUninterruptedRun) {
+  const std::vector<OperationKind> kinds = {
+      {"MASTER1.VLD", FileOperation::kOpen},  {"MASTER2.VLD", FileOperation::kOpen},
+      {"MASTER1.VLD", FileOperation::kRead},  {"MASTER2.VLD", FileOperation::kRead},
+      {"MASTER1.VLD", FileOperation::kWrite}, {"MASTER2.VLD", FileOperation::kWrite}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 20,
+                          [this](const Outcome& out) { return check(out, false); });
+  std::cout << "master-file faults injected: " << cases << "\n";
+}
+
+TEST_F(FinalRunSweepTest, EveryFaultOfTheCompanyRecordAndTheRateTablesEndsAsAnUninterruptedRun) {
+  const std::vector<OperationKind> kinds = {{"COMPANY1.VLD", FileOperation::kOpen},
+                                            {"COMPANY1.VLD", FileOperation::kRead},
+                                            {"VLDRIVE1.VLD", FileOperation::kOpen},
+                                            {"VLDRIVE1.VLD", FileOperation::kRead}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 4,
+                          [this](const Outcome& out) { return check(out, false); });
+  std::cout << "company and rate-table faults injected: " << cases << "\n";
+}
+
+TEST_F(FinalRunSweepTest, EveryPrinterFaultEndsAsAnUninterruptedRun) {
+  const auto printer = [this](const Outcome& out) { return check(out, true); };
+  int cases = sweep(start_, shared_, reference_.counts, {{"LPT1", FileOperation::kOpen}},
+                    {{e::kDeviceUnavailable, "910"}}, 1, printer);
+  cases += sweep(start_, shared_, reference_.counts, {{"LPT1", FileOperation::kWrite}},
+                 kPrinterFaults, 20, printer);
+  // Out of paper after a number of lines, until paper is loaded.
+  cases += sweep(start_, shared_, reference_.counts, {{"LPT1", FileOperation::kPrintLine}},
+                 {{e::kOutOfPaper, "903"}}, 20, printer);
+  std::cout << "printer faults injected: " << cases << "\n";
+}
+
+}  // namespace
+}  // namespace veldar::sweep
