@@ -258,5 +258,68 @@ TEST_F(FinalRunSweepTest, EveryPrinterFaultEndsAsAnUninterruptedRun) {
   std::cout << "printer faults injected: " << cases << "\n";
 }
 
+// ------------------------------------------------------------ the adjustment pass
+
+class AdjustmentPassSweepTest : public VldeprecSweepTest {
+ protected:
+  void SetUp() override {
+    DisketteFiles last_year = after_last_year(folders_, reg_.files());
+    // Adjustments entered since: records 5 to 230 of the range, flagged for
+    // the IRS book, the internal book, both, or none, and about one in
+    // three for book 4 as well; each flagged book adjusted as of 12/88,
+    // some with 100.00 more booked than the schedule gives.
+    records::CompanyRecord company = records::CompanyRecord::blank();
+    std::copy(last_year.company.begin(), last_year.company.end(), company.bytes().begin());
+    company.set_adjust_first_record(5);
+    company.set_adjust_last_record(230);
+    last_year.company.assign(company.bytes().begin(), company.bytes().end());
+    for (std::size_t n = 1; n <= record_count(last_year); ++n) {
+      records::AssetRecords a = record_pair(last_year, n);
+      const char* flags_123[] = {"0", "1", "2", "3", "5"};
+      a.first.set_adjustment_flags_123(flags_123[n % 5]);
+      a.second.set_adjustment_flags_45(n % 3 == 0 ? "1" : "0");
+      for (int book : {1, 2, 4}) {
+        auto b = a.book(static_cast<records::BookNumber>(book));
+        b.set_adjustment_date(1288);
+        if (n % 4 == 0) b.block().set_total_depreciation(b.block().total_depreciation() + 100);
+      }
+      last_year.master1.replace((n - 1) * 320, 320,
+                                std::string(a.first.bytes().begin(), a.first.bytes().end()));
+      last_year.master2.replace((n - 1) * 400, 400,
+                                std::string(a.second.bytes().begin(), a.second.bytes().end()));
+    }
+    start_ = last_year;
+    reference_ = run_vldeprec(folders_, start_, shared_);
+    ASSERT_TRUE(reference_.errors.empty());
+    ASSERT_NE(reference_.files, start_);
+  }
+
+  // The pass has no report; whether it went on (READY) or was started again
+  // after the menu (ABORT), the register ends as one uninterrupted pass
+  // leaves it, its range cleared.
+  std::string check(const Outcome& out) const {
+    if (out.files == reference_.files) return "";
+    return "records differ from the uninterrupted pass: " +
+           differing_records(out.files, reference_.files);
+  }
+
+  // What VLPREC hands over when it finds the pending range.
+  const records::SharedVariables shared_ = run_variables("F", 1, "12/89");
+  DisketteFiles start_;
+  Outcome reference_;
+};
+
+TEST_F(AdjustmentPassSweepTest, EveryFaultEndsAsAnUninterruptedPass) {
+  const std::vector<OperationKind> kinds = {
+      {"COMPANY1.VLD", FileOperation::kOpen}, {"COMPANY1.VLD", FileOperation::kRead},
+      {"COMPANY1.VLD", FileOperation::kWrite}, {"MASTER1.VLD", FileOperation::kOpen},
+      {"MASTER2.VLD", FileOperation::kOpen},  {"MASTER1.VLD", FileOperation::kRead},
+      {"MASTER2.VLD", FileOperation::kRead},  {"MASTER1.VLD", FileOperation::kWrite},
+      {"MASTER2.VLD", FileOperation::kWrite}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 20,
+                          [this](const Outcome& out) { return check(out); });
+  std::cout << "adjustment-pass faults injected: " << cases << "\n";
+}
+
 }  // namespace
 }  // namespace veldar::sweep

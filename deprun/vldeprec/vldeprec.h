@@ -210,6 +210,8 @@ class Vldeprec : public platform::Program {
   AssetStage stage_ = AssetStage::kDone;
   std::vector<int> adjustment_books_;
   std::size_t adjustment_index_ = 0;
+  // A book of the record was written with its flags still set.
+  bool adjustment_flags_kept_ = false;
 };
 
 inline constexpr char kVldeprecName[] = "VLDEPREC";

@@ -27,17 +27,30 @@ void Vldeprec::adjustment_next() {
     step_ = Step::kAdjustmentEnd;
     return;
   }
+  // The record number moves on only once the record is read: a failed
+  // read resumes here and reads the same record again, instead of going on
+  // with the books of the one before and leaving this one unadjusted.
+  asset_ = masters_->read(record_ + 1);
   ++record_;
   set_restart(rp::kNextRecord, Step::kAdjustmentBook);
   step_ = Step::kAdjustmentBook;
-  asset_ = masters_->read(record_);
   adjustment_books_ = adjustment_books(asset_, company_);
   adjustment_index_ = 0;
+  adjustment_flags_kept_ = false;
   stage_ = AssetStage::kTotals;
 }
 
 void Vldeprec::adjustment_book() {
   if (adjustment_index_ >= adjustment_books_.size()) {
+    if (adjustment_flags_kept_) {
+      // The record's last flagged book was skipped: its flags are cleared
+      // by a write of their own.
+      set_restart(rp::kNextRecord, Step::kAdjustmentBook);
+      asset_.first.set_adjustment_flags_123("0");
+      asset_.second.set_adjustment_flags_45("0");
+      masters_->write(record_, asset_);
+      adjustment_flags_kept_ = false;
+    }
     step_ = Step::kAdjustmentNext;
     return;
   }
@@ -51,7 +64,19 @@ void Vldeprec::adjustment_book() {
       ++adjustment_index_;
       return;
     }
+    const std::string flags_123 = asset_.first.adjustment_flags_123();
+    const std::string flags_45 = asset_.second.adjustment_flags_45();
     compute::write_adjustment(asset_, book, result_);
+    // The flags stay on the file until the record's last flagged book is
+    // written: a pass stopped between two books of a record (the disk full,
+    // the PC switched off) and started again then finds the books still to
+    // do, where cleared flags would leave them unadjusted for good. The
+    // books already written come out the same when computed again.
+    adjustment_flags_kept_ = adjustment_index_ + 1 < adjustment_books_.size();
+    if (adjustment_flags_kept_) {
+      asset_.first.set_adjustment_flags_123(flags_123);
+      asset_.second.set_adjustment_flags_45(flags_45);
+    }
     show_adjustment(
         pc_.screen(), colours_, asset_.first.asset_number(), adjustment_book_name(book, company_),
         asset_.book(static_cast<records::BookNumber>(book)).block().adjustment_amount());
