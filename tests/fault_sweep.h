@@ -45,8 +45,8 @@
 #include "common/records/master_records.h"
 #include "common/records/mbf.h"
 #include "common/records/shared_variables.h"
-#include "deprun/vldeprec/vldeprec.h"
 #include "common/ui/program_id.h"
+#include "deprun/vldeprec/vldeprec.h"
 
 namespace veldar::sweep {
 
@@ -95,8 +95,8 @@ enum class ScreenKind { kErrorReady, kErrorAbort, kErrorExit, kOther };
 inline ScreenKind read_error_display(const platform::ScriptedMachine& pc, ui::ProgramId program) {
   const errors::ErrorProfile& profile = errors::error_profile(program);
   const errors::PromptPiece& ready = profile.ready_prompt[0];
-  if (ready.row > 0 && pc.text_at(ready.row, ready.column, static_cast<int>(ready.text.size())) ==
-                           ready.text) {
+  if (ready.row > 0 &&
+      pc.text_at(ready.row, ready.column, static_cast<int>(ready.text.size())) == ready.text) {
     return ScreenKind::kErrorReady;
   }
   const std::string_view code = errors::texts::kErrorCode;
@@ -234,12 +234,8 @@ class SweepMachine : public platform::Machine {
       return m_.inner_.files().current_directory(drive);
     }
     int make_directory(std::string_view path) override { return inner().make_directory(path); }
-    int change_directory(std::string_view path) override {
-      return inner().change_directory(path);
-    }
-    int remove_directory(std::string_view path) override {
-      return inner().remove_directory(path);
-    }
+    int change_directory(std::string_view path) override { return inner().change_directory(path); }
+    int remove_directory(std::string_view path) override { return inner().remove_directory(path); }
     std::unique_ptr<platform::RecordFile> open_records(std::string_view path,
                                                        std::size_t record_length) override {
       const std::string name = platform::dos_file_name(path);
@@ -313,7 +309,8 @@ inline std::string file_text(const fs::path& p) {
 inline void write_text(const fs::path& p, const std::string& bytes) {
   std::error_code ignored;
   fs::remove(p, ignored);
-  std::ofstream(p, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(p, std::ios::binary)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 // The three files of a data diskette as bytes.
@@ -488,9 +485,8 @@ inline std::string vldrive1_with_table_1() {
   const int last = methods::user_table_second_record(1);
   std::string bytes(static_cast<std::size_t>(last) * methods::kVldrive1RecordLength, '\0');
   const double rates[] = {20000, 32000, 19200, 11520, 11520, 5760};
-  const std::size_t at =
-      static_cast<std::size_t>(methods::user_table_first_record(1) - 1) *
-      methods::kVldrive1RecordLength;
+  const std::size_t at = static_cast<std::size_t>(methods::user_table_first_record(1) - 1) *
+                         methods::kVldrive1RecordLength;
   for (std::size_t j = 0; j < std::size(rates); ++j) {
     const auto mbf = records::mbf::encode_single(rates[j]);
     std::copy(mbf.begin(), mbf.end(), bytes.begin() + static_cast<long>(at + 4 * j));
@@ -585,7 +581,8 @@ inline std::vector<std::string> asset_lines(const std::string& printout) {
 class SweepFolders {
  public:
   explicit SweepFolders(const std::string& name)
-      : root_(fs::temp_directory_path() / ("veldar-sweep-" + std::to_string(::getpid()) + "-" + name)) {
+      : root_(fs::temp_directory_path() /
+              ("veldar-sweep-" + std::to_string(::getpid()) + "-" + name)) {
     fs::remove_all(root_);
     fs::create_directories(root_ / "a");
     fs::create_directories(root_ / "b");
@@ -636,8 +633,9 @@ inline Outcome run_vldeprec(const SweepFolders& folders, const DisketteFiles& st
     out.printouts.push_back(pc.printer_output().substr(printed));
     out.files_after.push_back(DisketteFiles::read(folders.data()));
     const auto& seen = m.errors_seen();
-    const bool left = std::any_of(seen.begin() + static_cast<long>(errors), seen.end(),
-                                  [](const ErrorSeen& e) { return e.ending != ScreenKind::kErrorReady; });
+    const bool left =
+        std::any_of(seen.begin() + static_cast<long>(errors), seen.end(),
+                    [](const ErrorSeen& e) { return e.ending != ScreenKind::kErrorReady; });
     if (!left) break;
   }
   out.errors = m.errors_seen();
@@ -661,8 +659,10 @@ inline DisketteFiles after_last_year(const SweepFolders& folders, const Diskette
 // One asset's record pair as `files` hold it; n from 1.
 inline records::AssetRecords record_pair(const DisketteFiles& files, std::size_t n) {
   records::AssetRecords a = records::AssetRecords::blank();
-  std::copy_n(files.master1.begin() + static_cast<long>((n - 1) * 320), 320, a.first.bytes().begin());
-  std::copy_n(files.master2.begin() + static_cast<long>((n - 1) * 400), 400, a.second.bytes().begin());
+  std::copy_n(files.master1.begin() + static_cast<long>((n - 1) * 320), 320,
+              a.first.bytes().begin());
+  std::copy_n(files.master2.begin() + static_cast<long>((n - 1) * 400), 400,
+              a.second.bytes().begin());
   return a;
 }
 

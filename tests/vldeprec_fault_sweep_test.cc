@@ -74,8 +74,7 @@ std::string first_message(const Outcome& out, const FaultKind& fault) {
 class VldeprecSweepTest : public ::testing::Test {
  protected:
   VldeprecSweepTest()
-      : folders_(::testing::UnitTest::GetInstance()->current_test_info()->name()),
-        reg_(kAssets) {}
+      : folders_(::testing::UnitTest::GetInstance()->current_test_info()->name()), reg_(kAssets) {}
 
   // Runs each fault of `errors` at the sampled operations of each kind
   // from `start` and checks each ending with `check`; returns the cases.
@@ -311,10 +310,10 @@ class AdjustmentPassSweepTest : public VldeprecSweepTest {
 
 TEST_F(AdjustmentPassSweepTest, EveryFaultEndsAsAnUninterruptedPass) {
   const std::vector<OperationKind> kinds = {
-      {"COMPANY1.VLD", FileOperation::kOpen}, {"COMPANY1.VLD", FileOperation::kRead},
+      {"COMPANY1.VLD", FileOperation::kOpen},  {"COMPANY1.VLD", FileOperation::kRead},
       {"COMPANY1.VLD", FileOperation::kWrite}, {"MASTER1.VLD", FileOperation::kOpen},
-      {"MASTER2.VLD", FileOperation::kOpen},  {"MASTER1.VLD", FileOperation::kRead},
-      {"MASTER2.VLD", FileOperation::kRead},  {"MASTER1.VLD", FileOperation::kWrite},
+      {"MASTER2.VLD", FileOperation::kOpen},   {"MASTER1.VLD", FileOperation::kRead},
+      {"MASTER2.VLD", FileOperation::kRead},   {"MASTER1.VLD", FileOperation::kWrite},
       {"MASTER2.VLD", FileOperation::kWrite}};
   const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 20,
                           [this](const Outcome& out) { return check(out); });

@@ -91,8 +91,7 @@ CompanyRecord DataFolder::read_company(const std::string& folder) {
   if (!exists(folder, kCompanyFile)) {
     throw DosError(dos_errors::kFileNotFound, folder + ": no " + kCompanyFile);
   }
-  auto file = platform::PosixRecordFile::open(path_of(folder, kCompanyFile),
-                                              layout::kCompanySize);
+  auto file = platform::PosixRecordFile::open(path_of(folder, kCompanyFile), layout::kCompanySize);
   if (file->record_count() == 0) {
     throw DosError(dos_errors::kFileNotFound, file->name() + ": the company file is empty");
   }
