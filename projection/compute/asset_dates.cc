@@ -4,6 +4,10 @@
 
 namespace veldar::projection::compute {
 
+bool is_acquisition_date(float acquisition_date) {
+  return std::isfinite(acquisition_date) && acquisition_date >= 0 && acquisition_date < 130000;
+}
+
 AssetDates derive_asset_dates(float acquisition_date, int fiscal_year_end_month,
                               const records::CenturyWindow& years) {
   const float v = acquisition_date;

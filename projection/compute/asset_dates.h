@@ -34,6 +34,13 @@ struct AssetDates {
   bool after_year_end = false;
 };
 
+// Whether an acquisition date field holds a date at all: MMDDYY is a number
+// from 0 up to 123199. A damaged field (negative, far too large, not a
+// number) holds none, and the asset is left out of the projection, as the
+// depreciation run skips such a record.
+bool is_acquisition_date(float acquisition_date);
+
+// `acquisition_date` must be one (is_acquisition_date).
 AssetDates derive_asset_dates(float acquisition_date, int fiscal_year_end_month,
                               const records::CenturyWindow& years);
 

@@ -67,6 +67,7 @@ std::optional<BookProjection> project_book(const AssetInput& asset, int book_num
                                            const ProjectionSettings& settings,
                                            const ProjectionTables& tables) {
   if (book_number < 1 || book_number > kBookCount) return std::nullopt;
+  if (!is_acquisition_date(asset.acquisition_date)) return std::nullopt;
   const AssetDates dates =
       derive_asset_dates(asset.acquisition_date, settings.fiscal_year_end_month, settings.years);
   return project_one(asset, dates, book_number, settings, tables);
@@ -74,6 +75,7 @@ std::optional<BookProjection> project_book(const AssetInput& asset, int book_num
 
 AssetProjection project_asset(const AssetInput& asset, const ProjectionSettings& settings,
                               const ProjectionTables& tables) {
+  if (!is_acquisition_date(asset.acquisition_date)) return AssetProjection{true, {}};
   const AssetDates dates =
       derive_asset_dates(asset.acquisition_date, settings.fiscal_year_end_month, settings.years);
   AssetProjection out;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "projection/compute/projection_test_support.h"
@@ -61,6 +62,28 @@ TEST(ProjectAsset, OneBookOutsideTheCatalogueLeavesTheAssetOut) {
   EXPECT_TRUE(result.books.empty());
 }
 
+// An acquisition date field that holds no date (a damaged record) leaves the
+// asset out instead of deriving dates from it; -1.7e34 once overflowed the
+// conversion of its month to an integer.
+TEST(ProjectAsset, DamagedAcquisitionDateLeavesTheAssetOut) {
+  for (float date : {-1.70139e34f, 1e30f, -1.0f, 130000.0f, std::numeric_limits<float>::quiet_NaN(),
+                     std::numeric_limits<float>::infinity()}) {
+    AssetInput asset;
+    asset.acquisition_date = date;
+    asset.property_type = 'P';
+    asset.books[0] = kept_book('Z', 5, 10000);
+    EXPECT_TRUE(project(asset).left_out) << date;
+    EXPECT_FALSE(
+        project_book(asset, 1, settings(), ProjectionTables{testing::projection_tables(), {}}))
+        << date;
+  }
+  AssetInput asset;
+  asset.acquisition_date = 123199;
+  asset.property_type = 'P';
+  asset.books[0] = kept_book('Z', 5, 10000);
+  EXPECT_FALSE(project(asset).left_out);
+}
+
 TEST(ProjectAsset, LeftOutVerdicts) {
   struct Case {
     char method;
@@ -106,13 +129,13 @@ TEST(ProjectAsset, MonthZeroAdjustmentByFamily) {
   lengths[0] = 3;
   methods::UserRateTables user(lengths);
   user.set_rate(1, 1, .5f);
-  for (const Case& c : {Case{'Z', 5, 2000 + 100},   // 6/12 of 4000
-                        Case{'D', 5, 4000 + 100},   // full year of R(.4 x 10000)
-                        Case{'S', 5, 2000 + 100},   // FM = 12 of 2000
-                        Case{'A', 5, 1500},         // acrs_5: .15
-                        Case{'Y', 4, 4000},         // 4/10 of 10000
-                        Case{'L', 3, 2500},         // acrs_3 .25, within the 3200 limit
-                        Case{'0', 3, 5000}}) {      // user table .5
+  for (const Case& c : {Case{'Z', 5, 2000 + 100},  // 6/12 of 4000
+                        Case{'D', 5, 4000 + 100},  // full year of R(.4 x 10000)
+                        Case{'S', 5, 2000 + 100},  // FM = 12 of 2000
+                        Case{'A', 5, 1500},        // acrs_5: .15
+                        Case{'Y', 4, 4000},        // 4/10 of 10000
+                        Case{'L', 3, 2500},        // acrs_3 .25, within the 3200 limit
+                        Case{'0', 3, 5000}}) {     // user table .5
     AssetInput asset;
     asset.acquisition_date = 10186;
     asset.property_type = 'P';

@@ -33,7 +33,8 @@ inline AssetInput one_book_asset(char method, int life_years, double cost, float
 
 inline ProjectionSettings settings(int fiscal_year_end_month = 12, bool write_off = false,
                                    bool mid_quarter = false) {
-  return ProjectionSettings{fiscal_year_end_month, write_off, mid_quarter};
+  return ProjectionSettings{fiscal_year_end_month, write_off, mid_quarter,
+                            records::CenturyWindow{}};
 }
 
 inline std::optional<BookProjection> project_first(
