@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -105,11 +106,51 @@ TEST(QuarterOf, TheQuarterlyReportForYear00) {
   }
 }
 
+TEST(QuarterEnds, EveryYearEndMonthEndsItsQuartersThreeMonthsApart) {
+  // Worked from the boundary rules for fiscal year 1987: quarter 1 ends at
+  // E - 9 of 1987, or E + 3 of 1986 when E <= 9; quarter 2 at E - 6, or E + 6
+  // of 1986 when E <= 6; quarter 3 at E - 3, or E + 9 of 1986 when E <= 3.
+  struct YearMonth {
+    int year;
+    int month;
+  };
+  struct Case {
+    int year_end_month;
+    YearMonth previous, q1, q2, q3, q4;
+  };
+  const Case cases[] = {
+      {1, {1986, 1}, {1986, 4}, {1986, 7}, {1986, 10}, {1987, 1}},
+      {3, {1986, 3}, {1986, 6}, {1986, 9}, {1986, 12}, {1987, 3}},
+      {4, {1986, 4}, {1986, 7}, {1986, 10}, {1987, 1}, {1987, 4}},
+      {7, {1986, 7}, {1986, 10}, {1987, 1}, {1987, 4}, {1987, 7}},
+      {9, {1986, 9}, {1986, 12}, {1987, 3}, {1987, 6}, {1987, 9}},
+      {10, {1986, 10}, {1987, 1}, {1987, 4}, {1987, 7}, {1987, 10}},
+      {12, {1986, 12}, {1987, 3}, {1987, 6}, {1987, 9}, {1987, 12}},
+  };
+  auto index = [](YearMonth m) { return 12 * m.year + m.month; };
+  for (const Case& c : cases) {
+    const QuarterEnds ends = quarter_ends(1987, c.year_end_month);
+    EXPECT_EQ(ends.previous_year_end, index(c.previous)) << c.year_end_month;
+    EXPECT_EQ(ends.end, (std::array<int, 4>{index(c.q1), index(c.q2), index(c.q3), index(c.q4)}))
+        << c.year_end_month;
+  }
+}
+
 TEST(QuarterOf, ADateOfNothingLiesInNoYear) {
   // 0 would read as month 0 of 2000, the month index of December 1999: in the
   // second quarter of a June year ending in 2000 were it not "no date".
   EXPECT_EQ(quarter_for("00", 6, 0), 0);
   EXPECT_EQ(acquisition_month_index(0, records::CenturyWindow()), std::nullopt);
+}
+
+TEST(QuarterOf, ADateOfMoreThanSixDigitsLiesInNoYear) {
+  // Only a damaged record holds one. 1000080 would split into month 100 of
+  // 1980, the month index of April 1988; 1e20 into a month beyond any integer.
+  for (double date : {1000080.0, 99999999.0, 1e20, 1.7e38, -50187.0}) {
+    EXPECT_EQ(acquisition_month_index(date, records::CenturyWindow()), std::nullopt) << date;
+    EXPECT_EQ(quarter_for("88", 12, date), 0) << date;
+  }
+  EXPECT_EQ(quarter_for("88", 12, 123188), 4) << "six digits are a date";
 }
 
 }  // namespace

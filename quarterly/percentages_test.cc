@@ -18,6 +18,8 @@ TEST(Percentages, SharesRoundedBalancedAndTheFortyPercentWarning) {
   const Case cases[] = {
       // 33.3 three times is 99.9: the first quarter takes the missing 0.1.
       {"thirds", {1, 1, 1, 0}, {33.4, 33.3, 33.3, 0}, false},
+      // The missing 0.1 goes to the first quarter above 0, never the fourth.
+      {"thirds after an empty first quarter", {0, 1, 1, 1}, {0, 33.4, 33.3, 33.3}, false},
       // 2 of 5 is exactly 40 %.
       {"exactly 40 %", {3, 0, 0, 2}, {60, 0, 0, 40}, true},
       // 39.96 % rounds to 40.0 and is set back to 39.9; 60.04 % rounds to

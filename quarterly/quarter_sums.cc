@@ -12,8 +12,14 @@ bool counted_property_type(std::string_view property_type) {
          std::string_view("HRAITL").find(property_type[0]) == std::string_view::npos;
 }
 
+namespace {
+// The largest date MMDDYY has six digits; a larger value (a damaged record)
+// has no month, and its parts would not even fit an integer.
+constexpr double kBeyondDates = 1000000;
+}  // namespace
+
 std::optional<int> acquisition_month_index(double mmddyy, const records::CenturyWindow& years) {
-  if (!(mmddyy > 0)) return std::nullopt;
+  if (!(mmddyy > 0 && mmddyy < kBeyondDates)) return std::nullopt;
   const double month = std::floor(mmddyy / 10000);
   const double day = std::floor((mmddyy - month * 10000) / 100);
   const double year = mmddyy - month * 10000 - day * 100;

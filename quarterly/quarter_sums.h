@@ -5,8 +5,9 @@
 // no other field is examined, so inactive and disposed assets count like the
 // others. The acquisition date MMDDYY is split into month and two-digit year
 // and compared as a month index on the full year of the century window. A
-// date of 0 (none) lies in no fiscal year; an asset outside the fiscal year
-// adds nothing. The sums keep accumulating over further data diskettes.
+// date of 0 (none) lies in no fiscal year, nor does one of more than six
+// digits (a damaged record); an asset outside the fiscal year adds nothing.
+// The sums keep accumulating over further data diskettes.
 #pragma once
 
 #include <array>
@@ -21,7 +22,8 @@ namespace veldar::quarterly {
 
 bool counted_property_type(std::string_view property_type);
 
-// 12 x full year + month of an acquisition date MMDDYY; nothing for no date.
+// 12 x full year + month of an acquisition date MMDDYY; nothing for no date
+// or a value of more than six digits.
 std::optional<int> acquisition_month_index(double mmddyy, const records::CenturyWindow& years);
 
 struct QuarterSums {
