@@ -126,8 +126,14 @@ for signal in PIPE USR1; do
   E2E_SESSION="veldar-e2e-printer-signal-$signal-$$"
   e2e_start bash -c "'$VELDAR_BINARY' demo --install '$inst'; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | tr '\n' ' '; echo"
   e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
-  kill "-$signal" "$(pgrep -f "veldar demo --install $inst" | head -1)"
-  e2e_expect_text "icanon echo"
+  pid="$(pgrep -f "veldar demo --install $inst" | head -1)"
+  kill "-$signal" "$pid"
+  for (( waited = 0; waited < E2E_WAIT * 10; waited++ )); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$pid" 2>/dev/null && e2e_fail "SIG$signal did not end the program"
+  E2E_WAIT=10 e2e_expect_text "icanon echo"
   looks="$(tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}')"
   [[ "$looks" == "0 1" ]] || e2e_fail "after SIG$signal: alternate screen, cursor shown: $looks"
   e2e_stop
