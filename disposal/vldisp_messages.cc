@@ -11,14 +11,18 @@ using compute::Message;
 std::string message_text(Message message, const records::CompanyRecord& company) {
   switch (message) {
     case Message::kAssetTooLow:
+      // The number as PRINT shows it: sign blank, digits, one blank after.
       return std::string(texts::kTooLow.text) +
-             errors::basic_number(company.low_asset_number() - 1) + std::string(texts::kTooLowEnd);
+             errors::basic_number(company.low_asset_number() - 1) + " " +
+             std::string(texts::kTooLowEnd);
     case Message::kAssetTooHigh:
       return std::string(texts::kTooHigh.text) +
              company.text(records::company_fields::high_asset_number) +
              std::string(texts::kTooHighEnd);
     case Message::kInactive:
       return std::string(texts::kInactive.text);
+    case Message::kNotOnDiskette:
+      return std::string(texts::kNotOnDiskette.text);
     case Message::kPleaseEnterYOrN:
       return std::string(texts::kPleaseEnterYOrN.text);
     case Message::kBeforeAcquisition:

@@ -46,6 +46,14 @@ std::optional<ChosenAsset> AssetSelection::run() {
       continue;
     }
     s_.blank(texts::kInactive.row, texts::kInactiveBlankColumn, texts::kSelectionBlanks);
+    if (choice.record_number > s_.masters->record_count()) {
+      // The company's range is what the diskette may hold: a number not yet
+      // entered is refused like one outside it, not read past the end.
+      s_.blank(texts::kNotOnDiskette.row, 1, texts::kLineBlanks);
+      s_.sound(texts::kRefusedTone);
+      s_.put(texts::kNotOnDiskette, Role::kWarning);
+      continue;
+    }
 
     s_.current_step = steps::kReadWriteAsset;
     ChosenAsset chosen{choice.record_number, s_.masters->read(choice.record_number), false};

@@ -1,6 +1,7 @@
 // The asset selection screen of the disposal: the asset number typed, checked
-// against the diskette's range (101, also for Enter before any digit; 102),
-// the asset's two records read, an inactive asset refused (103) and an asset
+// against the diskette's range (101, also for Enter before any digit; 102)
+// and against the records MASTER1.VLD holds (118 for a number of the range
+// not yet entered), the asset's two records read, an inactive asset refused (103) and an asset
 // already disposed announced (182, then DEPRUTIL's five-second pause) before
 // its recorded disposal is offered for correction. Looking writes nothing.
 #pragma once

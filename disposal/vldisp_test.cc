@@ -143,11 +143,11 @@ TEST_F(VldispTest, LookingAtInactiveAndDisposedAssetsWritesNothing) {
 TEST_F(VldispTest, AssetNumbersOutsideTheDisketteAreRefused) {
   pc.keys("{Enter}").then([&] {  // Enter before any digit
     testing::expect_texts(
-        pc, {{24, 4, "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  99  * * *", kWarning}});
+        pc, {{24, 4, "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  99   * * *", kWarning}});
   });
   pc.keys("99{Enter}").then([&] {
     testing::expect_texts(
-        pc, {{24, 4, "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  99  * * *", kWarning}});
+        pc, {{24, 4, "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  99   * * *", kWarning}});
   });
   pc.keys("251{Enter}").then([&] {
     testing::expect_texts(
@@ -156,6 +156,28 @@ TEST_F(VldispTest, AssetNumbersOutsideTheDisketteAreRefused) {
   });
   const platform::HandOver h = run("{Esc}");
   EXPECT_EQ(variable(h, 3), "4");
+}
+
+// The range 100 to 250 is what the diskette may hold; it holds two assets.
+// Asset 102 is refused and asked for again, not read past the end of
+// MASTER1.VLD (which would stop the program), and nothing is written.
+TEST_F(VldispTest, AnAssetNumberOfTheRangeNotYetEnteredIsRefused) {
+  const std::string master1 = (write_files(), file("MASTER1.VLD"));
+  const std::string master2 = file("MASTER2.VLD");
+  pc.keys("99{Enter}102{Enter}").then([&] {
+    // Row 24 blanked first: nothing of the 101 before it is left.
+    EXPECT_EQ(pc.text_at(24, 1, 10), std::string(10, ' '));
+    testing::expect_texts(
+        pc, {{24, 11, "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *", kWarning},
+             {11, 39, "     ", kReverse}});
+    EXPECT_TRUE(sounded(75, 15));
+  });
+  pc.keys(kChooseAsset).then([&] { testing::expect_texts(pc, {{5, 19, "00101", kHighlight}}); });
+  const platform::HandOver h = run("{Esc}");
+  EXPECT_EQ(h.target, "VLMAINT");
+  EXPECT_EQ(variable(h, 3), "4");
+  EXPECT_EQ(file("MASTER1.VLD"), master1);
+  EXPECT_EQ(file("MASTER2.VLD"), master2);
 }
 
 TEST_F(VldispTest, TheDateIsCheckedAgainstAcquisitionAndTheLastDepreciationMonths) {
@@ -294,6 +316,59 @@ TEST_F(VldispTest, ReadyAtTheCompanyRecordOpensItAgain) {
   });
   const platform::HandOver h = run("{Esc}");
   EXPECT_EQ(h.target, "VLMAINT");
+}
+
+// The other endings of a failure: out of memory starts VLDISP again from
+// its beginning (the company record opened anew, the selection shown); a
+// full disk at the confirmation and ESC at the READY prompt take the closing
+// path to VLMAINT with `menu_return_code` as it came. None writes the asset.
+TEST_F(VldispTest, ErrorEndingsRestartOrTakeTheClosingPath) {
+  struct Case {
+    const char* what;
+    Fault fault;
+    std::string before;  // keys up to the error display
+    std::string after;   // its key, and what follows
+    testing::ScreenText message;
+    testing::ScreenText prompt;
+    std::string return_code;
+  };
+  const Case cases[] = {
+      {"out of memory reading the company record",
+       {"COMPANY1.VLD", FileOperation::kRead, 1, 7},
+       "",
+       "x{Esc}",
+       {9, 21, "901 - O U T   O F   M E M O R Y", kWarning},
+       {20, 28, "PRESS ANY KEY TO EXIT", kHighlight},
+       "4"},
+      {"disk full writing the asset",
+       {"MASTER1.VLD", FileOperation::kWrite, 1, 61},
+       std::string(kChooseAsset) + kDisposal,
+       "x",
+       {9, 31, "906 - D I S K   F U L L", kWarning},
+       {14, 20, "Perform (F1) VELDAR Data Diskette Setup", kNormal},
+       ""},
+      {"ESC at READY while the company record is opened",
+       {"COMPANY1.VLD", FileOperation::kOpen, 1, 71},
+       "",
+       "{Esc}",
+       {9, 21, "908 - D I S K   N O T   R E A D Y", kWarning},
+       {18, 28, "PRESS ANY KEY WHEN READY", kNormal},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pc.clear_faults();
+    pc.fail(c.fault);
+    const std::string master1 = (write_files(), file("MASTER1.VLD"));
+    pc.keys(c.before).then([&] { testing::expect_texts(pc, {c.message, c.prompt}); });
+    pc.keys(c.after);
+    Vldisp program(pc, menu_shared());
+    const platform::HandOver h = program.run();
+    EXPECT_EQ(h.target, "VLMAINT");
+    EXPECT_EQ(variable(h, 3), c.return_code);
+    EXPECT_EQ(file("MASTER1.VLD"), master1);
+    EXPECT_EQ(pc.keys_left(), 0u);
+  }
 }
 
 TEST_F(VldispTest, AWriteProtectedDisketteAtTheConfirmationStopsTheProgram) {

@@ -42,13 +42,18 @@ inline constexpr int kAssetNumberRow = 11;
 inline constexpr int kAssetNumberColumn = 39;
 inline constexpr int kAssetNumberWidth = 5;
 
-// 101 is followed by the lowest asset number less one as a number prints
-// (with its leading blank), then kTooLowEnd; 102 by the highest number's five
+// 101 is followed by the lowest asset number less one as PRINT shows a
+// number (a blank in the sign position, the digits, one blank after them),
+// then kTooLowEnd; 102 by the highest number's five
 // characters as the company record holds them, then kTooHighEnd.
 inline constexpr PlacedText kTooLow{24, 4, "* * *   101 - ASSET NUMBER MUST BE GREATER THAN "};
 inline constexpr std::string_view kTooLowEnd = "  * * *";
 inline constexpr PlacedText kTooHigh{24, 5, "* * *   102 - ASSET NUMBER CANNOT EXCEED "};
 inline constexpr std::string_view kTooHighEnd = "   * * *";
+// A number of the range that MASTER1.VLD does not hold yet (the range is
+// what the diskette may hold, not what it holds): row 24 is blanked first.
+inline constexpr PlacedText kNotOnDiskette{
+    24, 11, "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *"};
 inline constexpr PlacedText kInactive{16, 16, "* * *   103 - ASSET HAS BEEN INACTIVATED   * * *"};
 inline constexpr PlacedText kAlreadyDisposed{
     20, 14, "* * *   182 - ASSET HAS ALREADY BEEN DISPOSED   * * *"};

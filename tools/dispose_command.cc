@@ -4,15 +4,15 @@
 //
 // The command makes VLDISP's own checks with its own rules
 // (disposal/compute): the asset number against the diskette's range (101,
-// 102), an inactive asset (103), the date as the date field checks it (122,
-// 123) and against the acquisition date and the last depreciation months
-// (115, 176), amounts of 100,000,000 or more (159), and the conversion of
-// the diskette (152). Each value not given is what the disposal screen
-// offers when the user only presses Enter: the recorded method and price, and
-// the ITC recapture proposed for the date; every amount goes through the
-// field's text and the cent rounding as a typed one does. The asset's two
-// records are written with the five disposal fields changed, unless
-// --dry-run is given or nothing changes.
+// 102) and the records it holds (118), an inactive asset (103), the date
+// as the date field checks it (122, 123) and against the acquisition date
+// and the last depreciation months (115, 176), amounts of 100,000,000 or
+// more (159), and the conversion of the diskette (152). Each value not given
+// is what the disposal screen offers when the user only presses Enter: the
+// recorded method and price, and the ITC recapture proposed for the date;
+// every amount goes through the field's text and the cent rounding as a
+// typed one does. The asset's two records are written with the five
+// disposal fields changed, unless --dry-run is given or nothing changes.
 //
 // The object: `asset_number`, `disposal_date` (MMDDYY, 0 when cleared),
 // `disposal_method`, `sales_price`, `itc_recapture_proposed`, `itc_recapture`,
@@ -152,12 +152,12 @@ void dispose(const DisposeOptions& o) {
   const std::string where =
       records::DataFolder::path_of(o.folder, records::DataFolder::kMaster1File) + " record " +
       std::to_string(choice.record_number) + " (asset " + o.asset + ")";
-  const std::optional<records::AssetRecords> read = masters.read_if_present(choice.record_number);
-  if (!read) throw std::runtime_error(where + ": no such record");
-  const records::AssetRecords& asset = *read;
   const auto refuse = [&](Message m) {
     throw std::runtime_error(where + ": " + disposal::unframed(disposal::message_text(m, company)));
   };
+  const std::optional<records::AssetRecords> read = masters.read_if_present(choice.record_number);
+  if (!read) refuse(Message::kNotOnDiskette);
+  const records::AssetRecords& asset = *read;
   if (disposal::compute::refusal_of(asset.first) != Message::kNone) refuse(Message::kInactive);
   const Message date_check =
       disposal::compute::check_disposal_date(date, disposal::compute::asset_dates(asset), years);

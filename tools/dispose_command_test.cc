@@ -158,6 +158,8 @@ TEST_F(DisposeCommand, RefusalsWriteNothing) {
   const Refusal cases[] = {
       {"--asset 0 --date 063089", "101 - ASSET NUMBER MUST BE GREATER THAN  0"},
       {"--asset 21 --date 063089", "102 - ASSET NUMBER CANNOT EXCEED 00020"},
+      // Within the range 1 to 20, but the register holds assets 1 to 4.
+      {"--asset 5 --date 063089", "118 - REQUESTED ASSET NOT ON DATA DISKETTE"},
       {"--asset 2 --date 063089", "103 - ASSET HAS BEEN INACTIVATED"},
       {"--asset 1 --date 031484", "115 - DISPOSAL DATE IS PRIOR TO ACQUISITION DATE"},
       {"--asset 1 --date 113085", "176 - DISPOSAL DATE IS PRIOR TO FINAL DEPREC DATE"},

@@ -10,6 +10,7 @@ enum class Message {
   kAssetTooLow = 101,            // below the diskette's lowest asset number, or no digit
   kAssetTooHigh = 102,           // above its highest
   kInactive = 103,               // status "I"
+  kNotOnDiskette = 118,          // within the range, but MASTER1.VLD holds no such record
   kPleaseEnterYOrN = 112,        // the confirmation
   kBeforeAcquisition = 115,      // disposal date before the acquisition date
   kNotConverted = 152,           // the data diskette still in the old layout

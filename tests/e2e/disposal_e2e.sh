@@ -28,7 +28,10 @@ e2e_expect 8 15 "Enter the VELDAR Number of the Asset to be Disposed:"
 e2e_expect 17 15 "Press the ESC Key to Return to the Maintenance Menu"
 # Below the diskette's lowest number (101).
 e2e_keys 99 Enter
-e2e_expect 24 4 "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  100  * * *"
+e2e_expect 24 4 "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  100   * * *"
+# A number of the range that the diskette does not hold yet (118).
+e2e_keys 120 Enter
+e2e_expect 24 11 "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *"
 e2e_keys 104 Enter
 
 # The disposal screen; the demo company uses all four optional fields, so
