@@ -90,9 +90,11 @@ bool GlobalChange::ask_values() {
   const int width = f.field.width;
   from_ = std::string(static_cast<std::size_t>(width), ' ');
   to_ = from_;
-  s_.put(t::kFromRow, f.entry_column, from_);
-  s_.put(t::kToRow, f.entry_column, to_);
   for (;;) {
+    // Both values in the normal colour, also when Shift+Tab in the to field
+    // comes back here.
+    s_.put(t::kFromRow, f.entry_column, from_);
+    s_.put(t::kToRow, f.entry_column, to_);
     const ui::EditResult from =
         s_.editor.edit(ui::Field{t::kFromRow, f.entry_column, width, 0, from_});
     if (from.exit == ui::FieldExit::kEscape) return false;

@@ -194,7 +194,11 @@ TEST(GlobalChange, ShiftTabInTheToFieldGoesBackToTheFromField) {
   rig.write_files();
   auto& pc = rig.pc();
   pc.keys("{F3}2PLAMT{Enter}HQ{ShiftTab}");
-  pc.then([&] { EXPECT_EQ(pc.text_at(12, 37, 6), "PLAMT "); });
+  // The from field is edited again with what was typed; the to field is
+  // shown again in the normal colour, with its starting value.
+  pc.then([&] {
+    expect_texts(pc, {{12, 37, "PLAMT ", kReverse}, {16, 37, "      ", kNormal}});
+  });
   rig.run_out("{Right}{Right}{Right}N{Enter}HQ{Enter}{Enter}");
   EXPECT_EQ(rig.stored(1).first.location_code(), "HQ    ");
 }

@@ -105,8 +105,11 @@ Inactivation::At Inactivation::read() {
   const auto number = static_cast<std::uint32_t>(record_);
   if (!s_.record_present(number)) {
     // A number of the range that MASTER1 does not hold: inactivating it
-    // would write a record past the end of the register.
+    // would write a record past the end of the register. Reached by F9/F10
+    // from an asset on display, the prompt screen comes back first, as for
+    // an inactive neighbour; the record is kept for the next step.
     s_.sound(t::kNotOnDisketteTone);
+    draw_prompt_screen();
     s_.put(t::kMessageRow, t::kMessageColumn, t::kNotOnDiskette.text, Role::kHighlight);
     return At::kEntry;
   }

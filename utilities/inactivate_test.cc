@@ -167,6 +167,30 @@ TEST(Inactivation, NumbersOutsideTheDisketteAreRefusedInTheHighlightColour) {
   }
 }
 
+TEST(Inactivation, SteppingPastTheLastRecordOfTheFileShowsThePromptWithMessage118) {
+  UtilityRig rig;
+  add_assets(rig, 100, "AA");  // the range goes on to 250
+  rig.write_files();
+  const std::string master1 = rig.file("MASTER1.VLD");
+  auto& pc = rig.pc();
+  pc.keys("{F2}101{Enter}{F10}");
+  pc.then([&] {
+    expect_texts(pc,
+                 {{6, 32, "INACTIVATE ASSET", kHighlight},
+                  {9, 19, "Enter the Number of the Asset to Inactivate", kNormal},
+                  {15, 12, "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *  ", kHighlight},
+                  {13, 37, "     ", testing::kReverse}});
+    // Nothing of the asset shown before, nor its question, is left.
+    EXPECT_EQ(pc.text_at(5, 3, 14), std::string(14, ' '));
+    EXPECT_EQ(pc.text_at(25, 1, 79), std::string(79, ' '));
+    EXPECT_TRUE(rig.sounded(75, 15));
+  });
+  // The record is kept: F9 goes back to the last asset of the file.
+  rig.run_out("y{F9}");
+  EXPECT_EQ(pc.text_at(5, 17, 5), "00101");
+  EXPECT_EQ(rig.file("MASTER1.VLD"), master1);
+}
+
 TEST(Inactivation, EnterAndAltKeysChangeTheBooksShown) {
   UtilityRig rig;
   add_assets(rig, 100, "A");
