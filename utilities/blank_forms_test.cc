@@ -220,11 +220,16 @@ TEST(BlankForms, TheOwnedFormAsLaidOut) {
 }
 
 TEST(BlankForms, ShortYearsSingleSpaceTheIdentificationAndAddTheirSection) {
-  UtilityRig rig(testing::BlockOptions{.short_years = true});
-  rig.company.set_text(cf::book_5_name, "ABC");
-  rig.write_files();
-  rig.run_out("{F4}{Enter}{Enter}");
-  expect_lines(rig.pc().printer_lines(), owned_form_by_hand(true, false, kAbcHeading));
+  // With and without the optional-field line: it is printed once either way.
+  for (const bool optional_line : {false, true}) {
+    SCOPED_TRACE(optional_line);
+    UtilityRig rig(testing::BlockOptions{.short_years = true});
+    if (optional_line) use_optional_fields(rig.company);
+    rig.company.set_text(cf::book_5_name, "ABC");
+    rig.write_files();
+    rig.run_out("{F4}{Enter}{Enter}");
+    expect_lines(rig.pc().printer_lines(), owned_form_by_hand(true, optional_line, kAbcHeading));
+  }
 }
 
 TEST(BlankForms, ThreeLeasedFormsPrintThreePagesOfTwoAssets) {
@@ -300,6 +305,8 @@ TEST(BlankForms, ExtraBookHeadings) {
       {4, "LEASING",
        sp(19) + dashes(30) + sp(1) + " L E A S I N G" + "   B O O K S" + sp(3) + dashes(30)},
       {5, "ABC    ", kAbcHeading},
+      // The same three letters as book 4's name: the same spaced heading.
+      {4, "ABC    ", kAbcHeading},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(extra_book_heading(c.book, c.name), c.heading) << c.name;
@@ -339,6 +346,24 @@ TEST(BlankForms, F10SuspendsPrintingAtOnce) {
   EXPECT_FALSE(pc.printer().is_open());
   EXPECT_EQ(pc.text_at(4, 26, 27), "U T I L I T I E S   M E N U");
   EXPECT_EQ(pc.text_at(2, 24, 17), "ACME TOOL COMPANY");
+}
+
+TEST(BlankForms, AFailedOpeningOfThePrinterIsMadeAgainAfterTheKey) {
+  UtilityRig rig(testing::BlockOptions{.condensed = true});
+  rig.write_files();
+  auto& pc = rig.pc();
+  pc.fail(platform::Fault{"LPT1", platform::FileOperation::kOpen, 1, 27, false});
+  pc.keys("{F4}{Enter}L");
+  pc.then([&] {
+    expect_texts(pc, {{9, 22, "903 - C H E C K   P R I N T E R", testing::kWarning},
+                      {20, 22, "PRESS ANY KEY WHEN READY", kNormal}});
+  });
+  rig.run_out("x");
+  // Opened once, after the key; the set-up line once, then the one form.
+  EXPECT_EQ(pc.printer_opens(), std::vector<std::string>{"LPT1"});
+  std::vector<std::string> want = leased_page_by_hand();
+  want.insert(want.begin(), "\x0f  ");
+  expect_lines(pc.printer_lines(), want);
 }
 
 TEST(BlankForms, AfterPaperRunsOutTheInterruptedFormIsEjectedAndTheNextOnePrinted) {
