@@ -180,7 +180,7 @@ void depreciate(const DepreciateOptions& o) {
     throw std::runtime_error(
         "VLDEPREC stopped with error " + std::to_string(program.failure()->error_number) +
         " at restart point " + std::to_string(program.failure()->current_step) + " (data in " +
-        o.folder + ")");
+        o.folder + ")" + (program.failure_detail().empty() ? "" : ": " + program.failure_detail()));
   }
   if (next.target == "VLPREC") return;
   if (adjustment_pending && next.target == "VLMENU") {

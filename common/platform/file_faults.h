@@ -20,7 +20,10 @@
 
 namespace veldar::platform {
 
-enum class FileOperation { kOpen, kRead, kWrite, kDelete, kPrintLine };
+// kWrite counts a program's record writes; kStore counts records as they
+// reach the host file, which with write-behind is later and several at a
+// time (a held run of records stored up to the one refused).
+enum class FileOperation { kOpen, kRead, kWrite, kDelete, kPrintLine, kStore };
 
 struct Fault {
   std::string file;

@@ -60,6 +60,8 @@ class FaultingRecordFile : public RecordFile {
     inner_->write(number, bytes);
   }
   const std::string& name() const override { return inner_->name(); }
+  void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
+  void flush() override { inner_->flush(); }
 
  private:
   std::unique_ptr<RecordFile> inner_;
@@ -257,8 +259,11 @@ std::unique_ptr<RecordFile> HostDosFiles::open_records(std::string_view path,
   const Resolved r = resolve(path);
   const std::string name = dos_file_name(path);
   if (faults_ != nullptr) faults_->check(name, FileOperation::kOpen);
-  std::unique_ptr<RecordFile> file = PosixRecordFile::open(r.host.string(), record_length);
-  if (faults_ == nullptr) return file;
+  if (faults_ == nullptr) return PosixRecordFile::open(r.host.string(), record_length);
+  // A record held back by write-behind meets its kStore faults when it reaches the file.
+  FileFaults* faults = faults_;
+  std::unique_ptr<RecordFile> file = PosixRecordFile::open(
+      r.host.string(), record_length, [faults, name] { faults->check(name, FileOperation::kStore); });
   return std::make_unique<FaultingRecordFile>(std::move(file), *faults_, name);
 }
 

@@ -19,7 +19,8 @@ namespace {
 }  // namespace
 
 std::unique_ptr<PosixRecordFile> PosixRecordFile::open(const std::string& path,
-                                                       std::size_t record_length) {
+                                                       std::size_t record_length,
+                                                       StoreCheck store_check) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0 && (errno == EROFS || errno == EACCES)) {
     // A write-protected diskette can still be read; writing then fails with 70.
@@ -32,15 +33,26 @@ std::unique_ptr<PosixRecordFile> PosixRecordFile::open(const std::string& path,
     ::close(fd);
     fail(err, path, "stat");
   }
-  return std::unique_ptr<PosixRecordFile>(
-      new PosixRecordFile(fd, path, record_length, static_cast<std::uint64_t>(st.st_size)));
+  return std::unique_ptr<PosixRecordFile>(new PosixRecordFile(
+      fd, path, record_length, static_cast<std::uint64_t>(st.st_size), std::move(store_check)));
 }
 
 PosixRecordFile::PosixRecordFile(int fd, std::string path, std::size_t record_length,
-                                 std::uint64_t size)
-    : fd_(fd), path_(std::move(path)), record_length_(record_length), size_(size) {}
+                                 std::uint64_t size, StoreCheck store_check)
+    : fd_(fd),
+      path_(std::move(path)),
+      record_length_(record_length),
+      size_(size),
+      store_check_(std::move(store_check)) {}
 
-PosixRecordFile::~PosixRecordFile() { ::close(fd_); }
+PosixRecordFile::~PosixRecordFile() {
+  try {
+    flush();
+  } catch (const DosError&) {
+    // Closing cannot report; the program flushes first where it must know.
+  }
+  ::close(fd_);
+}
 
 std::uint32_t PosixRecordFile::record_count() const {
   return static_cast<std::uint32_t>((size_ + record_length_ - 1) / record_length_);
@@ -58,6 +70,11 @@ void PosixRecordFile::read(std::uint32_t number, std::span<std::uint8_t> out) {
   if (at >= size_) {
     throw DosError(dos_errors::kInputPastEnd,
                    path_ + ": record " + std::to_string(number) + " lies past the end");
+  }
+  if (held(number)) {
+    std::memcpy(out.data(), held_.data() + (number - held_first_) * record_length_,
+                record_length_);
+    return;
   }
   const bool buffered =
       at >= buffer_start_ && at + record_length_ <= buffer_start_ + buffer_.size();
@@ -81,9 +98,12 @@ void PosixRecordFile::read(std::uint32_t number, std::span<std::uint8_t> out) {
     buffer_.resize(whole);
     buffer_start_ = at;
     if (whole == 0) {
-      throw DosError(dos_errors::kInputPastEnd,
-                     path_ + ": record " + std::to_string(number) + " lies past the end");
+      // Inside the file but not yet in it: a gap before held records, which
+      // storing them fills with zeros.
+      std::memset(out.data(), 0, record_length_);
+      return;
     }
+    overlay_held();
   }
   std::memcpy(out.data(), buffer_.data() + (at - buffer_start_), record_length_);
 }
@@ -92,24 +112,106 @@ void PosixRecordFile::write(std::uint32_t number, std::span<const std::uint8_t> 
   if (number == 0 || bytes.size() != record_length_) {
     throw DosError(dos_errors::kBadFileNumber, path_ + ": bad record number or length");
   }
-  const off_t at = static_cast<off_t>(number - 1) * static_cast<off_t>(record_length_);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n =
-        ::pwrite(fd_, bytes.data() + done, bytes.size() - done, at + static_cast<off_t>(done));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      fail(errno == EBADF ? EROFS : errno, path_, "write");
+  const std::uint64_t start = static_cast<std::uint64_t>(number - 1) * record_length_;
+  if (held(number)) {
+    std::memcpy(held_.data() + (number - held_first_) * record_length_, bytes.data(),
+                record_length_);
+  } else if (hold_room_ > 0) {
+    // Held records that this one does not follow go out first; a refusal
+    // raises before this record is taken.
+    if (held_count_ > 0 && (number != held_first_ + held_count_ || held_count_ >= hold_room_)) {
+      flush();
     }
-    done += static_cast<std::size_t>(n);
+    if (held_count_ == 0) held_first_ = number;
+    held_.insert(held_.end(), bytes.begin(), bytes.end());
+    ++held_count_;
+  } else {
+    if (store_check_) store_check_();
+    std::uint32_t stored = 0;
+    store(number, bytes.data(), 1, stored);
   }
-  size_ = std::max(size_, at + bytes.size());
-  const std::uint64_t start = static_cast<std::uint64_t>(at);
+  size_ = std::max(size_, start + bytes.size());
   if (start >= buffer_start_ && start + bytes.size() <= buffer_start_ + buffer_.size()) {
     std::memcpy(buffer_.data() + (start - buffer_start_), bytes.data(), bytes.size());
   } else if (start < buffer_start_ + buffer_.size() && start + bytes.size() > buffer_start_) {
     buffer_.clear();  // a partial overlap: read afresh next time
   }
+}
+
+void PosixRecordFile::store(std::uint32_t first, const std::uint8_t* bytes, std::uint32_t count,
+                            std::uint32_t& stored) {
+  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length_);
+  const std::size_t size = static_cast<std::size_t>(count) * record_length_;
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, at + static_cast<off_t>(done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int err = errno == EBADF ? EROFS : errno;
+      // A record written only in part is written again whole.
+      stored = static_cast<std::uint32_t>(done / record_length_);
+      throw DosError(dos_error_from_errno(err), path_ + ": record " +
+                                                     std::to_string(first + stored) +
+                                                     " not written: " + std::strerror(err));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  stored = count;
+}
+
+void PosixRecordFile::hold_writes(std::size_t records) {
+  if (records == 0) flush();
+  hold_room_ = records;
+  held_.reserve(records * record_length_);
+}
+
+void PosixRecordFile::flush() {
+  while (held_count_ > 0) {
+    // The records the store checks let through, up to the first refused.
+    std::uint32_t passing = held_count_;
+    std::string refusal;
+    int refused = 0;
+    if (store_check_) {
+      for (std::uint32_t i = 0; i < held_count_; ++i) {
+        try {
+          store_check_();
+        } catch (const DosError& e) {
+          passing = i;
+          refused = e.number();
+          refusal = e.what();
+          break;
+        }
+      }
+    }
+    std::uint32_t stored = 0;
+    try {
+      store(held_first_, held_.data(), passing, stored);
+    } catch (const DosError&) {
+      held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
+      held_first_ += stored;
+      held_count_ -= stored;
+      throw;
+    }
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
+    held_first_ += stored;
+    held_count_ -= stored;
+    if (refused != 0) {
+      throw DosError(refused, path_ + ": record " + std::to_string(held_first_) +
+                                  " not written: " + refusal);
+    }
+  }
+  held_.clear();
+}
+
+void PosixRecordFile::overlay_held() {
+  if (held_count_ == 0 || buffer_.empty()) return;
+  const std::uint64_t held_start = static_cast<std::uint64_t>(held_first_ - 1) * record_length_;
+  const std::uint64_t held_end = held_start + held_.size();
+  const std::uint64_t begin = std::max(held_start, buffer_start_);
+  const std::uint64_t end = std::min(held_end, buffer_start_ + buffer_.size());
+  if (begin >= end) return;
+  std::memcpy(buffer_.data() + (begin - buffer_start_), held_.data() + (begin - held_start),
+              end - begin);
 }
 
 }  // namespace veldar::platform

@@ -1,10 +1,14 @@
 // RecordFile on a host file, through pread/pwrite. The file stays open.
 // Reads are buffered ahead in blocks, so a sequential walk costs one system
-// call per block rather than per record; every write goes straight to the
-// file (and into the buffer). The buffer assumes this handle is the only
-// writer of the file while it is open, as a program's open data file is.
+// call per block rather than per record; a write goes straight to the file
+// (and into the buffer), or with write-behind (hold_writes) into the held
+// run of records, which one pwrite stores. The buffers assume this handle is
+// the only writer of the file while it is open, as a program's open data
+// file is. Records still held when the file closes are stored then, a
+// failure ignored: a program that must know flushes first.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +19,14 @@ namespace veldar::platform {
 
 class PosixRecordFile : public RecordFile {
  public:
+  // Asked before each record reaches the host file; raising DosError
+  // refuses it (injected faults).
+  using StoreCheck = std::function<void()>;
+
   // Opens `path` for reading and writing; a missing file is created empty,
   // as BASIC's random-access OPEN did. Raises DosError on failure.
-  static std::unique_ptr<PosixRecordFile> open(const std::string& path, std::size_t record_length);
+  static std::unique_ptr<PosixRecordFile> open(const std::string& path, std::size_t record_length,
+                                               StoreCheck store_check = {});
   ~PosixRecordFile() override;
   PosixRecordFile(const PosixRecordFile&) = delete;
   PosixRecordFile& operator=(const PosixRecordFile&) = delete;
@@ -27,15 +36,33 @@ class PosixRecordFile : public RecordFile {
   void read(std::uint32_t number, std::span<std::uint8_t> out) override;
   void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override;
   const std::string& name() const override { return path_; }
+  void hold_writes(std::size_t records) override;
+  void flush() override;
 
  private:
-  PosixRecordFile(int fd, std::string path, std::size_t record_length, std::uint64_t size);
+  PosixRecordFile(int fd, std::string path, std::size_t record_length, std::uint64_t size,
+                  StoreCheck store_check);
+  // pwrite of `count` records from `first`; on failure raises DosError after
+  // `stored` of them reached the file.
+  void store(std::uint32_t first, const std::uint8_t* bytes, std::uint32_t count,
+             std::uint32_t& stored);
+  bool held(std::uint32_t number) const {
+    return held_count_ > 0 && number >= held_first_ && number - held_first_ < held_count_;
+  }
+  // The held records over the read-ahead buffer just filled from the file.
+  void overlay_held();
+
   int fd_;
   std::string path_;
   std::size_t record_length_;
   std::uint64_t size_;  // bytes in the file, kept as it is written
   std::vector<std::uint8_t> buffer_;
   std::uint64_t buffer_start_ = 0;  // file offset of buffer_[0]
+  StoreCheck store_check_;
+  std::size_t hold_room_ = 0;        // records write-behind may hold
+  std::vector<std::uint8_t> held_;   // the held records, consecutive
+  std::uint32_t held_first_ = 0;     // number of the first held record
+  std::uint32_t held_count_ = 0;
 };
 
 }  // namespace veldar::platform

@@ -1,11 +1,15 @@
 #include "common/platform/posix_record_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/platform/dos_error.h"
 
@@ -71,6 +75,104 @@ TEST_F(PosixRecordFileTest, AShortLastRecordReadsPaddedWithZeros) {
   std::array<std::uint8_t, 4> rec{};
   file->read(2, rec);
   EXPECT_EQ(rec, (std::array<std::uint8_t, 4>{'E', 'F', 0, 0}));
+}
+
+// What another handle finds in the file: record n as its first byte, 0 when
+// the file does not reach it.
+std::vector<int> stored_marks(const fs::path& path, std::uint32_t records) {
+  auto file = PosixRecordFile::open(path, 4);
+  std::vector<int> marks;
+  for (std::uint32_t n = 1; n <= records; ++n) {
+    std::array<std::uint8_t, 4> rec{};
+    if (n <= file->record_count()) file->read(n, rec);
+    marks.push_back(rec[0]);
+  }
+  return marks;
+}
+
+std::array<std::uint8_t, 4> mark(int n) {
+  const auto b = static_cast<std::uint8_t>(n);
+  return {b, b, b, b};
+}
+
+TEST_F(PosixRecordFileTest, HeldWritesReachTheFileTogetherAndReadBackMeanwhile) {
+  auto file = PosixRecordFile::open(path_, 4);
+  file->hold_writes(3);
+  for (int n = 1; n <= 3; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(file->record_count(), 3u);
+  std::array<std::uint8_t, 4> rec{};
+  file->read(2, rec);
+  EXPECT_EQ(rec, mark(2));
+  // A fourth finds the room full: the three go out, the fourth is held.
+  file->write(4, mark(4));
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 0, 0}));
+  // A held record written again changes where it is held; a write that
+  // does not follow the held ones stores them first.
+  file->write(4, mark(40));
+  file->write(2, mark(20));
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 40, 0}));
+  file->flush();
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 20, 3, 40, 0}));
+  // Held records beyond the end read back; the gap before them reads as zeros.
+  file->write(7, mark(7));
+  file->read(7, rec);
+  EXPECT_EQ(rec, mark(7));
+  file->read(6, rec);
+  EXPECT_EQ(rec, mark(0));
+  file.reset();  // closing stores the rest
+  EXPECT_EQ(stored_marks(path_, 7), (std::vector<int>{1, 20, 3, 40, 0, 0, 7}));
+}
+
+TEST_F(PosixRecordFileTest, AStoreRefusedInTheMiddleOfARunNamesItsRecordAndKeepsTheRest) {
+  int checks = 0;
+  bool refuse = true;
+  auto file = PosixRecordFile::open(path_, 4, [&] {
+    ++checks;
+    if (refuse && checks == 3) throw DosError(dos_errors::kDiskFull, "injected");
+  });
+  file->hold_writes(8);
+  for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
+  try {
+    file->flush();
+    ADD_FAILURE() << "the flush went through";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number(), 61);
+    EXPECT_NE(std::string(e.what()).find("record 3 not written"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 0, 0, 0}));
+  refuse = false;
+  file->flush();
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
+  // Records 1 and 2 went out once, 3 was refused once and then stored with 4 and 5.
+  EXPECT_EQ(checks, 6);
+}
+
+TEST_F(PosixRecordFileTest, AHostWriteCutShortInTheMiddleOfARunIsTakenUpAtItsRecord) {
+  // A file-size limit of 10 bytes: the run of five 4-byte records stops in
+  // the third, which the next flush writes again whole with the rest.
+  auto file = PosixRecordFile::open(path_, 4);
+  file->hold_writes(8);
+  for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limited = saved;
+  limited.rlim_cur = 10;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+  std::string message;
+  try {
+    file->flush();
+  } catch (const DosError& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_NE(message.find("record 3 not written"), std::string::npos) << message;
+  EXPECT_EQ(fs::file_size(path_), 10u);
+  file->flush();
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(fs::file_size(path_), 20u);
 }
 
 TEST_F(PosixRecordFileTest, AMissingFolderIsAnError) {

@@ -24,6 +24,12 @@ class RecordFile {
   virtual void read(std::uint32_t number, std::span<std::uint8_t> out) = 0;
   virtual void write(std::uint32_t number, std::span<const std::uint8_t> bytes) = 0;
   virtual const std::string& name() const = 0;
+
+  // Up to `records` consecutive records held (0: none, every write stored at
+  // once, which is also what a file that cannot hold does).
+  virtual void hold_writes(std::size_t records) { (void)records; }
+  // Stores what is held.
+  virtual void flush() {}
 };
 
 }  // namespace veldar::platform

@@ -67,6 +67,16 @@ void MasterFiles::write_first(std::uint32_t record_number, const MasterRecord1& 
   first_->write(record_number, first.bytes());
 }
 
+void MasterFiles::hold_writes(std::size_t records) {
+  first_->hold_writes(records);
+  second_->hold_writes(records);
+}
+
+void MasterFiles::flush() {
+  first_->flush();
+  second_->flush();
+}
+
 std::string DataFolder::path_of(const std::string& folder, const std::string& name) {
   if (DIR* dir = ::opendir(folder.c_str())) {
     std::string found;

@@ -1,6 +1,7 @@
 // The asset register of one data diskette: MASTER1.VLD (320-byte records)
 // and MASTER2.VLD (400-byte records), record n of each belonging to the same
-// asset. Both files stay open; each record costs one read or write call.
+// asset. Both files stay open; each record costs one read or write call, or
+// with write-behind a share of one.
 //
 // An asset's record number is its asset number - low_asset_number + 1; an
 // asset number outside low..high is refused (messages 101 and 102 of the
@@ -58,6 +59,12 @@ class MasterFiles {
   // Writes the pair, MASTER2.VLD before MASTER1.VLD.
   void write(std::uint32_t record_number, const AssetRecords& asset);
   void write_first(std::uint32_t record_number, const MasterRecord1& first);
+
+  // Write-behind on both files (platform::RecordFile::hold_writes): a walk
+  // that rewrites record after record stores them in runs of `records`.
+  void hold_writes(std::size_t records);
+  // Stores what both files hold; DosError names the first record not stored.
+  void flush();
 
  private:
   std::unique_ptr<platform::RecordFile> first_;

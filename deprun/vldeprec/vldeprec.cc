@@ -35,6 +35,7 @@ platform::HandOver Vldeprec::run() {
       step_once();
     } catch (const platform::DosError& e) {
       error = e.number();
+      failure_detail_ = e.what();
     }
     // Carrying out the handler's answer can fail in its turn (printing
     // resumed on a printer still out of paper): that failure is handled the same way.
@@ -44,6 +45,7 @@ platform::HandOver Vldeprec::run() {
         error.reset();
       } catch (const platform::DosError& e) {
         error = e.number();
+        failure_detail_ = e.what();
       }
     }
   }
@@ -51,7 +53,12 @@ platform::HandOver Vldeprec::run() {
 }
 
 void Vldeprec::leave_quietly() {
-  close_files();
+  try {
+    close_files();
+  } catch (const platform::DosError&) {
+    // Held record writes refused again on the way out after a failure: the
+    // failure that ends the run is the one reported.
+  }
   try {
     directory_.leave();
   } catch (const platform::DosError&) {

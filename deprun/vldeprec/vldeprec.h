@@ -14,6 +14,12 @@
 // (totals, printer line, screen line, write), each done once: an error in
 // its write resumes at that write, after a key, without printing the line
 // again or writing another asset twice.
+//
+// A final run lets the master files hold its record writes and store them
+// in runs (write-behind). A refused store reaches the handler at the write
+// or the end of the diskette that stored the run, with the restart point of
+// that step: resuming stores the refused record and the rest, and no asset
+// is worked again.
 #pragma once
 
 #include <memory>
@@ -91,6 +97,8 @@ class Vldeprec : public platform::Program {
 
   // After run(): the failure that stopped a batch run.
   const std::optional<errors::Failure>& failure() const { return failure_; }
+  // What the failure said of itself (the file, the record).
+  const std::string& failure_detail() const { return failure_detail_; }
   int restart_point() const { return restart_point_; }
   int print_restart_point() const { return print_restart_point_; }
   const ExpenseReport& report() const { return report_; }
@@ -187,6 +195,7 @@ class Vldeprec : public platform::Program {
   int print_restart_point_ = 0;
   std::optional<platform::HandOver> hand_over_;
   std::optional<errors::Failure> failure_;
+  std::string failure_detail_;
 
   // Run state.
   bool continuation_ = false;
@@ -215,6 +224,9 @@ class Vldeprec : public platform::Program {
 };
 
 inline constexpr char kVldeprecName[] = "VLDEPREC";
+
+// How many consecutive record writes a final run lets each master file hold.
+inline constexpr std::size_t kHeldRecordWrites = 128;
 
 // For the dispatcher's registry: VLDEPREC made afresh with its 19 variables,
 // and the program-diskette prompt it shows at a hand-over while the target's

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/diskette/company_file.h"
+#include "common/platform/dos_error.h"
 #include "common/ui/frame.h"
 #include "common/ui/prompts.h"
 #include "deprun/vldeprec/datadisk.h"
@@ -19,8 +20,9 @@ namespace rp = restart_points;
 namespace prp = print_restart_points;
 
 void Vldeprec::end_of_diskette() {
-  // 20.
+  // 20. The records still held are stored first; a refusal resumes here.
   set_restart(rp::kNextRecord, Step::kEndOfDiskette);
+  if (masters_) masters_->flush();
   step_ = Step::kFurtherDiskette;
   if (!run_.shows()) return;
   auto& screen = pc_.screen();
@@ -125,8 +127,19 @@ void Vldeprec::totals_screens() {
 
 void Vldeprec::close_files() {
   company_file_.reset();
-  masters_.reset();
+  // Held record writes are stored before the files close; a refusal reaches
+  // the handler with the files closed all the same.
+  std::optional<platform::DosError> refused;
+  if (masters_) {
+    try {
+      masters_->flush();
+    } catch (const platform::DosError& e) {
+      refused = e;
+    }
+    masters_.reset();
+  }
   pc_.printer().close();
+  if (refused) throw *refused;
 }
 
 void Vldeprec::clear_adjustment_range() {

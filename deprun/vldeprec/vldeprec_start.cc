@@ -145,6 +145,8 @@ void Vldeprec::choose_mode() {
     step_ = Step::kAdjustmentNext;
     return;
   }
+  // The normal run rewrites record after record: the files store them in runs.
+  if (!run_.trial) masters_->hold_writes(kHeldRecordWrites);
   if (continuation_) {
     // 11. A further diskette continues the report.
     record_ = 0;

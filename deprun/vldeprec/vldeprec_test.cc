@@ -488,6 +488,36 @@ TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
   EXPECT_EQ(count_of(lines, "GRAND TOTALS:       3"), 1U);
 }
 
+TEST_F(VldeprecRunTest, HeldRecordsRefusedInTheMiddleOfTheirRunAreStoredAfterTheKey) {
+  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  // A final run holds its record writes; at the end of the diskette the
+  // three MASTER2 records go out together, and the second is refused once.
+  pc.fail(Fault{"MASTER2.VLD", FileOperation::kStore, 2, 70, false});
+  pc.record_snapshots(true);
+  pc.keys("xNxx");
+  RunSetup setup;
+  setup.run_type = "F";
+  EXPECT_EQ(run(setup).target, "VLPREC");
+  ASSERT_FALSE(pc.snapshots().empty());
+  EXPECT_NE(pc.snapshots().front().find("907 - "), std::string::npos);
+  // Each asset worked once and stored once with its results.
+  for (int n = 1; n <= 3; ++n) {
+    records::AssetRecords expected = make_asset(numbered(n));
+    auto book = expected.book(BookNumber::kIrs);
+    book.block().set_ytd_depreciation(2400);
+    book.block().set_total_depreciation(4800);
+    book.block().set_last_dep_date(1289);
+    book.set_run_depreciation(4800);
+    EXPECT_EQ(stored(static_cast<std::size_t>(n)), expected) << n;
+  }
+  EXPECT_EQ(file("MASTER2.VLD").size(), 3U * 400U);
+  const auto lines = printed();
+  for (const char* number : {"00001 ", "00002 ", "00003 "}) {
+    EXPECT_EQ(count_of(lines, std::string(number) + "OFFICE"), 1U) << number;
+  }
+  EXPECT_EQ(count_of(lines, "GRAND TOTALS:       3"), 1U);
+}
+
 TEST_F(VldeprecRunTest, BatchFailureStopsAtOnce) {
   assets.push_back(make_asset(AssetDraft{}));
   write_files();
