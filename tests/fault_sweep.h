@@ -195,6 +195,9 @@ class SweepMachine : public platform::Machine {
       inner_->write(number, bytes);
     }
     const std::string& name() const override { return inner_->name(); }
+    // The program's write-behind reaches the file as it would without the count.
+    void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
+    void flush() override { inner_->flush(); }
 
    private:
     SweepMachine& m_;
