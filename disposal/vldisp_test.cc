@@ -189,8 +189,14 @@ TEST_F(VldispTest, TheDateIsCheckedAgainstAcquisitionAndTheLastDepreciationMonth
         {{24, 2, "* * *   115 - DISPOSAL DATE IS PRIOR TO ACQUISITION DATE   * * *", kWarning}});
     EXPECT_TRUE(sounded(75, 15));
   });
-  // The acquisition date itself passes 115; May 89 is before the state
-  // books' June 89.
+  // The acquisition date itself passes 115 (the message goes) and meets
+  // 176: the IRS books were depreciated through 12/88.
+  pc.keys("031588").then([&] {
+    testing::expect_texts(
+        pc,
+        {{24, 2, "* * *   176 - DISPOSAL DATE IS PRIOR TO FINAL DEPREC DATE   * * *", kWarning}});
+  });
+  // May 89 is after the IRS books' 12/88 but before the state books' 06/89.
   pc.keys("053189").then([&] {
     testing::expect_texts(
         pc,
