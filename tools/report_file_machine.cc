@@ -27,8 +27,9 @@ ReportFileMachine::ReportFileMachine(platform::ScriptedMachine& inner,
     : inner_(inner),
       file_name_(report_file),
       printing_to_(names_pdf(report_file) ? report_file + ".printing" : report_file),
-      controls_(std::move(controls)),
-      out_(printing_to_, std::ios::binary) {
+      controls_(std::move(controls)) {
+  out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  out_.open(printing_to_, std::ios::binary);
   if (!out_) throw std::runtime_error(printing_to_ + ": cannot be written");
 }
 

@@ -10,6 +10,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
@@ -55,6 +56,10 @@ class ReportFileMachine : public platform::Machine {
   std::string file_name_;
   std::string printing_to_;  // the scratch file of a PDF report, else file_name_
   outputs::PrinterControls controls_;
+  // A report of a full diskette is some hundred megabytes: written in large
+  // pieces, the system calls cost a fraction of what the stream's own small
+  // buffer would.
+  std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 20);
   std::ofstream out_;
   FilePrinter printer_{out_};
 };

@@ -16,19 +16,23 @@ void PrintedReport::reset() {
   page_ = 0;
 }
 
-void PrintedReport::at(int column, std::string_view text) {
-  const auto want = static_cast<std::size_t>(column - 1);
-  if (line_.size() < want) line_.append(want - line_.size(), ' ');
-  line_ += text;
+std::string& PrintedReport::to_column(int column) {
+  const auto want = line_start_ + static_cast<std::size_t>(column - 1);
+  if (text_.size() < want) text_.append(want - text_.size(), ' ');
+  return text_;
 }
 
 void PrintedReport::end_line() {
-  line_ += "\r\n";
-  queue_.push_back(std::move(line_));
-  line_.clear();
+  text_ += "\r\n";
+  ends_.push_back(text_.size());
+  line_start_ = text_.size();
 }
 
-void PrintedReport::raw(std::string_view bytes) { queue_.emplace_back(bytes); }
+void PrintedReport::raw(std::string_view bytes) {
+  text_ += bytes;
+  ends_.push_back(text_.size());
+  line_start_ = text_.size();
+}
 
 void PrintedReport::queue_start() {
   if (!block_.condensed_print()) return;
@@ -45,7 +49,7 @@ void PrintedReport::queue_end() {
 
 void PrintedReport::page_heading(const Headings& h) {
   if (line_counter_ != kFirstPage) {
-    line_ += block_.page_eject_sequence();
+    text_ += block_.page_eject_sequence();
     end_line();
   }
   ++page_;
@@ -89,7 +93,7 @@ void PrintedReport::asset_block(const AssetListing& a) {
   at(texts::kBlockText1Column, a.custom_text_1);
   at(texts::kBlockText3Column, a.custom_text_3);
   at(texts::kBlockAcquiredColumn, blank_filled_date(a.acquisition_date));
-  at(texts::kBlockItcColumn, itc_text(a.itc_amount));
+  texts::kItcMask.append(to_column(texts::kBlockItcColumn), a.itc_amount);
   at(texts::kBlockDisposalColumn, disposal_text(a.disposal_date));
   end_line();
   if (a.disposed) {
@@ -101,35 +105,34 @@ void PrintedReport::asset_block(const AssetListing& a) {
   for (int line = 1; line <= kBookLines; ++line) {
     for (std::size_t n = 0; n < a.slots.size(); ++n) {
       const Slot& s = a.slots[n];
-      std::string item;
+      std::string& out = to_column(texts::printer_slot_column(static_cast<int>(n) + 1));
       switch (line) {
         case 1:
-          item = s.printer.title;
+          out += s.printer.title;
           break;
         case 2:
-          item = s.printer.underline;
+          out += s.printer.underline;
           break;
         case 3:
-          item = std::string(texts::kCost) + s.cost;
+          (out += texts::kCost) += s.cost;
           break;
         case 4:
-          item = std::string(texts::kBasis) + s.basis;
+          (out += texts::kBasis) += s.basis;
           break;
         case 5:
-          item = std::string(texts::kMethod) + s.method;
+          (out += texts::kMethod) += s.method;
           break;
         case 6:
-          item = std::string(texts::kLife) + s.life_years + std::string(texts::kLifeYears) +
-                 s.life_months + std::string(texts::kLifeMonths);
+          ((((out += texts::kLife) += s.life_years) += texts::kLifeYears) += s.life_months) +=
+              texts::kLifeMonths;
           break;
         case 7:
-          item = std::string(texts::kAdjustmentDate) + s.adjustment_month;
+          (out += texts::kAdjustmentDate) += s.adjustment_month;
           break;
         default:
-          item = std::string(texts::kAdjustment) + s.adjustment_amount;
+          (out += texts::kAdjustment) += s.adjustment_amount;
           break;
       }
-      at(texts::printer_slot_column(static_cast<int>(n) + 1), item);
     }
     end_line();
   }
@@ -163,9 +166,10 @@ void PrintedReport::queue_asset(const AssetListing& a, const Headings& h) {
         }
         ++line_counter_;
         end_line();
-        at(texts::kPrinterYearColumn, ui::format_number(texts::kYearMask, a.year_of(year)));
+        texts::kYearMask.append(to_column(texts::kPrinterYearColumn), a.year_of(year));
       }
-      at(texts::printer_slot_column(static_cast<int>(n) + 1), s.cell(year, a.cents));
+      (a.cents ? texts::kCumulativeCents : texts::kCumulativeWhole)
+          .append(to_column(texts::printer_slot_column(static_cast<int>(n) + 1)), s.total(year));
     }
   }
   end_line();
@@ -175,7 +179,7 @@ void PrintedReport::queue_asset(const AssetListing& a, const Headings& h) {
     line_counter_ = kNewPage;
     return;
   }
-  line_.assign(texts::kPrinterWidth, texts::kSeparator);
+  text_.append(texts::kPrinterWidth, texts::kSeparator);
   end_line();
   line_counter_ += 4;
   end_line();
@@ -184,20 +188,30 @@ void PrintedReport::queue_asset(const AssetListing& a, const Headings& h) {
 
 PrintedReport::Sent PrintedReport::send(platform::Printer& printer,
                                         const std::function<bool()>& stop) {
-  while (!queue_.empty()) {
+  while (sent_ < ends_.size()) {
     if (stop && stop()) {
       discard();
       return Sent::kStopped;
     }
-    printer.write(queue_.front());
-    queue_.pop_front();
+    const std::size_t begin = sent_ == 0 ? 0 : ends_[sent_ - 1];
+    printer.write(std::string_view(text_).substr(begin, ends_[sent_] - begin));
+    ++sent_;
+  }
+  // All out: the room is kept, the line being built (if any) moves to the front.
+  if (!ends_.empty()) {
+    text_.erase(0, ends_.back());
+    line_start_ -= ends_.back();
+    ends_.clear();
+    sent_ = 0;
   }
   return Sent::kAll;
 }
 
 void PrintedReport::discard() {
-  queue_.clear();
-  line_.clear();
+  text_.clear();
+  ends_.clear();
+  sent_ = 0;
+  line_start_ = 0;
 }
 
 }  // namespace veldar::projection::vllife

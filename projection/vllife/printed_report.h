@@ -24,10 +24,10 @@
 // line end; the page eject of a page heading ends the line it is printed on.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/platform/machine.h"
 #include "common/records/hand_off_block.h"
@@ -58,7 +58,7 @@ class PrintedReport {
   // Sends the queue. Before each piece `stop` may end the sending (F10):
   // what is left of the asset is dropped.
   Sent send(platform::Printer& printer, const std::function<bool()>& stop);
-  bool pending() const { return !queue_.empty(); }
+  bool pending() const { return sent_ < ends_.size(); }
   void discard();
 
   int line_counter() const { return line_counter_; }
@@ -66,7 +66,9 @@ class PrintedReport {
   int page() const { return page_; }
 
  private:
-  void at(int column, std::string_view text);
+  // Pads the line being built to `column`; then appends.
+  std::string& to_column(int column);
+  void at(int column, std::string_view text) { to_column(column) += text; }
   void end_line();
   void raw(std::string_view bytes);
   void page_heading(const Headings& h);
@@ -76,8 +78,13 @@ class PrintedReport {
   records::HandOffBlock block_;
   int line_counter_ = kFirstPage;
   int page_ = 0;
-  std::string line_;  // the line being built, not yet ended
-  std::deque<std::string> queue_;
+  // The pieces queued, back to back (a line with its CR LF, or a control
+  // sequence), then the line being built; ends_ marks where each piece
+  // ends, sent_ counts those sent. The room is kept from asset to asset.
+  std::string text_;
+  std::vector<std::size_t> ends_;
+  std::size_t sent_ = 0;
+  std::size_t line_start_ = 0;
 };
 
 }  // namespace veldar::projection::vllife

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,14 @@ AssetListing straight_line(int rows, const std::string& number = "00001") {
   a.acquisition_date = 10188;
   a.first_year = 1988;
   a.rows = rows;
+  // The slots point at their projections: these stay for the whole test run.
+  static std::deque<compute::BookProjection> projections;
+  compute::BookProjection& irs = projections.emplace_back();
+  irs.book = 1;
+  irs.basis = 10000;
+  for (int year = 1; year <= rows; ++year) irs.totals[year] = 10000.0 * year / rows;
   Slot s;
-  s.projection.book = 1;
-  s.projection.basis = 10000;
-  for (int year = 1; year <= rows; ++year) s.projection.totals[year] = 10000.0 * year / rows;
+  s.projection = &irs;
   s.printer = {"    IRS ", "    --- "};
   s.cost = "   10000";
   s.basis = "   10000";

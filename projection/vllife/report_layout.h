@@ -54,9 +54,10 @@ BookTitles printer_book_titles(int book, const records::CompanyRecord& company);
 
 // One slot: a kept book's projection and the values shown under its title
 // (each after its label: "ACQ ", "C/B ", "METHOD ", "EL " years " YR "
-// months " MO", "ADJ DT ", "ADJ ").
+// months " MO", "ADJ DT ", "ADJ "). The projection is the caller's and must
+// outlive the slot.
 struct Slot {
-  compute::BookProjection projection;
+  const compute::BookProjection* projection = nullptr;
   BookTitles screen;
   BookTitles printer;
   std::string cost;  // printer only
@@ -67,6 +68,7 @@ struct Slot {
   std::string adjustment_month;
   std::string adjustment_amount;
 
+  double total(int year) const { return projection->total(year); }
   bool shown(int year) const;
   std::string cell(int year, bool cents) const;
 };
@@ -91,10 +93,14 @@ struct AssetListing {
   int year_of(int row) const { return first_year + row - 1; }
 };
 
-// `projected` must not be left out; its books fill the slots in order.
+// `projected` must not be left out; its books fill the slots in order, and
+// it must outlive the listing. The second form fills `out` again, keeping
+// the room it has.
 AssetListing make_listing(const records::AssetRecords& asset,
                           const compute::AssetProjection& projected,
                           const records::CompanyRecord& company);
+void make_listing(const records::AssetRecords& asset, const compute::AssetProjection& projected,
+                  const records::CompanyRecord& company, AssetListing& out);
 
 // What the headings of screen and printer show besides the asset.
 struct Headings {

@@ -38,6 +38,7 @@
 #include "common/records/sequence_file.h"
 #include "common/records/shared_variables.h"
 #include "common/ui/colours.h"
+#include "projection/compute/book_projection.h"
 #include "projection/compute/projection_input.h"
 #include "projection/vllife/asset_walk.h"
 #include "projection/vllife/printed_report.h"
@@ -154,7 +155,8 @@ class Vllife : public platform::Program {
   std::optional<AssetWalk> walk_;
   compute::ProjectionSettings settings_;
 
-  // The asset being listed.
+  // The asset being listed; the listing points into its projection.
+  compute::AssetProjection projection_;
   AssetListing listing_;
   Headings headings_;
   Stage stage_ = Stage::kDone;

@@ -8,6 +8,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/ui/picture_mask.h"
 #include "common/ui/prompts.h"
 #include "common/ui/tone.h"
 
@@ -74,11 +75,11 @@ inline constexpr std::string_view kMidQuarterSuffix = " - USING MID QUARTER CONV
 
 // ---------------------------------------------------------------- masks
 
-inline constexpr std::string_view kCumulativeCents = "##########,.##";
-inline constexpr std::string_view kCumulativeWhole = "  ##########,";
-inline constexpr std::string_view kYearMask = "####";
-inline constexpr std::string_view kWholeAmount = "########";
-inline constexpr std::string_view kItcMask = "##########,.##";
+inline constexpr ui::NumberMask kCumulativeCents{"##########,.##"};
+inline constexpr ui::NumberMask kCumulativeWhole{"  ##########,"};
+inline constexpr ui::NumberMask kYearMask{"####"};
+inline constexpr ui::NumberMask kWholeAmount{"########"};
+inline constexpr ui::NumberMask kItcMask{"##########,.##"};
 inline constexpr std::string_view kNoDisposal = "00/00/00";
 
 // ------------------------------------------------------- book titles

@@ -44,10 +44,9 @@ void Vllife::read_record() {
   step_ = Step::kNextRecord;
   const records::AssetRecords& asset = walk_->asset();
   const compute::ProjectionTables tables{*rate_tables_, user_tables_};
-  const compute::AssetProjection projection =
-      compute::project_asset(compute::asset_input(asset, company_), settings_, tables);
-  if (projection.left_out) return;
-  listing_ = make_listing(asset, projection, company_);
+  projection_ = compute::project_asset(compute::asset_input(asset, company_), settings_, tables);
+  if (projection_.left_out) return;
+  make_listing(asset, projection_, company_, listing_);
   headings_ = make_headings(company_, walk_->title(), mid_quarter_, pc_.clock().now());
   stage_ = Stage::kHeading;
   heading_covered_ = false;
