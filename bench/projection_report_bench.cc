@@ -133,7 +133,7 @@ void stages(const fs::path& data, Stage stage) {
       continue;
     }
     report.queue_asset(vllife::make_listing(walk.asset(), p, company), headings);
-    report.send(printer, {});
+    report.send(printer);
   }
   if (sum < 0 || printer.bytes_ == 1) std::printf("-");
 }

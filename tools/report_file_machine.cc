@@ -27,9 +27,8 @@ ReportFileMachine::ReportFileMachine(platform::ScriptedMachine& inner,
     : inner_(inner),
       file_name_(report_file),
       printing_to_(names_pdf(report_file) ? report_file + ".printing" : report_file),
-      controls_(std::move(controls)) {
-  out_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  out_.open(printing_to_, std::ios::binary);
+      controls_(std::move(controls)),
+      out_(printing_to_, std::ios::binary) {
   if (!out_) throw std::runtime_error(printing_to_ + ": cannot be written");
 }
 
@@ -43,12 +42,20 @@ ReportFileMachine::~ReportFileMachine() {
 
 void ReportFileMachine::FilePrinter::write(std::string_view bytes) {
   if (!open_) throw platform::DosError(platform::dos_errors::kBadFileNumber, "printer not open");
-  out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  pending_ += bytes;
+  if (pending_.size() >= kPiece) flush();
+}
+
+void ReportFileMachine::FilePrinter::flush() {
+  if (pending_.empty()) return;
+  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  pending_.clear();
   // A full disk under the report file is the printer's "disk full".
   if (!out_) throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
 }
 
 void ReportFileMachine::finish() {
+  printer_.flush();
   out_.flush();
   if (!out_) throw std::runtime_error(printing_to_ + ": not written completely");
   if (printing_to_ == file_name_) return;

@@ -10,7 +10,6 @@
 
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
@@ -39,16 +38,25 @@ class ReportFileMachine : public platform::Machine {
   void finish();
 
  private:
+  // The printer's bytes gathered into pieces of a megabyte before they go
+  // to the file: a report of a full diskette is some hundred megabytes sent
+  // a line at a time, and a stream write per line would cost more than the
+  // report's own work. A file that cannot take a piece is the printer's
+  // "disk full".
   class FilePrinter : public platform::Printer {
    public:
+    static constexpr std::size_t kPiece = std::size_t{1} << 20;
     explicit FilePrinter(std::ofstream& out) : out_(out) {}
     void open(std::string_view) override { open_ = true; }
     void write(std::string_view bytes) override;
     void close() override { open_ = false; }
     bool is_open() const override { return open_; }
+    // Writes what is gathered.
+    void flush();
 
    private:
     std::ofstream& out_;
+    std::string pending_;
     bool open_ = false;
   };
 
@@ -56,10 +64,6 @@ class ReportFileMachine : public platform::Machine {
   std::string file_name_;
   std::string printing_to_;  // the scratch file of a PDF report, else file_name_
   outputs::PrinterControls controls_;
-  // A report of a full diskette is some hundred megabytes: written in large
-  // pieces, the system calls cost a fraction of what the stream's own small
-  // buffer would.
-  std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 20);
   std::ofstream out_;
   FilePrinter printer_{out_};
 };

@@ -166,7 +166,7 @@ void PrintedReport::queue_asset(const AssetListing& a, const Headings& h) {
         }
         ++line_counter_;
         end_line();
-        texts::kYearMask.append(to_column(texts::kPrinterYearColumn), a.year_of(year));
+        append_year(to_column(texts::kPrinterYearColumn), a.year_of(year));
       }
       (a.cents ? texts::kCumulativeCents : texts::kCumulativeWhole)
           .append(to_column(texts::printer_slot_column(static_cast<int>(n) + 1)), s.total(year));
@@ -186,13 +186,8 @@ void PrintedReport::queue_asset(const AssetListing& a, const Headings& h) {
   if (line_counter_ > kNewPageAbove) line_counter_ = kNewPage;
 }
 
-PrintedReport::Sent PrintedReport::send(platform::Printer& printer,
-                                        const std::function<bool()>& stop) {
+void PrintedReport::send(platform::Printer& printer) {
   while (sent_ < ends_.size()) {
-    if (stop && stop()) {
-      discard();
-      return Sent::kStopped;
-    }
     const std::size_t begin = sent_ == 0 ? 0 : ends_[sent_ - 1];
     printer.write(std::string_view(text_).substr(begin, ends_[sent_] - begin));
     ++sent_;
@@ -204,7 +199,6 @@ PrintedReport::Sent PrintedReport::send(platform::Printer& printer,
     ends_.clear();
     sent_ = 0;
   }
-  return Sent::kAll;
 }
 
 void PrintedReport::discard() {

@@ -24,7 +24,6 @@
 // line end; the page eject of a page heading ends the line it is printed on.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,10 +53,9 @@ class PrintedReport {
   // The page eject and, for printer kind "12", the long condensed-off sequence.
   void queue_end();
 
-  enum class Sent { kAll, kStopped };
-  // Sends the queue. Before each piece `stop` may end the sending (F10):
-  // what is left of the asset is dropped.
-  Sent send(platform::Printer& printer, const std::function<bool()>& stop);
+  // Sends the queue, one piece per write. A DosError of the printer leaves
+  // the piece that failed and those after it queued.
+  void send(platform::Printer& printer);
   bool pending() const { return sent_ < ends_.size(); }
   void discard();
 

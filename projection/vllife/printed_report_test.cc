@@ -65,7 +65,7 @@ class PrintedReportTest : public testing::Test {
     pc.printer().open("LPT1:");
   }
   std::vector<std::string> send() {
-    report.send(pc.printer(), {});
+    report.send(pc.printer());
     return pc.printer_lines();
   }
   static std::size_t find(const std::vector<std::string>& lines, const std::string& text,
@@ -248,21 +248,12 @@ TEST(PrintedReportSequences, StartAndEndByPrinterKind) {
     pc.printer().open("LPT1:");
     PrintedReport report{records::HandOffBlock(block)};
     report.queue_start();
-    report.send(pc.printer(), {});
+    report.send(pc.printer());
     EXPECT_EQ(pc.printer_output(), c.start) << c.name;
     report.queue_end();
-    report.send(pc.printer(), {});
+    report.send(pc.printer());
     EXPECT_EQ(pc.printer_output(), c.start + c.end) << c.name;
   }
-}
-
-TEST_F(PrintedReportTest, SendingStoppedDropsTheRestOfTheAsset) {
-  report.queue_asset(straight_line(5), headings());
-  int pieces = 0;
-  EXPECT_EQ(report.send(pc.printer(), [&pieces] { return ++pieces > 3; }),
-            PrintedReport::Sent::kStopped);
-  EXPECT_EQ(pc.printer_lines().size(), 3u);
-  EXPECT_FALSE(report.pending());
 }
 
 }  // namespace

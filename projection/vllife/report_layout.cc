@@ -58,6 +58,15 @@ double shown_cents(double amount) {
   return amount < 0 ? -cents / 100.0 : cents / 100.0;
 }
 
+void append_year(std::string& out, int year) {
+  if (year < 1000 || year > 9999) {
+    texts::kYearMask.append(out, year);
+    return;
+  }
+  put_two(out, year / 100, false);
+  put_two(out, year % 100, false);
+}
+
 std::string whole_amount_text(double amount) { return texts::kWholeAmount.format(amount); }
 
 std::string itc_text(double amount) { return texts::kItcMask.format(amount); }

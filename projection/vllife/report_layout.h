@@ -28,6 +28,10 @@ std::string cumulative_text(double total, bool cents);
 // the report shows it: 6262.9000000000005 is 6262.9.
 double shown_cents(double amount);
 
+// A row's year through "####" (every year of the century window has its
+// four digits; a year the mask would not hold goes through the mask).
+void append_year(std::string& out, int year);
+
 // Cost, basis and adjustment: "########", whole units.
 std::string whole_amount_text(double amount);
 // The ITC amount of the printed report: "##########,.##".

@@ -40,6 +40,16 @@ TEST(ReportLayout, AmountsRoundToTheCentsTheMaskShows) {
   EXPECT_EQ(shown_cents(0.004), 0.0);
 }
 
+TEST(ReportLayout, YearsInTheirFourPositions) {
+  const std::pair<int, std::string> cases[] = {
+      {1986, "1986"}, {2000, "2000"}, {2049, "2049"}, {999, " 999"}, {12345, "%12345"}};
+  for (const auto& [year, shown] : cases) {
+    std::string out = "x";
+    append_year(out, year);
+    EXPECT_EQ(out, "x" + shown) << year;
+  }
+}
+
 TEST(ReportLayout, DatesInTheirTwoForms) {
   EXPECT_EQ(zero_filled_date(30586), "03/05/86");
   EXPECT_EQ(blank_filled_date(30586), " 3/05/86");

@@ -1,11 +1,9 @@
 #include "projection/vllife/run_keys.h"
 
-#include "common/ui/prompts.h"
-
 namespace veldar::projection::vllife {
 
-bool abort_requested(platform::Machine& pc, const ui::ColourRoles& colours) {
-  return ui::check_run_keys(pc, colours, ui::kVllifePause) == ui::RunKey::kAbort;
+ui::RunKey check_keys(platform::Machine& pc, const ui::ColourRoles& colours) {
+  return ui::check_run_keys(pc, colours, ui::kVllifePause);
 }
 
 std::optional<platform::Key> wait_key_or_abort(platform::Machine& pc,
@@ -15,7 +13,7 @@ std::optional<platform::Key> wait_key_or_abort(platform::Machine& pc,
     return keyboard.wait_key();
   }
   for (;;) {
-    if (abort_requested(pc, colours)) return std::nullopt;
+    if (check_keys(pc, colours) == ui::RunKey::kAbort) return std::nullopt;
     if (const std::optional<platform::Key> key = keyboard.poll()) return key;
   }
 }

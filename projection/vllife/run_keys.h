@@ -12,6 +12,7 @@
 
 #include "common/platform/machine.h"
 #include "common/ui/colours.h"
+#include "common/ui/prompts.h"
 
 namespace veldar::projection::vllife {
 
@@ -19,8 +20,8 @@ namespace veldar::projection::vllife {
 std::optional<platform::Key> wait_key_or_abort(platform::Machine& pc,
                                                const ui::ColourRoles& colours);
 
-// Between two steps of the walk: true when F10 asks to leave the diskette
-// (F1 has paused and returned by then).
-bool abort_requested(platform::Machine& pc, const ui::ColourRoles& colours);
+// Between two steps of the walk: kAbort when F10 asks to leave the
+// diskette, kPaused after F1 has paused (the pause line covered row 25).
+ui::RunKey check_keys(platform::Machine& pc, const ui::ColourRoles& colours);
 
 }  // namespace veldar::projection::vllife

@@ -94,7 +94,9 @@ ScreenListing::Outcome ScreenListing::list(const AssetListing& a, const Headings
       print(texts::kContinued.row, texts::kContinued.column, texts::kContinued.text, true);
       row_ = kAfterHeading + 1;
     }
-    print(row_, 1, ui::format_number(texts::kYearMask, a.year_of(year)), false);
+    std::string year_text;
+    append_year(year_text, a.year_of(year));
+    print(row_, 1, year_text, false);
     for (std::size_t n = 0; n < a.slots.size(); ++n) {
       const Slot& s = a.slots[n];
       if (s.shown(year)) {

@@ -111,6 +111,7 @@ void Vllife::handle_failure(int error_number) {
     hand_over(texts::kMainMenu, 0);
     return;
   }
+  calculating_shown_ = false;
   const errors::Outcome outcome = handler_.handle(failure);
   if (outcome.action == errors::Action::kResume) {
     // The step under way goes on with the operation that failed. The error

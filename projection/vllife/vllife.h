@@ -161,6 +161,8 @@ class Vllife : public platform::Program {
   Headings headings_;
   Stage stage_ = Stage::kDone;
   bool heading_covered_ = false;
+  // The calculating line stands on rows 24-25 as step 13 draws it.
+  bool calculating_shown_ = false;
 };
 
 // For the dispatcher's registry: VLLIFE made afresh with its 3 variables,

@@ -178,6 +178,7 @@ void Vllife::mid_quarter_question() {
     screen.refresh();
   }
   settings_ = compute::projection_settings(company_, mid_quarter_, years_);
+  calculating_shown_ = false;
   step_ = walk_started_ ? Step::kNextRecord : Step::kFirstWalk;
 }
 

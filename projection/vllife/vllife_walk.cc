@@ -14,17 +14,24 @@ namespace veldar::projection::vllife {
 
 void Vllife::next_record() {
   // 13. What is still queued for the printer (the report's start) goes out
-  // first; then F1 / F10, and the calculating line.
-  printed_.send(pc_.printer(), {});
-  if (abort_requested(pc_, colours_)) {
+  // first; then F1 / F10 between two assets, and the calculating line,
+  // drawn again only once something else has been on the screen.
+  printed_.send(pc_.printer());
+  const ui::RunKey key = check_keys(pc_, colours_);
+  if (key == ui::RunKey::kAbort) {
     step_ = Step::kFurtherDiskette;
     return;
   }
-  auto& screen = pc_.screen();
-  ui::blank(screen, colours_, 24, 1, texts::kCalculatingRowBlanks);
-  screen.print(texts::kCalculating.row, texts::kCalculating.column,
-               std::string(texts::kCalculatingBlanks, ' ') + std::string(texts::kCalculating.text),
-               colours_.warning_attribute());
+  if (key == ui::RunKey::kPaused) calculating_shown_ = false;
+  if (!calculating_shown_) {
+    auto& screen = pc_.screen();
+    ui::blank(screen, colours_, 24, 1, texts::kCalculatingRowBlanks);
+    screen.print(
+        texts::kCalculating.row, texts::kCalculating.column,
+        std::string(texts::kCalculatingBlanks, ' ') + std::string(texts::kCalculating.text),
+        colours_.warning_attribute());
+    calculating_shown_ = true;
+  }
   step_ = Step::kReadRecord;
 }
 
@@ -60,23 +67,17 @@ void Vllife::list_asset() {
     switch (stage_) {
       case Stage::kHeading:
         stage_ = prints() ? Stage::kPrinted : Stage::kScreen;
+        if (shows()) calculating_shown_ = false;
         if (shows() && screen_.heading_due()) screen_.show_heading(listing_, headings_);
         break;
       case Stage::kPrinted:
         printed_.queue_asset(listing_, headings_);
         stage_ = Stage::kSending;
         break;
-      case Stage::kSending: {
-        const PrintedReport::Sent sent =
-            printed_.send(pc_.printer(), [this] { return abort_requested(pc_, colours_); });
-        if (sent == PrintedReport::Sent::kStopped) {
-          stage_ = Stage::kDone;
-          step_ = Step::kFurtherDiskette;
-          return;
-        }
+      case Stage::kSending:
+        printed_.send(pc_.printer());
         stage_ = shows() ? Stage::kScreen : Stage::kDone;
         break;
-      }
       case Stage::kScreen:
         stage_ = Stage::kDone;
         if (heading_covered_) {
@@ -131,7 +132,7 @@ void Vllife::end_report() {
     end_queued_ = true;
     if (prints()) printed_.queue_end();
   }
-  printed_.send(pc_.printer(), {});
+  printed_.send(pc_.printer());
   close_files();
   directory_.leave();
   step_ = Step::kHandOver;
