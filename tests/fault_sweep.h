@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <utility>
@@ -670,5 +671,63 @@ inline records::AssetRecords record_pair(const DisketteFiles& files, std::size_t
 }
 
 inline std::size_t record_count(const DisketteFiles& files) { return files.master1.size() / 320; }
+
+// What a final run started again after an interrupted one must leave.
+//
+// A final run is not idempotent for an asset whose new last-run date is
+// before the run's month: an asset disposed within the run's period takes
+// its disposal month, and an asset whose prior total had reached its basis
+// keeps its date. An asset of either kind that the interrupted run had
+// written is computed by the run started again, exactly as a second final
+// run over the uninterrupted one computes it (run depreciation 0, the prior
+// total its total; real property disposed in the year gets a current-year
+// amount counted from the new last-run month). Every other record ends as
+// the uninterrupted run leaves it: also one whose write stopped between its
+// two parts, which the run started again computes and writes whole.
+struct RunAgain {
+  DisketteFiles files;             // the register at the end
+  std::vector<std::string> lines;  // the asset lines of the second report
+  std::set<std::string> written;   // assets the interrupted run wrote, wholly or in part
+};
+
+inline std::string asset_of(const std::string& line) { return line.substr(0, 5); }
+
+// `after_first`: the register as the interrupted run left it; `reference`:
+// one uninterrupted run from `start`; `twice`: the same run once more over
+// what `reference` left; `month`: the run's month MMYY. For the IRS book.
+inline RunAgain expected_run_again(const DisketteFiles& start, const DisketteFiles& after_first,
+                                   const Outcome& reference, const Outcome& twice, int month) {
+  RunAgain out;
+  out.files = reference.files;
+  std::set<std::string> run_again;  // computed by both runs
+  std::set<std::string> done;       // run through `month` by the first
+  for (std::size_t n = 1; n <= record_count(start); ++n) {
+    const records::AssetRecords first = record_pair(after_first, n);
+    if (first == record_pair(start, n)) continue;
+    const std::string asset = first.first.asset_number();
+    out.written.insert(asset);
+    if (first.book(records::BookNumber::kIrs).block().last_dep_date() == month) {
+      done.insert(asset);
+    } else if (first == record_pair(reference.files, n)) {
+      run_again.insert(asset);
+      out.files.master1.replace((n - 1) * 320, 320, twice.files.master1, (n - 1) * 320, 320);
+      out.files.master2.replace((n - 1) * 400, 400, twice.files.master2, (n - 1) * 400, 400);
+    }
+  }
+  // The second report: every asset the first did not run through the
+  // month, as the uninterrupted run lists it, except those computed again,
+  // as the second run over the uninterrupted one lists them.
+  std::map<std::string, std::string> again;
+  for (const std::string& line : asset_lines(twice.printouts.back())) again[asset_of(line)] = line;
+  for (const std::string& line : asset_lines(reference.printouts.back())) {
+    const std::string asset = asset_of(line);
+    if (run_again.count(asset)) {
+      out.lines.push_back(again[asset]);
+    } else if (!done.count(asset)) {
+      out.lines.push_back(line);
+    }
+  }
+  return out;
+}
 
 }  // namespace veldar::sweep

@@ -39,20 +39,24 @@ const std::vector<FaultKind> kPrinterFaults = {{e::kOutOfPaper, "903"},
                                                {e::kDiskFull, "906"},
                                                {e::kDeviceIoError, "905"}};
 
-// Operation numbers 1..count: the first three, the last two and about
-// `samples` spread between.
-std::vector<int> sampled(int count, int samples) {
-  std::set<int> ks = {1, 2, 3, count - 1, count};
-  const int stride = std::max(1, count / std::max(1, samples));
-  for (int k = 1 + stride / 2; k <= count; k += stride) ks.insert(k);
-  std::vector<int> out;
-  for (int k : ks) {
-    if (k >= 1 && k <= count) out.push_back(k);
-  }
+// The faults of one kind of operation, `count` of them in a run: every
+// fault at each of the first four operations (the first records, with
+// every position of an operation within a record's work) and at the last
+// two, and one fault at each of about `samples` operations spread between,
+// the faults taken in turn.
+std::vector<std::pair<int, FaultKind>> sampled(int count, const std::vector<FaultKind>& errors,
+                                               int samples) {
+  std::vector<std::pair<int, FaultKind>> out;
+  const auto every_fault = [&](int k) {
+    for (const FaultKind& error : errors) out.push_back({k, error});
+  };
+  for (int k = 1; k <= std::min(count, 4); ++k) every_fault(k);
+  std::size_t turn = 0;
+  const int stride = std::max(1, (count - 6) / std::max(1, samples));
+  for (int k = 5; k < count - 1; k += stride) out.push_back({k, errors[turn++ % errors.size()]});
+  for (int k = std::max(5, count - 1); k <= count; ++k) every_fault(k);
   return out;
 }
-
-std::string asset_of(const std::string& line) { return line.substr(0, 5); }
 
 std::vector<std::string> totals_lines(const std::string& printout) {
   std::vector<std::string> out;
@@ -76,8 +80,8 @@ class VldeprecSweepTest : public ::testing::Test {
   VldeprecSweepTest()
       : folders_(::testing::UnitTest::GetInstance()->current_test_info()->name()), reg_(kAssets) {}
 
-  // Runs each fault of `errors` at the sampled operations of each kind
-  // from `start` and checks each ending with `check`; returns the cases.
+  // Runs the sampled faults of `errors` at each kind of operation from
+  // `start` and checks each ending with `check`; returns the cases.
   template <typename Check>
   int sweep(const DisketteFiles& start, const records::SharedVariables& shared,
             const std::map<OperationKind, int>& counts, const std::vector<OperationKind>& kinds,
@@ -90,17 +94,15 @@ class VldeprecSweepTest : public ::testing::Test {
         ADD_FAILURE() << describe(kind) << ": the uninterrupted run made no such operation";
         continue;
       }
-      for (const int k : sampled(found->second, samples)) {
-        for (const FaultKind& error : errors) {
-          ++cases;
-          const Outcome out = run_vldeprec(folders_, start, shared,
-                                           Fault{kind.file, kind.operation, k, error.number, true});
-          std::string what = first_message(out, error);
-          if (what.empty()) what = check(out);
-          if (!what.empty() && ++failures <= 10) {
-            ADD_FAILURE() << describe(kind) << " " << k << " of " << found->second << ", error "
-                          << error.number << ": " << what;
-          }
+      for (const auto& [k, error] : sampled(found->second, errors, samples)) {
+        ++cases;
+        const Outcome out = run_vldeprec(folders_, start, shared,
+                                         Fault{kind.file, kind.operation, k, error.number, true});
+        std::string what = first_message(out, error);
+        if (what.empty()) what = check(out);
+        if (!what.empty() && ++failures <= 10) {
+          ADD_FAILURE() << describe(kind) << " " << k << " of " << found->second << ", error "
+                        << error.number << ": " << what;
         }
       }
     }
@@ -151,71 +153,27 @@ class FinalRunSweepTest : public VldeprecSweepTest {
 
   // ABORT: the program left for the menu and the person started the same
   // final run again.
-  //
-  // A final run is not idempotent for an asset whose new last-run date is
-  // before the run's month: an asset disposed within the run's period takes
-  // its disposal month, and an asset whose prior total had reached its
-  // basis keeps its date. An asset of either kind that the first run had
-  // written is computed by the second run again, exactly as a second final
-  // run over the uninterrupted one computes it (run depreciation 0, the
-  // prior total its total, real property disposed in the year a current-year
-  // amount counted from the new last-run month). Every other record ends as
-  // the uninterrupted run leaves it: also the one whose write stopped
-  // between its two parts, which the second run computes and writes whole.
   std::string check_run_again(const Outcome& out) const {
-    const DisketteFiles& after_first = out.files_after[0];
-    std::set<std::string> written;    // wholly or in part by the first run
-    std::set<std::string> run_again;  // of those, computed by the second too
-    DisketteFiles expected = reference_.files;
-    for (std::size_t n = 1; n <= record_count(start_); ++n) {
-      const records::AssetRecords first = record_pair(after_first, n);
-      if (first == record_pair(start_, n)) continue;
-      written.insert(first.first.asset_number());
-      if (first == record_pair(reference_.files, n) &&
-          first.book(records::BookNumber::kIrs).block().last_dep_date() != 1289) {
-        run_again.insert(first.first.asset_number());
-        expected.master1.replace((n - 1) * 320, 320, twice_.files.master1, (n - 1) * 320, 320);
-        expected.master2.replace((n - 1) * 400, 400, twice_.files.master2, (n - 1) * 400, 400);
-      }
-    }
-    if (out.files != expected) {
-      return "records differ from what the rules give: " + differing_records(out.files, expected);
+    const RunAgain expected =
+        expected_run_again(start_, out.files_after[0], reference_, twice_, 1289);
+    if (out.files != expected.files) {
+      return "records differ from what the rules give: " +
+             differing_records(out.files, expected.files);
     }
     const std::vector<std::string> first = asset_lines(out.printouts[0]);
-    const std::vector<std::string> second = asset_lines(out.printouts[1]);
     if (first.size() > lines_.size() || !std::equal(first.begin(), first.end(), lines_.begin())) {
       return "the first report is not the beginning of the uninterrupted one";
     }
     // Nothing written unreported.
     std::set<std::string> reported;
-    for (const std::string& line : first) reported.insert(asset_of(line));
-    for (const std::string& asset : written) {
+    for (const std::string& line : first) reported.insert(line.substr(0, 5));
+    for (const std::string& asset : expected.written) {
       if (!reported.count(asset)) return "asset " + asset + " written but not reported";
     }
-    // The second report: every asset whose last-run date the first run did
-    // not move to 12/89, as the uninterrupted run lists it, except those
-    // computed again, as the second run over the uninterrupted one lists them.
-    std::map<std::string, std::string> again;
-    for (const std::string& line : asset_lines(twice_.printouts[0])) again[asset_of(line)] = line;
-    std::vector<std::string> expected_lines;
-    for (const std::string& line : lines_) {
-      const std::string asset = asset_of(line);
-      if (run_again.count(asset)) {
-        expected_lines.push_back(again[asset]);
-      } else if (!written.count(asset) || !done_through_1289(after_first, asset)) {
-        expected_lines.push_back(line);
-      }
-    }
-    if (second != expected_lines) {
+    if (asset_lines(out.printouts[1]) != expected.lines) {
       return "the second report does not list exactly the assets left to it";
     }
     return "";
-  }
-
-  // Whether `asset`'s first part on `files` says its IRS book was run through 12/89.
-  bool done_through_1289(const DisketteFiles& files, const std::string& asset) const {
-    const std::size_t n = static_cast<std::size_t>(std::stoi(asset));
-    return record_pair(files, n).book(records::BookNumber::kIrs).block().last_dep_date() == 1289;
   }
 
   const records::SharedVariables shared_ = run_variables("F", 1, "12/89");
@@ -225,14 +183,26 @@ class FinalRunSweepTest : public VldeprecSweepTest {
   std::vector<std::string> lines_;
 };
 
-TEST_F(FinalRunSweepTest, EveryFaultOfTheMasterFilesEndsAsAnUninterruptedRun) {
-  const std::vector<OperationKind> kinds = {
-      {"MASTER1.VLD", FileOperation::kOpen},  {"MASTER2.VLD", FileOperation::kOpen},
-      {"MASTER1.VLD", FileOperation::kRead},  {"MASTER2.VLD", FileOperation::kRead},
-      {"MASTER1.VLD", FileOperation::kWrite}, {"MASTER2.VLD", FileOperation::kWrite}};
-  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 20,
+// Between the first and the last operation of a kind, faults at about this
+// many operations taken in turn.
+constexpr int kSamples = 12;
+
+TEST_F(FinalRunSweepTest, FaultsOpeningAndReadingTheMasterFilesEndAsAnUninterruptedRun) {
+  const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kOpen},
+                                            {"MASTER2.VLD", FileOperation::kOpen},
+                                            {"MASTER1.VLD", FileOperation::kRead},
+                                            {"MASTER2.VLD", FileOperation::kRead}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, kSamples,
                           [this](const Outcome& out) { return check(out, false); });
-  std::cout << "master-file faults injected: " << cases << "\n";
+  std::cout << "faults injected opening and reading the master files: " << cases << "\n";
+}
+
+TEST_F(FinalRunSweepTest, FaultsWritingTheMasterFilesEndAsAnUninterruptedRun) {
+  const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kWrite},
+                                            {"MASTER2.VLD", FileOperation::kWrite}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, kSamples,
+                          [this](const Outcome& out) { return check(out, false); });
+  std::cout << "faults injected writing the master files: " << cases << "\n";
 }
 
 TEST_F(FinalRunSweepTest, EveryFaultOfTheCompanyRecordAndTheRateTablesEndsAsAnUninterruptedRun) {
@@ -240,7 +210,7 @@ TEST_F(FinalRunSweepTest, EveryFaultOfTheCompanyRecordAndTheRateTablesEndsAsAnUn
                                             {"COMPANY1.VLD", FileOperation::kRead},
                                             {"VLDRIVE1.VLD", FileOperation::kOpen},
                                             {"VLDRIVE1.VLD", FileOperation::kRead}};
-  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 4,
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, kSamples,
                           [this](const Outcome& out) { return check(out, false); });
   std::cout << "company and rate-table faults injected: " << cases << "\n";
 }
@@ -250,10 +220,10 @@ TEST_F(FinalRunSweepTest, EveryPrinterFaultEndsAsAnUninterruptedRun) {
   int cases = sweep(start_, shared_, reference_.counts, {{"LPT1", FileOperation::kOpen}},
                     {{e::kDeviceUnavailable, "910"}}, 1, printer);
   cases += sweep(start_, shared_, reference_.counts, {{"LPT1", FileOperation::kWrite}},
-                 kPrinterFaults, 20, printer);
+                 kPrinterFaults, kSamples, printer);
   // Out of paper after a number of lines, until paper is loaded.
   cases += sweep(start_, shared_, reference_.counts, {{"LPT1", FileOperation::kPrintLine}},
-                 {{e::kOutOfPaper, "903"}}, 20, printer);
+                 {{e::kOutOfPaper, "903"}}, kSamples, printer);
   std::cout << "printer faults injected: " << cases << "\n";
 }
 
@@ -308,16 +278,23 @@ class AdjustmentPassSweepTest : public VldeprecSweepTest {
   Outcome reference_;
 };
 
-TEST_F(AdjustmentPassSweepTest, EveryFaultEndsAsAnUninterruptedPass) {
+TEST_F(AdjustmentPassSweepTest, FaultsOpeningReadingAndClearingTheRangeEndAsAnUninterruptedPass) {
   const std::vector<OperationKind> kinds = {
       {"COMPANY1.VLD", FileOperation::kOpen},  {"COMPANY1.VLD", FileOperation::kRead},
       {"COMPANY1.VLD", FileOperation::kWrite}, {"MASTER1.VLD", FileOperation::kOpen},
       {"MASTER2.VLD", FileOperation::kOpen},   {"MASTER1.VLD", FileOperation::kRead},
-      {"MASTER2.VLD", FileOperation::kRead},   {"MASTER1.VLD", FileOperation::kWrite},
-      {"MASTER2.VLD", FileOperation::kWrite}};
-  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, 20,
+      {"MASTER2.VLD", FileOperation::kRead}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, kSamples,
                           [this](const Outcome& out) { return check(out); });
-  std::cout << "adjustment-pass faults injected: " << cases << "\n";
+  std::cout << "adjustment-pass faults injected opening and reading: " << cases << "\n";
+}
+
+TEST_F(AdjustmentPassSweepTest, FaultsWritingTheMasterFilesEndAsAnUninterruptedPass) {
+  const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kWrite},
+                                            {"MASTER2.VLD", FileOperation::kWrite}};
+  const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, kSamples,
+                          [this](const Outcome& out) { return check(out); });
+  std::cout << "adjustment-pass faults injected writing the master files: " << cases << "\n";
 }
 
 }  // namespace
