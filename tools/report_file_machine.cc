@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -52,6 +53,45 @@ void ReportFileMachine::FilePrinter::flush() {
   pending_.clear();
   // A full disk under the report file is the printer's "disk full".
   if (!out_) throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+}
+
+namespace {
+
+// A data file whose every record write waits for the report.
+class ReportFirstRecordFile : public platform::RecordFile {
+ public:
+  ReportFirstRecordFile(std::unique_ptr<platform::RecordFile> inner,
+                        std::function<void()> flush_report)
+      : inner_(std::move(inner)), flush_report_(std::move(flush_report)) {}
+  std::size_t record_length() const override { return inner_->record_length(); }
+  std::uint32_t record_count() const override { return inner_->record_count(); }
+  void read(std::uint32_t number, std::span<std::uint8_t> out) override {
+    inner_->read(number, out);
+  }
+  void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
+    flush_report_();
+    inner_->write(number, bytes);
+  }
+  const std::string& name() const override { return inner_->name(); }
+
+ private:
+  std::unique_ptr<platform::RecordFile> inner_;
+  std::function<void()> flush_report_;
+};
+
+}  // namespace
+
+std::unique_ptr<platform::RecordFile> ReportFileMachine::ReportFirstFiles::open_records(
+    std::string_view path, std::size_t record_length) {
+  return std::make_unique<ReportFirstRecordFile>(inner().open_records(path, record_length),
+                                                 [this] { m_.flush_report(); });
+}
+
+void ReportFileMachine::flush_report() {
+  out_.flush();
+  if (!out_) {
+    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+  }
 }
 
 void ReportFileMachine::finish() {

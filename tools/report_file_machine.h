@@ -6,6 +6,13 @@
 // A report file whose name ends in ".pdf" (any case) receives the printout as
 // a PDF: the printer bytes go to a scratch file beside it, which finish()
 // reads with the installation's control sequences and turns into the PDF.
+//
+// The printout is buffered, but what was printed reaches the file before
+// any record of a data file is written: a run that dies (killed, the PC
+// switched off) has its report up to the last asset it wrote, as a printer
+// would have printed it, and a run started again lists the rest. A report
+// file that cannot take the bytes fails that record write with the
+// printer's error, so the register does not move ahead of its report.
 #pragma once
 
 #include <fstream>
@@ -28,7 +35,7 @@ class ReportFileMachine : public platform::Machine {
   platform::Keyboard& keyboard() override { return inner_.keyboard(); }
   platform::Speaker& speaker() override { return inner_.speaker(); }
   platform::Clock& clock() override { return inner_.clock(); }
-  platform::DosFiles& files() override { return inner_.files(); }
+  platform::DosFiles& files() override { return files_; }
   platform::Printer& printer() override { return printer_; }
   platform::Programs& programs() override { return inner_.programs(); }
   int century_pivot() const override { return inner_.century_pivot(); }
@@ -60,7 +67,38 @@ class ReportFileMachine : public platform::Machine {
     bool open_ = false;
   };
 
+  // The scripted machine's files, with the report flushed before every record write.
+  class ReportFirstFiles : public platform::DosFiles {
+   public:
+    explicit ReportFirstFiles(ReportFileMachine& m) : m_(m) {}
+    int dos_major_version() const override { return inner().dos_major_version(); }
+    int current_drive() const override { return inner().current_drive(); }
+    void set_current_drive(int drive) override { inner().set_current_drive(drive); }
+    std::string current_directory(int drive) const override {
+      return inner().current_directory(drive);
+    }
+    int make_directory(std::string_view path) override { return inner().make_directory(path); }
+    int change_directory(std::string_view path) override { return inner().change_directory(path); }
+    int remove_directory(std::string_view path) override { return inner().remove_directory(path); }
+    std::unique_ptr<platform::RecordFile> open_records(std::string_view path,
+                                                       std::size_t record_length) override;
+    std::unique_ptr<platform::SequentialFile> open_sequential(std::string_view path,
+                                                              platform::OpenMode mode) override {
+      return inner().open_sequential(path, mode);
+    }
+    void remove(std::string_view path) override { inner().remove(path); }
+    bool exists(std::string_view path) override { return inner().exists(path); }
+
+   private:
+    platform::DosFiles& inner() const { return m_.inner_.files(); }
+    ReportFileMachine& m_;
+  };
+
+  // Writes the buffered printout to the file; DosError 61 when it cannot.
+  void flush_report();
+
   platform::ScriptedMachine& inner_;
+  ReportFirstFiles files_{*this};
   std::string file_name_;
   std::string printing_to_;  // the scratch file of a PDF report, else file_name_
   outputs::PrinterControls controls_;
