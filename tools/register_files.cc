@@ -27,26 +27,72 @@ void check_whole_records(const std::string& path, std::size_t length) {
   }
 }
 
-void write_file(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::string temp = path + ".new";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw RegisterError(temp + ": cannot create: " + std::strerror(errno));
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int err = errno;
-      ::close(fd);
-      ::unlink(temp.c_str());
-      throw RegisterError(temp + ": cannot write: " + std::strerror(err));
+[[noreturn]] void fail(const std::string& what, int err) {
+  throw RegisterError(what + ": " + std::strerror(err));
+}
+
+// A file written in full before it takes its place: its bytes go to a file
+// of the folder that has no name yet (O_TMPFILE), so a process that dies
+// while writing leaves nothing behind; only once every file is complete is
+// each given a temporary name and renamed over the old one. Where the file
+// system has no unnamed files, the file is written under its temporary
+// name at once. A temporary name left by a failure is removed.
+class PendingFile {
+ public:
+  PendingFile(const std::string& folder, std::string path, const std::vector<std::uint8_t>& bytes)
+      : path_(std::move(path)), temp_(path_ + ".new") {
+    fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+      ::unlink(temp_.c_str());
+      fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd_ < 0) fail(temp_ + ": cannot create", errno);
+      named_ = true;
     }
-    done += static_cast<std::size_t>(n);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) fail(temp_ + ": cannot write", errno);
+      done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd_) != 0) fail(temp_ + ": cannot write", errno);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(temp.c_str());
-    throw RegisterError(temp + ": cannot write: " + std::strerror(errno));
+  PendingFile(const PendingFile&) = delete;
+  PendingFile& operator=(const PendingFile&) = delete;
+  ~PendingFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (named_ && !in_place_) ::unlink(temp_.c_str());
   }
+
+  // Gives the complete file its temporary name.
+  void name() {
+    if (named_) return;
+    ::unlink(temp_.c_str());
+    const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp_.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      fail(temp_ + ": cannot create", errno);
+    }
+    named_ = true;
+  }
+
+  void put_in_place() {
+    if (::rename(temp_.c_str(), path_.c_str()) != 0) fail(path_ + ": cannot replace", errno);
+    in_place_ = true;
+  }
+
+ private:
+  std::string path_;
+  std::string temp_;
+  int fd_ = -1;
+  bool named_ = false;
+  bool in_place_ = false;
+};
+
+void sync_folder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -111,14 +157,14 @@ void write_register(const std::string& folder, const Register& reg, bool replace
   const std::string paths[3] = {DataFolder::path_of(folder, DataFolder::kCompanyFile),
                                 DataFolder::path_of(folder, DataFolder::kMaster1File),
                                 DataFolder::path_of(folder, DataFolder::kMaster2File)};
-  write_file(paths[0], company);
-  write_file(paths[1], m1);
-  write_file(paths[2], m2);
-  for (const std::string& p : paths) {
-    if (::rename((p + ".new").c_str(), p.c_str()) != 0) {
-      throw RegisterError(p + ": cannot replace: " + std::strerror(errno));
-    }
-  }
+  // All three complete before any takes its place, so a failure or a kill
+  // while writing leaves the folder as it was; only the three renames at
+  // the end can be cut between one another.
+  PendingFile files[3] = {
+      {folder, paths[0], company}, {folder, paths[1], m1}, {folder, paths[2], m2}};
+  for (PendingFile& f : files) f.name();
+  for (PendingFile& f : files) f.put_in_place();
+  sync_folder(folder);
 }
 
 }  // namespace veldar::tools
