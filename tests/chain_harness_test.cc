@@ -11,7 +11,8 @@ using platform::HandOver;
 
 class Menu : public platform::Program {
  public:
-  Menu(platform::Machine& pc, records::SharedVariables shared) : pc_(pc), shared_(std::move(shared)) {}
+  Menu(platform::Machine& pc, records::SharedVariables shared)
+      : pc_(pc), shared_(std::move(shared)) {}
   HandOver run() override {
     pc_.screen().clear(0x17);
     pc_.screen().print(10, 30, "MENU: 1 = RUN  ESC = LEAVE", 0x1F);
@@ -30,7 +31,8 @@ class Menu : public platform::Program {
 
 class Worker : public platform::Program {
  public:
-  Worker(platform::Machine& pc, records::SharedVariables shared) : pc_(pc), shared_(std::move(shared)) {}
+  Worker(platform::Machine& pc, records::SharedVariables shared)
+      : pc_(pc), shared_(std::move(shared)) {}
   HandOver run() override {
     pc_.screen().clear(0x17);
     pc_.screen().print(12, 20, "WORKING FOR " + shared_.get(1).substr(1, 2), 0x1E);
@@ -45,12 +47,16 @@ class Worker : public platform::Program {
 
 outside::ProgramRegistry stand_ins() {
   outside::ProgramRegistry r;
-  r.add({"MENU", [](platform::Machine& pc, records::SharedVariables s) {
+  r.add({"MENU",
+         [](platform::Machine& pc, records::SharedVariables s) {
            return std::make_unique<Menu>(pc, std::move(s));
-         }, {}});
-  r.add({"WORKER", [](platform::Machine& pc, records::SharedVariables s) {
+         },
+         {}});
+  r.add({"WORKER",
+         [](platform::Machine& pc, records::SharedVariables s) {
            return std::make_unique<Worker>(pc, std::move(s));
-         }, {}});
+         },
+         {}});
   return r;
 }
 

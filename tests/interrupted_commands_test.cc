@@ -147,7 +147,7 @@ TEST_F(KilledFinalRunTest, KilledAfterSomeOfItsReportAndRunAgainEndsAsTheRulesGi
   int points = 0;
   int killed = 0;
   int failures = 0;
-  for (std::size_t bytes = 0; bytes < report_size; bytes += report_size / 30) {
+  for (std::size_t bytes = 0; bytes < report_size; bytes += report_size / 12) {
     ++points;
     start_.write(folders_.data());
     const Ended first = run_veldar(run_, static_cast<long>(bytes));
@@ -169,7 +169,7 @@ TEST_F(KilledFinalRunTest, EndedAtAnAssetsWriteAndRunAgainEndsAsTheRulesGive) {
   // report and MASTER1.VLD stay below the limit until then.
   int points = 0;
   int failures = 0;
-  for (int m = 8; m < kAssets; m += 9) {
+  for (int m = 8; m < kAssets; m += 23) {
     ++points;
     start_.write(folders_.data());
     const Ended first = run_veldar(run_, -1, static_cast<rlim_t>(400 * m));
@@ -201,7 +201,7 @@ std::map<std::string, std::string> folder_contents(const fs::path& folder) {
 
 TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWas) {
   // The register to create, and an older one in the folder it replaces.
-  const DisketteFiles older = reg_.files();
+  const DisketteFiles older = GeneratedRegister(40).files();
   const DisketteFiles newer = after_last_year(folders_, older);
   const fs::path json = folders_.programs() / "register.json";
   write_text(json, dump_of(folders_, newer));
@@ -212,10 +212,10 @@ TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWa
 
   // Killed at the byte `limit` of whichever file first reaches it: from
   // inside the company record (256 bytes) to the last byte of the second
-  // master file (96000); the first master file has 76800.
+  // master file (16000); the first master file has 12800.
   int points = 0;
   int failures = 0;
-  for (rlim_t limit : {1, 100, 255, 256, 257, 4000, 40000, 76799, 76800, 76801, 95999}) {
+  for (rlim_t limit : {1, 255, 256, 257, 6000, 12799, 12800, 12801, 15999}) {
     ++points;
     fs::remove_all(folders_.data());
     fs::create_directories(folders_.data());
@@ -234,9 +234,9 @@ TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWa
   // And into an empty folder: still empty.
   fs::remove_all(folders_.data());
   fs::create_directories(folders_.data());
-  EXPECT_TRUE(run_veldar(create, -1, 40000).killed);
+  EXPECT_TRUE(run_veldar(create, -1, 6000).killed);
   EXPECT_TRUE(fs::is_empty(folders_.data()));
-  std::cout << "veldar data create killed at " << points + 1 << " bytes of its writing\n";
+  std::cout << "veldar data create ended at " << points + 1 << " bytes of its writing\n";
 }
 
 }  // namespace

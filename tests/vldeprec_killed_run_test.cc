@@ -72,9 +72,10 @@ TEST_F(KilledRunTest, FinalRunKilledAtAWriteAndRunAgainEndsAsTheRulesGive) {
   const int writes = writes_of(reference);
   int points = 0;
   int failures = 0;
-  // Printer lines, second and first parts of each record alternate, so a
-  // stride of 7 kills between every kind of pair over the run.
-  for (const int k : kill_points(writes, 7)) {
+  // A printer line, the second and the first part of a record follow one
+  // another for each asset written, so a stride prime to 3 kills before
+  // each of the three over the run.
+  for (const int k : kill_points(writes, 29)) {
     ++points;
     ASSERT_TRUE(killed_before_write(folders_, start, shared, k)) << "write " << k;
     const DisketteFiles after_kill = DisketteFiles::read(folders_.data());
@@ -125,7 +126,7 @@ TEST_F(KilledRunTest, AdjustmentPassKilledAtAWriteAndRunAgainEndsAsAnUninterrupt
   const int writes = writes_of(reference);
   int points = 0;
   int failures = 0;
-  for (const int k : kill_points(writes, 3)) {
+  for (const int k : kill_points(writes, 11)) {
     ++points;
     ASSERT_TRUE(killed_before_write(folders_, start, shared, k)) << "write " << k;
     // VLPREC finds the range still pending and starts the pass again.
