@@ -88,6 +88,7 @@ std::unique_ptr<platform::RecordFile> ReportFileMachine::ReportFirstFiles::open_
 }
 
 void ReportFileMachine::flush_report() {
+  printer_.flush();
   out_.flush();
   if (!out_) {
     throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");

@@ -49,7 +49,8 @@ class ReportFileMachine : public platform::Machine {
   // to the file: a report of a full diskette is some hundred megabytes sent
   // a line at a time, and a stream write per line would cost more than the
   // report's own work. A file that cannot take a piece is the printer's
-  // "disk full".
+  // "disk full". What is gathered also goes out before every record write
+  // (ReportFirstFiles).
   class FilePrinter : public platform::Printer {
    public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
