@@ -6,6 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "outputs/pdf_pages.h"
+#include "outputs/printout.h"
+
 namespace veldar::outside {
 
 namespace {
@@ -159,13 +162,14 @@ Installation Installation::parse(std::string_view text, const std::string& file_
       const auto space = value.find(' ');
       const std::string kind = value.substr(0, space);
       const std::string target = space == std::string::npos ? "" : trim(value.substr(space));
-      if (target.empty() || (kind != "file" && kind != "command")) {
-        r.fail("\"" + value + "\" is neither \"file PATH\" nor \"command COMMAND\"");
+      if (target.empty() || (kind != "file" && kind != "command" && kind != "pdf")) {
+        r.fail("\"" + value + "\" is neither \"file PATH\", \"command COMMAND\" nor \"pdf PATH\"");
       }
-      inst.printers[device] =
-          kind == "file" ? platform::PrinterRoute{platform::PrinterRoute::Kind::kFile,
-                                                  under(folder, target).string()}
-                         : platform::PrinterRoute{platform::PrinterRoute::Kind::kCommand, target};
+      using Kind = platform::PrinterRoute::Kind;
+      inst.printers[device] = kind == "command"
+                                  ? platform::PrinterRoute{Kind::kCommand, target}
+                                  : platform::PrinterRoute{kind == "pdf" ? Kind::kPdf : Kind::kFile,
+                                                           under(folder, target).string()};
     } else if (key == "printer_timeout") {
       inst.printer_timeout_seconds = r.number(value, 1, 3600);
     } else if (key == "century_pivot") {
@@ -247,6 +251,14 @@ platform::TerminalMachine::Options Installation::terminal_options() const {
   o.printers = printers;
   o.printer_timeout = std::chrono::seconds(printer_timeout_seconds);
   o.tone_log = tone_log;
+  // A printout routed to PDF is read back with the control sequences these
+  // settings give the programs.
+  outputs::PrinterControls controls{page_eject_sequence, condensed_on_sequence,
+                                    condensed_on_long_sequence, condensed_off_long_sequence};
+  if (controls.page_eject.empty()) controls.page_eject = std::string(1, '\f');
+  o.pdf_writer = [controls](std::string_view printout, const std::string& path) {
+    outputs::write_pdf(outputs::read_printout(printout, controls), path);
+  };
   return o;
 }
 

@@ -12,6 +12,8 @@
 //   drive.B = data                 the installation folder, or absolute)
 //   printer.LPT1 = file printer.txt       bytes appended to a host file
 //   printer.PRN = command lpr -l          bytes sent to a command's input
+//   printer.LPT2 = pdf reports.pdf        each printout a PDF of its own:
+//                                           reports.pdf, reports-2.pdf, ...
 //   printer_timeout = 30         seconds a printer may take nothing before
 //                                  the program reports DEVICE TIMEOUT (1-3600)
 //   tone_log = tones.log         tones written down as "hertz ticks"

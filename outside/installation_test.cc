@@ -23,6 +23,7 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
       "\n"
       "printer.LPT1: = file printer.txt\n"
       "printer.prn = command lpr -o raw\n"
+      "printer.LPT2 = pdf reports/run.pdf\n"
       "tone_log = tones.log\n"
       "data_drive = b:\n"
       "data_directory = acme\n"
@@ -41,6 +42,9 @@ TEST(InstallationTest, SettingsOfAnInstallation) {
   EXPECT_EQ(inst.printers.at("LPT1").target, "/inst/printer.txt");
   EXPECT_EQ(inst.printers.at("PRN").kind, platform::PrinterRoute::Kind::kCommand);
   EXPECT_EQ(inst.printers.at("PRN").target, "lpr -o raw");
+  EXPECT_EQ(inst.printers.at("LPT2").kind, platform::PrinterRoute::Kind::kPdf);
+  EXPECT_EQ(inst.printers.at("LPT2").target, "/inst/reports/run.pdf");
+  EXPECT_TRUE(inst.terminal_options().pdf_writer);
   EXPECT_EQ(inst.terminal_options().printer_timeout, std::chrono::seconds(5));
   EXPECT_EQ(inst.tone_log, fs::path("/inst/tones.log"));
   EXPECT_EQ(inst.data_drive, "B:");
@@ -73,8 +77,8 @@ TEST(InstallationTest, BadSettingsNameFileLineAndKey) {
        "INSTALL.CFG:1: key \"dos_major_version\": \"three\" is not a number"},
       {"dos_major_version = 12\n", "INSTALL.CFG:1: key \"dos_major_version\": 12 is outside 0-9"},
       {"\n\nprinter.LPT1 = paper tray\n",
-       "INSTALL.CFG:3: key \"printer.LPT1\": \"paper tray\" is neither \"file PATH\" nor "
-       "\"command COMMAND\""},
+       "INSTALL.CFG:3: key \"printer.LPT1\": \"paper tray\" is neither \"file PATH\", "
+       "\"command COMMAND\" nor \"pdf PATH\""},
       {"data_drive = BB\n", "INSTALL.CFG:1: key \"data_drive\": \"BB\" is not a drive such as B:"},
       {"data_directory = COMPANYDIR\n",
        "INSTALL.CFG:1: key \"data_directory\": \"COMPANYDIR\" is longer than 8 characters"},

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "common/platform/dos_error.h"
@@ -111,6 +112,12 @@ void HostPrinter::open(std::string_view device) {
   }
   device_ = key;
   route_ = &route->second;
+  if (is_pdf()) {
+    printout_.clear();
+    pdf_path_.clear();
+    pdf_current_ = true;
+    return;
+  }
   try {
     connect(false);
   } catch (...) {
@@ -198,6 +205,13 @@ void HostPrinter::disconnect() {
 }
 
 void HostPrinter::close() {
+  if (is_pdf() && !pdf_current_) {
+    try {
+      write_pdf();
+    } catch (const std::exception&) {
+      // Nobody to tell here; a program that wants to know calls finish().
+    }
+  }
   disconnect();
   route_ = nullptr;
   replay_.clear();
@@ -226,6 +240,11 @@ void HostPrinter::write(std::string_view bytes) {
     return;
   }
   if (route_ == nullptr) throw DosError(dos_errors::kBadFileNumber, "printer not open");
+  if (is_pdf()) {
+    printout_.append(bytes);
+    if (!bytes.empty()) pdf_current_ = false;
+    return;
+  }
   if (fd_ >= 0 && failed_ && reader_gone()) {
     // Stalled before, and the command has ended (or the reader gone) since.
     keep_unread({}, 0, false);
@@ -241,8 +260,35 @@ void HostPrinter::write(std::string_view bytes) {
   failed_ = false;
 }
 
+void HostPrinter::write_pdf() {
+  if (!pdf_writer_) {
+    throw DosError(dos_errors::kDeviceUnavailable, "printer " + device_ + ": no PDF writer");
+  }
+  if (pdf_path_.empty()) {
+    const std::string& name = route_->target;
+    const std::size_t dot = name.rfind('.');
+    const bool has_extension = dot != std::string::npos && name.find('/', dot) == std::string::npos;
+    const std::string stem = has_extension ? name.substr(0, dot) : name;
+    const std::string extension = has_extension ? name.substr(dot) : ".pdf";
+    pdf_path_ = stem + extension;
+    for (int n = 2; std::filesystem::exists(pdf_path_); ++n) {
+      pdf_path_ = stem + "-" + std::to_string(n) + extension;
+    }
+  }
+  try {
+    pdf_writer_(printout_, pdf_path_);
+  } catch (const std::exception& e) {
+    throw DosError(dos_errors::kDiskFull, "printer " + device_ + ": " + e.what());
+  }
+  pdf_current_ = true;
+}
+
 void HostPrinter::finish() {
   if (route_ == nullptr) return;
+  if (is_pdf()) {
+    if (!pdf_current_) write_pdf();
+    return;
+  }
   if (!replay_.empty()) write({});
   if (fd_ < 0 || !pipe_) return;
   // A pipe tells how much is still unread, not when that changes: look again every few ms.

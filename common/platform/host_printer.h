@@ -1,6 +1,14 @@
 // The printer on a host: each DOS printer device the installation names goes
-// to a file that is appended to or to a command that receives the bytes on
-// its standard input.
+// to a file that is appended to, to a command that receives the bytes on
+// its standard input, or to PDF files.
+//
+// A PDF route keeps a printout (the bytes from the program's open() of the
+// device to its close()) and has it written as a PDF by the writer given to
+// set_pdf_writer: at finish(), and at close() if the bytes since the last
+// finish() are not in it yet. Each printout gets a file of its own beside
+// the route's name, never one already there: "reports.pdf", then
+// "reports-2.pdf", "reports-3.pdf", ... A writer that fails raises 61 (disk
+// full) at finish(); close() cannot report it.
 //
 // Device names are compared in capitals without trailing blanks or colon
 // ("LPT1:", "lpt1" and "LPT1 " are one device). A device name the routes do
@@ -48,10 +56,14 @@
 namespace veldar::platform {
 
 struct PrinterRoute {
-  enum class Kind { kFile, kCommand };
+  enum class Kind { kFile, kCommand, kPdf };
   Kind kind = Kind::kFile;
-  std::string target;  // host file path, or a shell command line
+  std::string target;  // host file path, a shell command line, or a PDF file's path
 };
+
+// Writes `printout` (the bytes a program sent) as a PDF at `path`; raises
+// std::exception when it cannot.
+using PdfWriter = std::function<void(std::string_view printout, const std::string& path)>;
 
 // How long a printer may take nothing before it raises 24.
 inline constexpr std::chrono::milliseconds kDefaultPrinterTimeout{30'000};
@@ -72,6 +84,7 @@ class HostPrinter : public Printer {
   HostPrinter& operator=(const HostPrinter&) = delete;
 
   void set_before_waiting(std::function<void()> hook) { before_waiting_ = std::move(hook); }
+  void set_pdf_writer(PdfWriter writer) { pdf_writer_ = std::move(writer); }
 
   void open(std::string_view device) override;
   void write(std::string_view bytes) override;
@@ -94,6 +107,9 @@ class HostPrinter : public Printer {
   void keep_unread(std::string_view bytes, std::size_t done, bool replaying);
   bool reader_gone() const;
   void reap_commands();
+  bool is_pdf() const { return route_ != nullptr && route_->kind == PrinterRoute::Kind::kPdf; }
+  // Writes the printout so far as the printout's PDF.
+  void write_pdf();
 
   std::map<std::string, PrinterRoute> routes_;
   DosFiles& files_;
@@ -110,6 +126,10 @@ class HostPrinter : public Printer {
   std::string sent_;     // the latest bytes sent on pipes, at least a pipe's capacity
   std::size_t pipe_capacity_ = 65536;
   std::vector<pid_t> commands_;  // started commands not yet seen ended
+  PdfWriter pdf_writer_;
+  std::string printout_;     // a PDF route's printout
+  std::string pdf_path_;     // its file, once chosen
+  bool pdf_current_ = true;  // printout_ is all in the file
 };
 
 }  // namespace veldar::platform

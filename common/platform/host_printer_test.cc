@@ -93,6 +93,53 @@ TEST_F(HostPrinterTest, FileRouteIsAppendedToWithBytesUnchanged) {
   EXPECT_EQ(get(out), control + "MORE");
 }
 
+// A PDF route hands each printout to its writer: at finish(), at close()
+// when something came after, each printout in a file of its own that
+// takes no earlier one's place.
+TEST_F(HostPrinterTest, PdfRouteWritesEachPrintoutToAFileOfItsOwn) {
+  std::vector<std::pair<std::string, std::string>> written;  // printout, file
+  HostPrinter p({{"LPT2", {PrinterRoute::Kind::kPdf, (dir_ / "reports.pdf").string()}}}, files_);
+  p.set_pdf_writer([&](std::string_view printout, const std::string& path) {
+    written.emplace_back(std::string(printout), path);
+    std::ofstream(path) << printout;
+  });
+  p.open("LPT2:");
+  p.write("PAGE 1\r\n");
+  p.finish();
+  p.write("PAGE 2\r\n");
+  p.close();  // the second page came after finish(): written again, same file
+  p.open("LPT2");
+  p.write("OTHER\r\n");
+  p.close();
+  p.open("LPT2");  // nothing printed: no file
+  p.close();
+  ASSERT_EQ(written.size(), 3u);
+  EXPECT_EQ(written[0], std::make_pair(std::string("PAGE 1\r\n"), (dir_ / "reports.pdf").string()));
+  EXPECT_EQ(written[1],
+            std::make_pair(std::string("PAGE 1\r\nPAGE 2\r\n"), (dir_ / "reports.pdf").string()));
+  EXPECT_EQ(written[2], std::make_pair(std::string("OTHER\r\n"), (dir_ / "reports-2.pdf").string()));
+}
+
+TEST_F(HostPrinterTest, PdfThatCannotBeWrittenIsADiskFullAtFinish) {
+  HostPrinter p({{"LPT2", {PrinterRoute::Kind::kPdf, (dir_ / "reports.pdf").string()}}}, files_);
+  int calls = 0;
+  p.set_pdf_writer([&](std::string_view, const std::string&) {
+    if (++calls == 1) throw std::runtime_error("no room");
+  });
+  p.open("LPT2");
+  p.write("LINE\r\n");
+  try {
+    p.finish();
+    FAIL() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number(), dos_errors::kDiskFull);
+  }
+  p.finish();  // tried again after the user's key: written
+  EXPECT_EQ(calls, 2);
+  p.close();  // nothing new since: not written again
+  EXPECT_EQ(calls, 2);
+}
+
 TEST_F(HostPrinterTest, CommandRouteReceivesTheBytes) {
   const fs::path out = dir_ / "from-command.txt";
   HostPrinter p({{"PRN", {PrinterRoute::Kind::kCommand, "cat > '" + out.string() + "'"}}}, files_);

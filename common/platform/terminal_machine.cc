@@ -384,6 +384,7 @@ TerminalMachine::TerminalMachine(const Options& options)
       century_pivot_(options.century_pivot) {
   for (const auto& [drive, folder] : options.drives) files_.map_drive(drive, folder);
   files_.set_current_drive(options.current_drive);
+  printer_.set_pdf_writer(options.pdf_writer);
 
   std::setlocale(LC_ALL, "");
   g_modes_saved = ::tcgetattr(STDIN_FILENO, &g_saved_modes) == 0;

@@ -49,6 +49,7 @@ class TerminalMachine : public Machine {
     std::filesystem::path tone_log;  // empty: tones are not logged
     std::chrono::milliseconds printer_timeout = kDefaultPrinterTimeout;
     int century_pivot = kDefaultCenturyPivot;
+    PdfWriter pdf_writer;  // for printers routed to PDF files
   };
 
   // Raises std::runtime_error when standard input or output is not a terminal.
