@@ -32,6 +32,8 @@ constexpr char kSettings[] =
     "drive.B = data\n"
     "\n"
     "# The printer: reports printed on LPT1 are appended to printer.txt.\n"
+    "# \"printer.LPT1 = pdf reports.pdf\" would make each printout a PDF of\n"
+    "# its own (reports.pdf, reports-2.pdf, ...).\n"
     "printer.LPT1 = file printer.txt\n"
     "# A printer that takes nothing for this many seconds: DEVICE TIMEOUT.\n"
     "printer_timeout = 30\n"

@@ -89,6 +89,9 @@ void Vlprqtr::printing() {
        printed_report(heading, sums_, percentages_, block_.page_eject_sequence())) {
     printer.write(piece);
   }
+  // Every byte taken by the printer before the program goes on: one that
+  // stops reading now fails here, where the user can answer it.
+  printer.finish();
   printer.close();
   hand_over(texts::kMenuProgram, texts::kMenuDiskette);
 }

@@ -109,6 +109,10 @@ void BlankForms::print() {
     s_.perform(
         step, [&] { send(b.page_eject_sequence()); }, redraw);
   }
+  // Every byte taken by the printer before the files are reopened: one that
+  // stops reading now fails here, and READY waits for it again.
+  s_.perform(
+      step, [&] { printer.finish(); }, redraw);
 }
 
 Flow BlankForms::run() {
