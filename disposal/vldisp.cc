@@ -184,7 +184,7 @@ std::optional<HandOver> Vldisp::act_on(const errors::Outcome& outcome) {
       return std::nullopt;
     case errors::Action::kStop:
       close_files();
-      return HandOver::end();
+      return HandOver::end_after_failure();
     default:
       return closing_path();
   }

@@ -382,6 +382,8 @@ TEST_F(VldispTest, AWriteProtectedDisketteAtTheConfirmationStopsTheProgram) {
   const std::string master1 = (write_files(), file("MASTER1.VLD"));
   const platform::HandOver h = run(std::string(kChooseAsset) + kDisposal);
   EXPECT_TRUE(h.ends());
+  // The suite ends with the display still to be read.
+  EXPECT_TRUE(h.after_failure);
   testing::expect_texts(pc, {{9, 21, "907 - W R I T E   P R O T E C T E D   D I S K", kWarning},
                              {20, 26, "Error Code= 70  Line= 400", kNormal}});
   EXPECT_EQ(file("MASTER1.VLD"), master1);

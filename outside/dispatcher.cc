@@ -99,6 +99,7 @@ DispatchResult Dispatcher::run(std::string_view first, records::SharedVariables 
     }
     result.last_target = upper(hand_over.target);
     if (hand_over.ends()) {
+      result.ended_after_failure = hand_over.after_failure;
       // A program ending the suite may pass nothing on: the list it was handed stands.
       if (!hand_over.shared_variables.empty()) {
         shared = records::SharedVariables(std::move(hand_over.shared_variables));

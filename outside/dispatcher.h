@@ -62,6 +62,8 @@ struct DispatchResult {
   records::SharedVariables shared;
   // The hand-over that ended the run: empty target when the suite ended.
   std::string last_target;
+  // Set when the suite ended because the last program stopped after a failure.
+  bool ended_after_failure = false;
   // Set when a hand-over named a program the registry does not hold.
   std::optional<std::string> missing_program;
   // Set when the run stopped before a program named in DispatchOptions::stop_before.

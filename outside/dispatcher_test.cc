@@ -51,7 +51,8 @@ class DispatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("dispatch_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("dispatch_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "a");
     pc_.map_drive('A', dir_ / "a");
@@ -61,12 +62,12 @@ class DispatcherTest : public ::testing::Test {
 
   void add(const std::string& name, std::function<HandOver(records::SharedVariables&)> next,
            DiskettePrompt prompt = {}) {
-    registry_.add(ProgramEntry{
-        name,
-        [this, name, next](platform::Machine&, records::SharedVariables shared) {
-          return std::make_unique<StubProgram>(name, log_, std::move(shared), next);
-        },
-        std::move(prompt)});
+    registry_.add(
+        ProgramEntry{name,
+                     [this, name, next](platform::Machine&, records::SharedVariables shared) {
+                       return std::make_unique<StubProgram>(name, log_, std::move(shared), next);
+                     },
+                     std::move(prompt)});
   }
   void program_file(const std::string& name) { std::ofstream(dir_ / "a" / name).put('M'); }
 
@@ -86,9 +87,8 @@ TEST_F(DispatcherTest, ProgramsRunOneAfterAnotherUntilTheSuiteEnds) {
     s.set(6, "F");
     return HandOver::start("VLDEPREC", 2, s.values());
   });
-  add("VLDEPREC", [](records::SharedVariables& s) {
-    return HandOver::start("VLPREC", 2, s.values());
-  });
+  add("VLDEPREC",
+      [](records::SharedVariables& s) { return HandOver::start("VLPREC", 2, s.values()); });
   Dispatcher d(pc_, registry_);
   const DispatchResult r = d.run("vlprec", records::SharedVariables(std::vector<std::string>(19)));
   EXPECT_EQ(r.trail, (std::vector<std::string>{"VLPREC", "VLDEPREC", "VLPREC"}));
@@ -107,10 +107,25 @@ TEST_F(DispatcherTest, SharedVariablesArriveUnchangedControlBytesIncluded) {
   block.replace(6, 3, std::string("\x1b\x0c\0", 3));  // page eject with a NUL
   block.replace(10, 3, "\x1b\x0f\xff");
   block.replace(152, 10, std::string("\x12\r\n\x1a\x7f\x80\x00\x01\x02\x03", 10));
-  const std::vector<std::string> sent = {block, "", " ", "M", "P", "T", "1", "1289", "4",
-                                         "FOR ALL ASSETS", " ", "      ", "00042",
-                                         std::string(10, ' '), std::string(20, ' '), "",
-                                         "12/89", "N", "0000"};
+  const std::vector<std::string> sent = {block,
+                                         "",
+                                         " ",
+                                         "M",
+                                         "P",
+                                         "T",
+                                         "1",
+                                         "1289",
+                                         "4",
+                                         "FOR ALL ASSETS",
+                                         " ",
+                                         "      ",
+                                         "00042",
+                                         std::string(10, ' '),
+                                         std::string(20, ' '),
+                                         "",
+                                         "12/89",
+                                         "N",
+                                         "0000"};
   add("VLPREC", [&](records::SharedVariables&) { return HandOver::start("VLDEPREC", 2, sent); });
   add("VLDEPREC", [](records::SharedVariables&) { return HandOver::end(); });
   Dispatcher(pc_, registry_).run("VLPREC", records::SharedVariables(std::vector<std::string>(19)));
@@ -119,12 +134,14 @@ TEST_F(DispatcherTest, SharedVariablesArriveUnchangedControlBytesIncluded) {
 }
 
 TEST_F(DispatcherTest, MissingProgramFilePromptsUntilTheDisketteIsBack) {
-  add("VLPREC", [](records::SharedVariables& s) { return HandOver::start("VLDEPREC", 2, s.values()); });
+  add("VLPREC",
+      [](records::SharedVariables& s) { return HandOver::start("VLDEPREC", 2, s.values()); });
   add("VLDEPREC", [](records::SharedVariables&) { return HandOver::end(); });
   // First key: still the wrong diskette. Then the diskette goes in and a key is pressed.
   pc_.keys("x").then([&] { program_file("VLDEPREC.EXE"); }).keys("y");
   const DispatchResult r =
-      Dispatcher(pc_, registry_).run("VLPREC", records::SharedVariables(std::vector<std::string>(3)));
+      Dispatcher(pc_, registry_)
+          .run("VLPREC", records::SharedVariables(std::vector<std::string>(3)));
   EXPECT_EQ(r.diskette_prompts, 2);
   EXPECT_EQ(r.trail, (std::vector<std::string>{"VLPREC", "VLDEPREC"}));
   EXPECT_EQ(pc_.keys_left(), 0u);
@@ -138,7 +155,9 @@ TEST_F(DispatcherTest, MissingProgramFilePromptsUntilTheDisketteIsBack) {
 
 TEST_F(DispatcherTest, ThePromptIsThatOfTheProgramHandingOver) {
   std::vector<int> asked;
-  add("VLUTILY", [](records::SharedVariables& s) { return HandOver::start("VLMENU", 1, s.values()); },
+  add(
+      "VLUTILY",
+      [](records::SharedVariables& s) { return HandOver::start("VLMENU", 1, s.values()); },
       [&](platform::Machine& pc, const records::SharedVariables&, int diskette) {
         asked.push_back(diskette);
         program_file("VLMENU.EXE");
@@ -147,39 +166,54 @@ TEST_F(DispatcherTest, ThePromptIsThatOfTheProgramHandingOver) {
   pc_.keys("k");
   DispatchOptions options;
   options.stop_before = {"VLMENU"};
-  const DispatchResult r = Dispatcher(pc_, registry_, options)
-                               .run("VLUTILY", records::SharedVariables(std::vector<std::string>(3)));
+  const DispatchResult r =
+      Dispatcher(pc_, registry_, options)
+          .run("VLUTILY", records::SharedVariables(std::vector<std::string>(3)));
   EXPECT_EQ(asked, std::vector<int>{1});
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.last_target, "VLMENU");
 }
 
+TEST_F(DispatcherTest, ASuiteEndedAfterAFailureSaysSo) {
+  add("VLDISP", [](records::SharedVariables&) { return HandOver::end_after_failure(); });
+  add("VLMENU", [](records::SharedVariables&) { return HandOver::end(); });
+  const auto shared = records::SharedVariables(std::vector<std::string>(3));
+  EXPECT_TRUE(Dispatcher(pc_, registry_).run("VLDISP", shared).ended_after_failure);
+  EXPECT_FALSE(Dispatcher(pc_, registry_).run("VLMENU", shared).ended_after_failure);
+}
+
 TEST_F(DispatcherTest, DisketteZeroStartsWithoutTheTest) {
-  add("VLLIFE", [](records::SharedVariables& s) { return HandOver::start("VLMENU", 0, s.values()); });
+  add("VLLIFE",
+      [](records::SharedVariables& s) { return HandOver::start("VLMENU", 0, s.values()); });
   add("VLMENU", [](records::SharedVariables&) { return HandOver::end(); });
   const DispatchResult r =
-      Dispatcher(pc_, registry_).run("VLLIFE", records::SharedVariables(std::vector<std::string>(3)));
+      Dispatcher(pc_, registry_)
+          .run("VLLIFE", records::SharedVariables(std::vector<std::string>(3)));
   EXPECT_EQ(r.trail, (std::vector<std::string>{"VLLIFE", "VLMENU"}));
   EXPECT_EQ(r.diskette_prompts, 0);
 }
 
 TEST_F(DispatcherTest, DriveNotReadyDuringTheTestPromptsInsteadOfFailing) {
   program_file("VLPR1.EXE");
-  add("VLPRQTR", [](records::SharedVariables& s) { return HandOver::start("VLPR1", 3, s.values()); });
+  add("VLPRQTR",
+      [](records::SharedVariables& s) { return HandOver::start("VLPR1", 3, s.values()); });
   add("VLPR1", [](records::SharedVariables&) { return HandOver::end(); });
   pc_.fail(platform::Fault{"VLPR1.EXE", platform::FileOperation::kOpen, 1, 71});
   pc_.keys("k");
-  const DispatchResult r = Dispatcher(pc_, registry_)
-                               .run("VLPRQTR", records::SharedVariables(std::vector<std::string>(3)));
+  const DispatchResult r =
+      Dispatcher(pc_, registry_)
+          .run("VLPRQTR", records::SharedVariables(std::vector<std::string>(3)));
   EXPECT_EQ(r.diskette_prompts, 1);
   EXPECT_EQ(r.trail.back(), "VLPR1");
 }
 
 TEST_F(DispatcherTest, UnknownTargetEndsTheRunNamingIt) {
   program_file("VLMAINT.EXE");
-  add("VLDISP", [](records::SharedVariables& s) { return HandOver::start("VLMAINT", 1, s.values()); });
+  add("VLDISP",
+      [](records::SharedVariables& s) { return HandOver::start("VLMAINT", 1, s.values()); });
   const DispatchResult r =
-      Dispatcher(pc_, registry_).run("VLDISP", records::SharedVariables(std::vector<std::string>(3)));
+      Dispatcher(pc_, registry_)
+          .run("VLDISP", records::SharedVariables(std::vector<std::string>(3)));
   EXPECT_EQ(r.missing_program, "VLMAINT");
 }
 

@@ -18,6 +18,7 @@
 #include "tools/commands.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
+#include "tools/terminal_suite.h"
 
 namespace veldar::tools {
 
@@ -34,20 +35,11 @@ void write_sample_register(const fs::path& folder, bool replace) {
 int run_main_menu(const fs::path& folder) {
   const outside::Installation installation = outside::Installation::load(folder);
   const outside::ProgramRegistry registry = outside::suite_programs();
-  outside::DispatchResult result;
-  {
-    auto pc = platform::TerminalMachine::open(installation.terminal_options());
-    outside::Dispatcher dispatcher(*pc, registry);
-    result = dispatcher.run(outside::kVlmenuName,
+  const SuiteRun run =
+      run_suite_on_terminal(installation, registry, outside::kVlmenuName,
                             records::SharedVariables(records::SharedVariables::kShortCount,
                                                      installation.hand_off_block()));
-  }
-  if (result.missing_program) {
-    std::cerr << "veldar: " << result.trail.back() << " handed over to " << *result.missing_program
-              << ", which this build does not hold\n";
-    return 3;
-  }
-  return 0;
+  return report_suite_end(run);
 }
 
 int demo(const fs::path& folder, bool reset) {

@@ -21,6 +21,7 @@
 #include "outside/hand_over.h"
 #include "outside/installation.h"
 #include "tools/commands.h"
+#include "tools/terminal_suite.h"
 
 namespace veldar::tools {
 
@@ -94,37 +95,25 @@ int run_program(const std::string& name, const fs::path& install, const std::str
                 const std::string& shared_out) {
   const outside::Installation installation = outside::Installation::load(install);
   outside::ProgramRegistry registry = outside::suite_programs();
-  registry.add(outside::ProgramEntry{
-      kKeyTestName,
-      [](platform::Machine& pc, records::SharedVariables shared) {
-        return std::make_unique<KeyTest>(pc, std::move(shared));
-      },
-      {},
-      0});
+  registry.add(outside::ProgramEntry{kKeyTestName,
+                                     [](platform::Machine& pc, records::SharedVariables shared) {
+                                       return std::make_unique<KeyTest>(pc, std::move(shared));
+                                     },
+                                     {},
+                                     0});
   if (registry.find(name) == nullptr) {
     std::string known;
     for (const auto& n : registry.names()) known += " " + n;
     throw std::runtime_error("no program " + name + " in this build; there are:" + known);
   }
   records::SharedVariables shared =
-      shared_in.empty() ? records::SharedVariables(outside::shared_count_of(name),
-                                                   installation.hand_off_block())
-                        : outside::read_shared_variables(shared_in);
+      shared_in.empty()
+          ? records::SharedVariables(outside::shared_count_of(name), installation.hand_off_block())
+          : outside::read_shared_variables(shared_in);
 
-  outside::DispatchResult result;
-  {
-    // The terminal is given back when the machine goes, on every way out.
-    auto pc = platform::TerminalMachine::open(installation.terminal_options());
-    outside::Dispatcher dispatcher(*pc, registry);
-    result = dispatcher.run(name, std::move(shared));
-  }
-  if (!shared_out.empty()) outside::write_shared_variables(shared_out, result.shared);
-  if (result.missing_program) {
-    std::cerr << "veldar: " << result.trail.back() << " handed over to " << *result.missing_program
-              << ", which this build does not hold\n";
-    return 3;
-  }
-  return 0;
+  const SuiteRun run = run_suite_on_terminal(installation, registry, name, std::move(shared));
+  if (!shared_out.empty()) outside::write_shared_variables(shared_out, run.result.shared);
+  return report_suite_end(run);
 }
 
 }  // namespace
@@ -135,8 +124,7 @@ void add_run_command(CLI::App& app) {
   auto install = std::make_shared<std::string>(".");
   auto shared_in = std::make_shared<std::string>();
   auto shared_out = std::make_shared<std::string>();
-  run->add_option("NAME", *name, "program to start (VLPREC, VLDEPREC, ... or KEYTEST)")
-      ->required();
+  run->add_option("NAME", *name, "program to start (VLPREC, VLDEPREC, ... or KEYTEST)")->required();
   run->add_option("--install", *install, "installation folder holding INSTALL.CFG")
       ->capture_default_str();
   run->add_option("--shared", *shared_in, "shared variables to start the program with");

@@ -29,11 +29,19 @@ struct HandOver {
   // target without testing for its program file.
   int diskette = 0;
   std::vector<std::string> shared_variables;
+  // The suite ends because the program stopped after a failure it showed
+  // (the ABORT display): the screen is what the user must still see.
+  bool after_failure = false;
 
   static HandOver start(std::string target, int diskette, std::vector<std::string> shared) {
     return HandOver{std::move(target), diskette, std::move(shared)};
   }
   static HandOver end() { return HandOver{}; }
+  static HandOver end_after_failure() {
+    HandOver h;
+    h.after_failure = true;
+    return h;
+  }
   bool ends() const { return target.empty(); }
 };
 
