@@ -16,6 +16,7 @@
 // before every operation lets a test end the process at a chosen one.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include "common/errors/error_profiles.h"
 #include "common/errors/error_texts.h"
 #include "common/methods/user_rate_tables.h"
+#include "common/platform/dos_error.h"
 #include "common/platform/dos_path.h"
 #include "common/platform/file_faults.h"
 #include "common/platform/machine.h"
@@ -121,7 +123,11 @@ struct ErrorSeen {
 // printer and the person at the keyboard.
 class SweepMachine : public platform::Machine {
  public:
-  using Answerer = std::function<Key(const platform::ScriptedMachine&)>;
+  // The key the person presses on a screen that is no error display:
+  // `waiting` when the program waits for a key (a key must come), otherwise
+  // the program polls (nothing = the person does nothing yet).
+  using Answerer =
+      std::function<std::optional<Key>(const platform::ScriptedMachine&, bool waiting)>;
   using Hook = std::function<void(const OperationKind&, int nth)>;
 
   SweepMachine(platform::ScriptedMachine& inner, ui::ProgramId program, Answerer answer)
@@ -141,7 +147,23 @@ class SweepMachine : public platform::Machine {
   void reset_counts() { counts_.clear(); }
   // Called before every counted operation, with its number among its kind.
   void set_hook(Hook hook) { hook_ = std::move(hook); }
+  void set_answerer(Answerer answer) { answer_ = std::move(answer); }
   const std::vector<ErrorSeen>& errors_seen() const { return errors_; }
+  // After a program ended: an ABORT or EXIT display it left on the screen
+  // without waiting for a key (VLDISP's ABORT stops the program) is met
+  // too, and the person puts things right before starting it again.
+  void note_unanswered_error() {
+    const ScreenKind screen = read_error_display(inner_, program_);
+    if (screen != ScreenKind::kErrorAbort && screen != ScreenKind::kErrorExit) return;
+    const std::string message = inner_.row_text(9);
+    if (!errors_.empty() && errors_.back().ending == screen && errors_.back().message == message &&
+        answered_since_ == errors_.size()) {
+      return;  // the display the person answered, still on the screen
+    }
+    errors_.push_back({screen, message});
+    inner_.clear_faults();
+    answered_since_ = errors_.size();
+  }
 
  private:
   void count(const std::string& file, FileOperation op, int times = 1) {
@@ -158,15 +180,23 @@ class SweepMachine : public platform::Machine {
     Key wait_key() override {
       const ScreenKind screen = read_error_display(m_.inner_, m_.program_);
       if (screen == ScreenKind::kOther) {
-        m_.inner_.press(m_.answer_(m_.inner_));
+        const std::optional<Key> key = m_.answer_(m_.inner_, true);
+        m_.inner_.press(key ? *key : platform::keys::kEscape);
       } else {
         m_.errors_.push_back({screen, m_.inner_.row_text(9)});
+        m_.answered_since_ = m_.errors_.size();
         m_.inner_.clear_faults();  // the diskette put right, the paper loaded
         m_.inner_.press(Key::character('x'));
       }
       return inner().wait_key();
     }
-    std::optional<Key> poll() override { return inner().poll(); }
+    std::optional<Key> poll() override {
+      if (m_.inner_.keys_left() == 0 &&
+          read_error_display(m_.inner_, m_.program_) == ScreenKind::kOther) {
+        if (const std::optional<Key> key = m_.answer_(m_.inner_, false)) m_.inner_.press(*key);
+      }
+      return inner().poll();
+    }
     void flush_type_ahead() override { inner().flush_type_ahead(); }
     std::uint8_t flags() const override { return m_.inner_.keyboard().flags(); }
     void set_flags(std::uint8_t flags) override { inner().set_flags(flags); }
@@ -296,6 +326,7 @@ class SweepMachine : public platform::Machine {
   Hook hook_;
   std::map<OperationKind, int> counts_;
   std::vector<ErrorSeen> errors_;
+  std::size_t answered_since_ = 0;  // errors_ held this many when the person last answered one
   Person keyboard_{*this};
   CountingFiles files_{*this};
   CountingPrinter printer_{*this};
@@ -546,10 +577,25 @@ inline records::SharedVariables run_variables(const std::string& run_type, int b
 }
 
 // VLDEPREC's questions outside the error display: "N" to another data
-// diskette, any key to a pause or a totals screen.
-inline Key answer_vldeprec(const platform::ScriptedMachine& pc) {
+// diskette, any key to a pause or a totals screen; nothing while it polls
+// (its timed pauses run out).
+inline std::optional<Key> answer_vldeprec(const platform::ScriptedMachine& pc, bool waiting) {
+  if (!waiting) return std::nullopt;
   if (pc.text_at(7, 12, 15) == "Do you wish to ") return Key::character('N');
   return Key::character('x');
+}
+
+// A person typing the keys of a dialogue (keys() notation) one at a time
+// as the program asks for them, from the first again at each start of the
+// program; once they are used up, ESC when a key must come.
+inline SweepMachine::Answerer dialogue(const std::string& script) {
+  auto keys = std::make_shared<std::vector<Key>>(platform::parse_key_script(script));
+  auto next = std::make_shared<std::size_t>(0);
+  return [keys, next](const platform::ScriptedMachine&, bool waiting) -> std::optional<Key> {
+    if (*next < keys->size()) return (*keys)[(*next)++];
+    if (waiting) return platform::keys::kEscape;
+    return std::nullopt;
+  };
 }
 
 inline std::vector<std::string> lines_of(const std::string& printout) {
@@ -612,27 +658,32 @@ struct Outcome {
   std::map<OperationKind, int> counts;  // of the first run
 };
 
-// Puts `start` on the data diskette and runs VLDEPREC with `fault` armed
-// (lasting until the person puts it right) and `hook` before every
-// operation. After an ABORT display the person starts the program again,
-// as from the menu, with the same answers.
-inline Outcome run_vldeprec(const SweepFolders& folders, const DisketteFiles& start,
-                            const records::SharedVariables& shared,
-                            const std::optional<platform::Fault>& fault = std::nullopt,
-                            SweepMachine::Hook hook = {}) {
+using ProgramMaker = std::function<std::unique_ptr<platform::Program>(platform::Machine&)>;
+
+// Puts `start` on the data diskette and runs the program `make` makes,
+// with `fault` armed (lasting until the person puts it right) and `hook`
+// before every operation; `person` gives the person's answers anew at each
+// start of the program. After an ABORT or EXIT display the person starts
+// the program again, as from the menu, with the same answers.
+inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& start,
+                           ui::ProgramId program, const ProgramMaker& make,
+                           const std::function<SweepMachine::Answerer()>& person,
+                           const std::optional<platform::Fault>& fault = std::nullopt,
+                           SweepMachine::Hook hook = {}) {
   start.write(folders.data());
   platform::ScriptedMachine pc;
   pc.map_drive('A', folders.programs());
   pc.map_drive('B', folders.data());
   if (fault) pc.fail(*fault);
-  SweepMachine m(pc, ui::ProgramId::kVldeprec, answer_vldeprec);
+  SweepMachine m(pc, program, person());
   m.set_hook(std::move(hook));
   Outcome out;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::size_t printed = pc.printer_output().size();
     const std::size_t errors = m.errors_seen().size();
-    deprun::vldeprec::Vldeprec program(m, shared);
-    program.run();
+    m.set_answerer(person());
+    make(m)->run();
+    m.note_unanswered_error();
     if (attempt == 0) out.counts = m.counts();
     out.printouts.push_back(pc.printer_output().substr(printed));
     out.files_after.push_back(DisketteFiles::read(folders.data()));
@@ -645,6 +696,20 @@ inline Outcome run_vldeprec(const SweepFolders& folders, const DisketteFiles& st
   out.errors = m.errors_seen();
   out.files = out.files_after.back();
   return out;
+}
+
+// VLDEPREC with the 19 shared variables `shared`, the person answering as
+// answer_vldeprec does.
+inline Outcome run_vldeprec(const SweepFolders& folders, const DisketteFiles& start,
+                            const records::SharedVariables& shared,
+                            const std::optional<platform::Fault>& fault = std::nullopt,
+                            SweepMachine::Hook hook = {}) {
+  return run_program(
+      folders, start, ui::ProgramId::kVldeprec,
+      [&shared](platform::Machine& m) {
+        return std::make_unique<deprun::vldeprec::Vldeprec>(m, shared);
+      },
+      [] { return SweepMachine::Answerer(answer_vldeprec); }, fault, std::move(hook));
 }
 
 // The register as last year's final runs left it: books 1, 2 and 4 run
@@ -671,6 +736,90 @@ inline records::AssetRecords record_pair(const DisketteFiles& files, std::size_t
 }
 
 inline std::size_t record_count(const DisketteFiles& files) { return files.master1.size() / 320; }
+
+// ------------------------------------------------------------ the sweep
+
+// A fault the Machine raises and the number of the message that names it.
+struct FaultKind {
+  int number;
+  const char* message;
+};
+
+namespace e = platform::dos_errors;
+// What a diskette drive raises: write-protected, not ready, bad diskette,
+// disk full, device input/output error.
+inline const std::vector<FaultKind> kDiskFaults = {{e::kWriteProtected, "907"},
+                                                   {e::kDiskNotReady, "908"},
+                                                   {e::kDiskMediaError, "909"},
+                                                   {e::kDiskFull, "906"},
+                                                   {e::kDeviceIoError, "905"}};
+// What the printer raises while printing: out of paper, time-out, fault,
+// and a printer file's disk full or input/output error.
+inline const std::vector<FaultKind> kPrinterFaults = {{e::kOutOfPaper, "903"},
+                                                      {e::kDeviceTimeout, "902"},
+                                                      {e::kDeviceFault, "910"},
+                                                      {e::kDiskFull, "906"},
+                                                      {e::kDeviceIoError, "905"}};
+
+// The faults of one kind of operation, `count` of them in a run: every
+// fault at each of the first four operations (the first records, with
+// every position of an operation within a record's work) and at the last
+// two, and one fault at each of about `samples` operations spread between,
+// the faults taken in turn.
+inline std::vector<std::pair<int, FaultKind>> sampled(int count,
+                                                      const std::vector<FaultKind>& errors,
+                                                      int samples) {
+  std::vector<std::pair<int, FaultKind>> out;
+  const auto every_fault = [&](int k) {
+    for (const FaultKind& error : errors) out.push_back({k, error});
+  };
+  for (int k = 1; k <= std::min(count, 4); ++k) every_fault(k);
+  std::size_t turn = 0;
+  const int stride = std::max(1, (count - 6) / std::max(1, samples));
+  for (int k = 5; k < count - 1; k += stride) out.push_back({k, errors[turn++ % errors.size()]});
+  for (int k = std::max(5, count - 1); k <= count; ++k) every_fault(k);
+  return out;
+}
+
+// The first message of an error display, or what went wrong instead.
+inline std::string first_message(const Outcome& out, const FaultKind& fault) {
+  if (out.errors.empty()) return "the fault showed no error display";
+  if (out.errors.front().message.find(fault.message) == std::string::npos) {
+    return "message \"" + out.errors.front().message + "\"";
+  }
+  return "";
+}
+
+// Runs the sampled faults of `errors` at each kind of operation of
+// `kinds` (`counts`: how many of each an uninterrupted run makes), each
+// through `run` (a lasting Fault -> Outcome), and checks each ending with
+// `check` (Outcome -> what is wrong, or ""). Returns the cases run.
+template <typename Run, typename Check>
+int sweep_faults(const std::map<OperationKind, int>& counts,
+                 const std::vector<OperationKind>& kinds, const std::vector<FaultKind>& errors,
+                 int samples, Run run, Check check) {
+  int cases = 0;
+  int failures = 0;
+  for (const OperationKind& kind : kinds) {
+    const auto found = counts.find(kind);
+    if (found == counts.end()) {
+      ADD_FAILURE() << describe(kind) << ": the uninterrupted run made no such operation";
+      continue;
+    }
+    for (const auto& [k, error] : sampled(found->second, errors, samples)) {
+      ++cases;
+      const Outcome out = run(platform::Fault{kind.file, kind.operation, k, error.number, true});
+      std::string what = first_message(out, error);
+      if (what.empty()) what = check(out);
+      if (!what.empty() && ++failures <= 10) {
+        ADD_FAILURE() << describe(kind) << " " << k << " of " << found->second << ", error "
+                      << error.number << ": " << what;
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0) << "cases that failed, of " << cases;
+  return cases;
+}
 
 // What a final run started again after an interrupted one must leave.
 //

@@ -13,50 +13,7 @@
 namespace veldar::sweep {
 namespace {
 
-using platform::Fault;
-
 constexpr int kAssets = 240;
-
-// A fault the Machine raises and the number of the message that names it.
-struct FaultKind {
-  int number;
-  const char* message;
-};
-
-namespace e = platform::dos_errors;
-// What a diskette drive raises: write-protected, not ready, bad diskette,
-// disk full, device input/output error.
-const std::vector<FaultKind> kDiskFaults = {{e::kWriteProtected, "907"},
-                                            {e::kDiskNotReady, "908"},
-                                            {e::kDiskMediaError, "909"},
-                                            {e::kDiskFull, "906"},
-                                            {e::kDeviceIoError, "905"}};
-// What the printer raises while printing: out of paper, time-out, fault,
-// and a printer file's disk full or input/output error.
-const std::vector<FaultKind> kPrinterFaults = {{e::kOutOfPaper, "903"},
-                                               {e::kDeviceTimeout, "902"},
-                                               {e::kDeviceFault, "910"},
-                                               {e::kDiskFull, "906"},
-                                               {e::kDeviceIoError, "905"}};
-
-// The faults of one kind of operation, `count` of them in a run: every
-// fault at each of the first four operations (the first records, with
-// every position of an operation within a record's work) and at the last
-// two, and one fault at each of about `samples` operations spread between,
-// the faults taken in turn.
-std::vector<std::pair<int, FaultKind>> sampled(int count, const std::vector<FaultKind>& errors,
-                                               int samples) {
-  std::vector<std::pair<int, FaultKind>> out;
-  const auto every_fault = [&](int k) {
-    for (const FaultKind& error : errors) out.push_back({k, error});
-  };
-  for (int k = 1; k <= std::min(count, 4); ++k) every_fault(k);
-  std::size_t turn = 0;
-  const int stride = std::max(1, (count - 6) / std::max(1, samples));
-  for (int k = 5; k < count - 1; k += stride) out.push_back({k, errors[turn++ % errors.size()]});
-  for (int k = std::max(5, count - 1); k <= count; ++k) every_fault(k);
-  return out;
-}
 
 std::vector<std::string> totals_lines(const std::string& printout) {
   std::vector<std::string> out;
@@ -66,48 +23,21 @@ std::vector<std::string> totals_lines(const std::string& printout) {
   return out;
 }
 
-// The first message of an error display, or what went wrong instead.
-std::string first_message(const Outcome& out, const FaultKind& fault) {
-  if (out.errors.empty()) return "the fault showed no error display";
-  if (out.errors.front().message.find(fault.message) == std::string::npos) {
-    return "message \"" + out.errors.front().message + "\"";
-  }
-  return "";
-}
-
 class VldeprecSweepTest : public ::testing::Test {
  protected:
   VldeprecSweepTest()
       : folders_(::testing::UnitTest::GetInstance()->current_test_info()->name()), reg_(kAssets) {}
 
-  // Runs the sampled faults of `errors` at each kind of operation from
-  // `start` and checks each ending with `check`; returns the cases.
+  // Runs the sampled faults of `errors` at each kind of operation of a
+  // final run or pass from `start`; returns the cases.
   template <typename Check>
   int sweep(const DisketteFiles& start, const records::SharedVariables& shared,
             const std::map<OperationKind, int>& counts, const std::vector<OperationKind>& kinds,
             const std::vector<FaultKind>& errors, int samples, Check check) {
-    int cases = 0;
-    int failures = 0;
-    for (const OperationKind& kind : kinds) {
-      const auto found = counts.find(kind);
-      if (found == counts.end()) {
-        ADD_FAILURE() << describe(kind) << ": the uninterrupted run made no such operation";
-        continue;
-      }
-      for (const auto& [k, error] : sampled(found->second, errors, samples)) {
-        ++cases;
-        const Outcome out = run_vldeprec(folders_, start, shared,
-                                         Fault{kind.file, kind.operation, k, error.number, true});
-        std::string what = first_message(out, error);
-        if (what.empty()) what = check(out);
-        if (!what.empty() && ++failures <= 10) {
-          ADD_FAILURE() << describe(kind) << " " << k << " of " << found->second << ", error "
-                        << error.number << ": " << what;
-        }
-      }
-    }
-    EXPECT_EQ(failures, 0) << "cases that failed, of " << cases;
-    return cases;
+    return sweep_faults(
+        counts, kinds, errors, samples,
+        [&](const platform::Fault& fault) { return run_vldeprec(folders_, start, shared, fault); },
+        check);
   }
 
   SweepFolders folders_;
