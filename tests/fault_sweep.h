@@ -83,6 +83,8 @@ inline std::string operation_name(FileOperation op) {
       return "delete";
     case FileOperation::kPrintLine:
       return "printed line";
+    case FileOperation::kStore:
+      return "store";
   }
   return "?";
 }
@@ -148,6 +150,8 @@ class SweepMachine : public platform::Machine {
   // Called before every counted operation, with its number among its kind.
   void set_hook(Hook hook) { hook_ = std::move(hook); }
   void set_answerer(Answerer answer) { answer_ = std::move(answer); }
+  // Called when the person meets an error display, before anything else.
+  void set_on_error(std::function<void()> on_error) { on_error_ = std::move(on_error); }
   const std::vector<ErrorSeen>& errors_seen() const { return errors_; }
   // After a program ended: an ABORT or EXIT display it left on the screen
   // without waiting for a key (VLDISP's ABORT stops the program) is met
@@ -183,6 +187,7 @@ class SweepMachine : public platform::Machine {
         const std::optional<Key> key = m_.answer_(m_.inner_, true);
         m_.inner_.press(key ? *key : platform::keys::kEscape);
       } else {
+        if (m_.on_error_) m_.on_error_();
         m_.errors_.push_back({screen, m_.inner_.row_text(9)});
         m_.answered_since_ = m_.errors_.size();
         m_.inner_.clear_faults();  // the diskette put right, the paper loaded
@@ -229,6 +234,9 @@ class SweepMachine : public platform::Machine {
     // The program's write-behind reaches the file as it would without the count.
     void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
     void flush() override { inner_->flush(); }
+    bool before_storing(std::function<void()> hook) override {
+      return inner_->before_storing(std::move(hook));
+    }
 
    private:
     SweepMachine& m_;
@@ -324,6 +332,7 @@ class SweepMachine : public platform::Machine {
   ui::ProgramId program_;
   Answerer answer_;
   Hook hook_;
+  std::function<void()> on_error_;
   std::map<OperationKind, int> counts_;
   std::vector<ErrorSeen> errors_;
   std::size_t answered_since_ = 0;  // errors_ held this many when the person last answered one
@@ -669,7 +678,7 @@ inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& sta
                            ui::ProgramId program, const ProgramMaker& make,
                            const std::function<SweepMachine::Answerer()>& person,
                            const std::optional<platform::Fault>& fault = std::nullopt,
-                           SweepMachine::Hook hook = {}) {
+                           SweepMachine::Hook hook = {}, std::function<void()> on_error = {}) {
   start.write(folders.data());
   platform::ScriptedMachine pc;
   pc.map_drive('A', folders.programs());
@@ -677,6 +686,7 @@ inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& sta
   if (fault) pc.fail(*fault);
   SweepMachine m(pc, program, person());
   m.set_hook(std::move(hook));
+  m.set_on_error(std::move(on_error));
   Outcome out;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::size_t printed = pc.printer_output().size();
@@ -703,13 +713,14 @@ inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& sta
 inline Outcome run_vldeprec(const SweepFolders& folders, const DisketteFiles& start,
                             const records::SharedVariables& shared,
                             const std::optional<platform::Fault>& fault = std::nullopt,
-                            SweepMachine::Hook hook = {}) {
+                            SweepMachine::Hook hook = {}, std::function<void()> on_error = {}) {
   return run_program(
       folders, start, ui::ProgramId::kVldeprec,
       [&shared](platform::Machine& m) {
         return std::make_unique<deprun::vldeprec::Vldeprec>(m, shared);
       },
-      [] { return SweepMachine::Answerer(answer_vldeprec); }, fault, std::move(hook));
+      [] { return SweepMachine::Answerer(answer_vldeprec); }, fault, std::move(hook),
+      std::move(on_error));
 }
 
 // The register as last year's final runs left it: books 1, 2 and 4 run
@@ -788,6 +799,17 @@ inline std::string first_message(const Outcome& out, const FaultKind& fault) {
     return "message \"" + out.errors.front().message + "\"";
   }
   return "";
+}
+
+// `counts` with the stores of MASTER1.VLD and MASTER2.VLD: with
+// write-behind a written record reaches the file later, as part of a run of
+// records, but each once.
+inline std::map<OperationKind, int> with_stores(std::map<OperationKind, int> counts) {
+  for (const char* file : {"MASTER1.VLD", "MASTER2.VLD"}) {
+    const auto writes = counts.find({file, FileOperation::kWrite});
+    if (writes != counts.end()) counts[{file, FileOperation::kStore}] = writes->second;
+  }
+  return counts;
 }
 
 // Runs the sampled faults of `errors` at each kind of operation of

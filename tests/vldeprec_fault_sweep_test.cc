@@ -135,6 +135,14 @@ TEST_F(FinalRunSweepTest, FaultsWritingTheMasterFilesEndAsAnUninterruptedRun) {
   std::cout << "faults injected writing the master files: " << cases << "\n";
 }
 
+TEST_F(FinalRunSweepTest, FaultsStoringHeldRecordsEndAsAnUninterruptedRun) {
+  const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kStore},
+                                            {"MASTER2.VLD", FileOperation::kStore}};
+  const int cases = sweep(start_, shared_, with_stores(reference_.counts), kinds, kDiskFaults,
+                          kSamples, [this](const Outcome& out) { return check(out, false); });
+  std::cout << "faults injected storing held records: " << cases << "\n";
+}
+
 TEST_F(FinalRunSweepTest, EveryFaultOfTheCompanyRecordAndTheRateTablesEndsAsAnUninterruptedRun) {
   const std::vector<OperationKind> kinds = {{"COMPANY1.VLD", FileOperation::kOpen},
                                             {"COMPANY1.VLD", FileOperation::kRead},
@@ -225,6 +233,14 @@ TEST_F(AdjustmentPassSweepTest, FaultsWritingTheMasterFilesEndAsAnUninterruptedP
   const int cases = sweep(start_, shared_, reference_.counts, kinds, kDiskFaults, kSamples,
                           [this](const Outcome& out) { return check(out); });
   std::cout << "adjustment-pass faults injected writing the master files: " << cases << "\n";
+}
+
+TEST_F(AdjustmentPassSweepTest, FaultsStoringHeldRecordsEndAsAnUninterruptedPass) {
+  const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kStore},
+                                            {"MASTER2.VLD", FileOperation::kStore}};
+  const int cases = sweep(start_, shared_, with_stores(reference_.counts), kinds, kDiskFaults,
+                          kSamples, [this](const Outcome& out) { return check(out); });
+  std::cout << "adjustment-pass faults injected storing held records: " << cases << "\n";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "common/platform/dos_error.h"
 #include "tests/fault_sweep.h"
 
 namespace veldar::sweep {
@@ -31,6 +32,27 @@ bool killed_before_write(const SweepFolders& folders, const DisketteFiles& start
                  [&writes, k](const OperationKind& kind, int) {
                    if (kind.operation == FileOperation::kWrite && ++writes == k) ::raise(SIGKILL);
                  });
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Runs VLDEPREC from `start` in a child process killed while it stores the
+// k-th record of `file` held back by write-behind: the store is refused and
+// the process killed before anything else happens, so the records held
+// with it are lost and those stored before it are on the file.
+bool killed_storing(const SweepFolders& folders, const DisketteFiles& start,
+                    const records::SharedVariables& shared, const std::string& file, int k) {
+  start.write(folders.data());
+  std::cout.flush();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    run_vldeprec(
+        folders, start, shared,
+        platform::Fault{file, FileOperation::kStore, k, platform::dos_errors::kDiskFull, true}, {},
+        [] { ::raise(SIGKILL); });
     ::_exit(0);
   }
   int status = 0;
@@ -95,6 +117,32 @@ TEST_F(KilledRunTest, FinalRunKilledAtAWriteAndRunAgainEndsAsTheRulesGive) {
   }
   EXPECT_EQ(failures, 0) << "kill points that failed, of " << points;
   std::cout << "final run killed at " << points << " of its " << writes << " writes\n";
+}
+
+TEST_F(KilledRunTest, FinalRunKilledStoringHeldRecordsAndRunAgainEndsAsTheRulesGive) {
+  const records::SharedVariables shared = run_variables("F", 1, "12/89");
+  const DisketteFiles start = after_last_year(folders_, reg_.files());
+  const Outcome reference = run_vldeprec(folders_, start, shared);
+  const Outcome twice = run_vldeprec(folders_, reference.files, shared);
+  int points = 0;
+  int failures = 0;
+  for (const char* file : {"MASTER1.VLD", "MASTER2.VLD"}) {
+    const int stores = reference.counts.at({file, FileOperation::kWrite});
+    for (const int k : kill_points(stores, 23)) {
+      ++points;
+      ASSERT_TRUE(killed_storing(folders_, start, shared, file, k)) << file << " " << k;
+      const DisketteFiles after_kill = DisketteFiles::read(folders_.data());
+      const Outcome again = run_vldeprec(folders_, after_kill, shared);
+      const RunAgain expected = expected_run_again(start, after_kill, reference, twice, 1289);
+      if (again.files != expected.files && ++failures <= 10) {
+        ADD_FAILURE() << "killed storing record " << k << " of " << file
+                      << ": records differ from what the rules give: "
+                      << differing_records(again.files, expected.files);
+      }
+    }
+  }
+  EXPECT_EQ(failures, 0) << "kill points that failed, of " << points;
+  std::cout << "final run killed at " << points << " stores of held records\n";
 }
 
 TEST_F(KilledRunTest, AdjustmentPassKilledAtAWriteAndRunAgainEndsAsAnUninterruptedPass) {

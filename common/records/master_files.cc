@@ -73,8 +73,10 @@ void MasterFiles::hold_writes(std::size_t records) {
 }
 
 void MasterFiles::flush() {
-  first_->flush();
+  // In the order of write(): a record's first part never reaches the file
+  // before its second.
   second_->flush();
+  first_->flush();
 }
 
 std::string DataFolder::path_of(const std::string& folder, const std::string& name) {

@@ -63,7 +63,8 @@ class MasterFiles {
   // Write-behind on both files (platform::RecordFile::hold_writes): a walk
   // that rewrites record after record stores them in runs of `records`.
   void hold_writes(std::size_t records);
-  // Stores what both files hold; DosError names the first record not stored.
+  // Stores what both files hold, MASTER2.VLD first; DosError names the
+  // first record not stored.
   void flush();
 
  private:
