@@ -57,26 +57,41 @@ void ReportFileMachine::FilePrinter::flush() {
 
 namespace {
 
-// A data file whose every record write waits for the report.
+// A data file whose records wait for the report: what was printed goes out
+// before each store of records (with write-behind, a run of them), or before
+// each write where the file cannot say when it stores.
 class ReportFirstRecordFile : public platform::RecordFile {
  public:
   ReportFirstRecordFile(std::unique_ptr<platform::RecordFile> inner,
-                        std::function<void()> flush_report)
-      : inner_(std::move(inner)), flush_report_(std::move(flush_report)) {}
+                        const std::function<void()>& flush_report)
+      : inner_(std::move(inner)), flush_report_(flush_report) {
+    before_each_store_ = inner_->before_storing(flush_report_);
+  }
   std::size_t record_length() const override { return inner_->record_length(); }
   std::uint32_t record_count() const override { return inner_->record_count(); }
   void read(std::uint32_t number, std::span<std::uint8_t> out) override {
     inner_->read(number, out);
   }
   void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
-    flush_report_();
+    if (!before_each_store_) flush_report_();
     inner_->write(number, bytes);
   }
   const std::string& name() const override { return inner_->name(); }
+  void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
+  void flush() override { inner_->flush(); }
+  bool before_storing(std::function<void()> hook) override {
+    // The report first, then whoever else asks.
+    before_each_store_ = inner_->before_storing([report = flush_report_, hook] {
+      report();
+      hook();
+    });
+    return before_each_store_;
+  }
 
  private:
   std::unique_ptr<platform::RecordFile> inner_;
   std::function<void()> flush_report_;
+  bool before_each_store_ = false;
 };
 
 }  // namespace

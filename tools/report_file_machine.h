@@ -8,11 +8,12 @@
 // reads with the installation's control sequences and turns into the PDF.
 //
 // The printout is buffered, but what was printed reaches the file before
-// any record of a data file is written: a run that dies (killed, the PC
+// any record of a data file does (before each store of records the data
+// file holds back, or before each write): a run that dies (killed, the PC
 // switched off) has its report up to the last asset it wrote, as a printer
 // would have printed it, and a run started again lists the rest. A report
-// file that cannot take the bytes fails that record write with the
-// printer's error, so the register does not move ahead of its report.
+// file that cannot take the bytes fails that store with the printer's
+// error, so the register does not move ahead of its report.
 #pragma once
 
 #include <fstream>
@@ -49,8 +50,8 @@ class ReportFileMachine : public platform::Machine {
   // to the file: a report of a full diskette is some hundred megabytes sent
   // a line at a time, and a stream write per line would cost more than the
   // report's own work. A file that cannot take a piece is the printer's
-  // "disk full". What is gathered also goes out before every record write
-  // (ReportFirstFiles).
+  // "disk full". What is gathered also goes out before records reach a
+  // data file (ReportFirstFiles).
   class FilePrinter : public platform::Printer {
    public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
@@ -68,7 +69,7 @@ class ReportFileMachine : public platform::Machine {
     bool open_ = false;
   };
 
-  // The scripted machine's files, with the report flushed before every record write.
+  // The scripted machine's files, with the report written before records reach them.
   class ReportFirstFiles : public platform::DosFiles {
    public:
     explicit ReportFirstFiles(ReportFileMachine& m) : m_(m) {}

@@ -140,6 +140,7 @@ void PosixRecordFile::write(std::uint32_t number, std::span<const std::uint8_t> 
 
 void PosixRecordFile::store(std::uint32_t first, const std::uint8_t* bytes, std::uint32_t count,
                             std::uint32_t& stored) {
+  if (count > 0 && before_store_) before_store_();
   const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length_);
   const std::size_t size = static_cast<std::size_t>(count) * record_length_;
   std::size_t done = 0;

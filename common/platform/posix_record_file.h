@@ -38,6 +38,10 @@ class PosixRecordFile : public RecordFile {
   const std::string& name() const override { return path_; }
   void hold_writes(std::size_t records) override;
   void flush() override;
+  bool before_storing(std::function<void()> hook) override {
+    before_store_ = std::move(hook);
+    return true;
+  }
 
  private:
   PosixRecordFile(int fd, std::string path, std::size_t record_length, std::uint64_t size,
@@ -59,6 +63,7 @@ class PosixRecordFile : public RecordFile {
   std::vector<std::uint8_t> buffer_;
   std::uint64_t buffer_start_ = 0;  // file offset of buffer_[0]
   StoreCheck store_check_;
+  std::function<void()> before_store_;  // before each store (before_storing)
   std::size_t hold_room_ = 0;        // records write-behind may hold
   std::vector<std::uint8_t> held_;   // the held records, consecutive
   std::uint32_t held_first_ = 0;     // number of the first held record

@@ -124,6 +124,31 @@ TEST_F(PosixRecordFileTest, HeldWritesReachTheFileTogetherAndReadBackMeanwhile) 
   EXPECT_EQ(stored_marks(path_, 7), (std::vector<int>{1, 20, 3, 40, 0, 0, 7}));
 }
 
+TEST_F(PosixRecordFileTest, TheHookBeforeStoringRunsBeforeRecordsReachTheFile) {
+  auto file = PosixRecordFile::open(path_, 4);
+  std::vector<std::vector<int>> seen;  // the file as each call found it
+  bool refuse = false;
+  ASSERT_TRUE(file->before_storing([&] {
+    seen.push_back(stored_marks(path_, 4));
+    if (refuse) throw DosError(dos_errors::kDiskFull, "report file full");
+  }));
+  file->write(1, mark(1));  // stored at once: one call, before it
+  EXPECT_EQ(seen, (std::vector<std::vector<int>>{{0, 0, 0, 0}}));
+  file->hold_writes(2);
+  file->write(2, mark(2));
+  file->write(3, mark(3));
+  EXPECT_EQ(seen.size(), 1u);  // held: nothing stored, no call
+  // Refused: the run stays held and is stored by the next flush.
+  refuse = true;
+  EXPECT_EQ(error_number([&] { file->flush(); }), 61);
+  EXPECT_EQ(stored_marks(path_, 4), (std::vector<int>{1, 0, 0, 0}));
+  refuse = false;
+  file->flush();
+  EXPECT_EQ(stored_marks(path_, 4), (std::vector<int>{1, 2, 3, 0}));
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen.back(), (std::vector<int>{1, 0, 0, 0}));
+}
+
 TEST_F(PosixRecordFileTest, AStoreRefusedInTheMiddleOfARunNamesItsRecordAndKeepsTheRest) {
   int checks = 0;
   bool refuse = true;

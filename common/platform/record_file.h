@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -30,6 +31,14 @@ class RecordFile {
   virtual void hold_writes(std::size_t records) { (void)records; }
   // Stores what is held.
   virtual void flush() {}
+  // `hook` runs before any record reaches the host file (each store, held
+  // or not), so that what must be on the disk first goes first: a batch
+  // run's printout before the records it lists. A DosError it raises
+  // refuses the store. false: the file cannot call it.
+  virtual bool before_storing(std::function<void()> hook) {
+    (void)hook;
+    return false;
+  }
 };
 
 }  // namespace veldar::platform
