@@ -116,8 +116,8 @@ TEST_F(ProjectReport, TheReportIsVllifesPrintout) {
   // Year 5 of the lathe and of the forklift.
   EXPECT_NE(r.find(" 1992" + std::string(9, ' ') + "      7,142.85\r\n"), std::string::npos);
   EXPECT_NE(r.find(" 1992" + std::string(9, ' ') + "     12,000.00\r\n"), std::string::npos);
-  // The report ends with the page eject.
-  EXPECT_EQ(r.substr(r.size() - 3), "\f  ");
+  // The report ends with the page eject, a line of its own.
+  EXPECT_EQ(r.substr(r.size() - 5), "\f  \r\n");
 }
 
 TEST_F(ProjectReport, OneAssetWithTheMidQuarterAnswer) {

@@ -28,22 +28,21 @@ void PrintedReport::end_line() {
   line_start_ = text_.size();
 }
 
-void PrintedReport::raw(std::string_view bytes) {
+void PrintedReport::sequence_line(std::string_view bytes) {
   text_ += bytes;
-  ends_.push_back(text_.size());
-  line_start_ = text_.size();
+  end_line();
 }
 
 void PrintedReport::queue_start() {
   if (!block_.condensed_print()) return;
-  raw(block_.printer_kind() == "12" ? block_.condensed_on_long_sequence()
-                                    : block_.condensed_on_sequence());
+  sequence_line(block_.printer_kind() == "12" ? block_.condensed_on_long_sequence()
+                                              : block_.condensed_on_sequence());
 }
 
 void PrintedReport::queue_end() {
-  raw(block_.page_eject_sequence());
+  sequence_line(block_.page_eject_sequence());
   if (block_.printer_kind() == "12" && block_.condensed_print()) {
-    raw(block_.condensed_off_long_sequence());
+    sequence_line(block_.condensed_off_long_sequence());
   }
 }
 

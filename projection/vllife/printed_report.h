@@ -20,8 +20,10 @@
 // (CR LF each), every one leaving the queue only once the printer took it:
 // a printer that stops in the middle of a page raises its DosError, and
 // sending again after the user's answer goes on at the line that failed.
-// A control sequence is sent as the bytes of the hand-off block, without a
-// line end; the page eject of a page heading ends the line it is printed on.
+// Every control sequence of the hand-off block goes out as a line of its own
+// (the condensed-print sequences at the start and the end, the page eject at
+// the end); the page eject of a page heading ends the line it is printed on,
+// which after a row is the row's line.
 #pragma once
 
 #include <string>
@@ -68,7 +70,8 @@ class PrintedReport {
   std::string& to_column(int column);
   void at(int column, std::string_view text) { to_column(column) += text; }
   void end_line();
-  void raw(std::string_view bytes);
+  // `bytes` and a line end.
+  void sequence_line(std::string_view bytes);
   void page_heading(const Headings& h);
   void column_headings(const Headings& h);
   void asset_block(const AssetListing& a);

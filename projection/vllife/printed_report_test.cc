@@ -233,9 +233,10 @@ TEST(PrintedReportSequences, StartAndEndByPrinterKind) {
       "\x1b"
       "80       ";  // positions 153-162
   const Case cases[] = {
-      {"kind 12", 'Y', "12", long_on, std::string("\f  ") + long_off},
-      {"other kind", 'Y', "  ", "\x0f  ", "\f  "},
-      {"condensed off", 'N', "12", "", "\f  "},
+      // Each sequence a line of its own.
+      {"kind 12", 'Y', "12", long_on + "\r\n", "\f  \r\n" + long_off + "\r\n"},
+      {"other kind", 'Y', "  ", "\x0f  \r\n", "\f  \r\n"},
+      {"condensed off", 'N', "12", "", "\f  \r\n"},
   };
   for (const Case& c : cases) {
     std::string block = hand_off_text();

@@ -127,9 +127,13 @@ void Vllife::handle_failure(int error_number) {
   }
 }
 
-void Vllife::close_files() {
+void Vllife::close_data_files() {
   company_file_.reset();
   masters_.reset();
+}
+
+void Vllife::close_files() {
+  close_data_files();
   pc_.printer().close();
 }
 

@@ -21,6 +21,15 @@
 //   otherwise be projected without its rate tables.
 // - A screen listing that follows a printer error shows its heading again,
 //   which the error display had covered.
+// - The printer opened at the start stays open from one data diskette to
+//   the next instead of being closed and opened again with the data files:
+//   the report of a run is one printout (one PDF, one print job), and what
+//   one diskette printed is not closed away where a failure to take it
+//   could not be reported.
+// - Where the printed report ends (and where a diskette not converted ends
+//   a run that printed), the program waits for the printer to take every
+//   byte: a printer that stops reading after the last line, or a PDF that
+//   cannot be written, is a failure the user answers.
 #pragma once
 
 #include <memory>
@@ -119,6 +128,8 @@ class Vllife : public platform::Program {
 
   bool prints() const { return output_code_ != "D"; }
   bool shows() const { return output_code_ != "P"; }
+  // The company record and the master files; close_files() the printer too.
+  void close_data_files();
   void close_files();
   void leave_quietly();
 

@@ -103,12 +103,13 @@ void Vllife::data_diskette() {
 }
 
 void Vllife::open_company() {
-  // 8. Files closed, the company directory entered, the printer again, and
-  // COMPANY1.VLD with the empty-file rule; ESC goes to the question for a
-  // further diskette.
-  close_files();
+  // 8. Files closed, the company directory entered, and COMPANY1.VLD with
+  // the empty-file rule; ESC goes to the question for a further diskette.
+  // The printer keeps the printout of the run open across the diskettes; it
+  // is opened here only when it is not.
+  close_data_files();
   if (!directory_.inside()) directory_.enter();
-  pc_.printer().open(block_.printer_device());
+  if (!pc_.printer().is_open()) pc_.printer().open(block_.printer_device());
   diskette::CompanyFile file = diskette::open_company_file(pc_, colours_, ProgramId::kVllife,
                                                            block_.data_drive(), directory_);
   if (file.escaped()) {
@@ -124,6 +125,9 @@ void Vllife::read_company() {
   company_ = diskette::read_company_record(*company_file_);
   if (!diskette::conversion_accepted(ProgramId::kVllife, company_)) {
     diskette::show_not_converted(pc_, colours_, ProgramId::kVllife);
+    // The report is not ended, but what earlier diskettes printed is taken
+    // by the printer before it is closed.
+    if (prints()) pc_.printer().finish();
     close_files();
     directory_.leave();
     step_ = Step::kHandOver;

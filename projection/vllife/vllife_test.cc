@@ -46,8 +46,8 @@ TEST_F(VllifeRunTest, EndsAtTheReportingMenuWithTheMenuReturnCodeBlank) {
   EXPECT_EQ(next.shared_variables[1], "X");
   EXPECT_EQ(next.shared_variables[2], " ");
   EXPECT_EQ(count_of(printed(), kRow1988), 1u);
-  // The report ends with the page eject; nothing is written to the data diskette.
-  EXPECT_EQ(pc.printer_output().substr(pc.printer_output().size() - 3), "\f  ");
+  // The report ends with the page eject, a line of its own.
+  EXPECT_EQ(pc.printer_output().substr(pc.printer_output().size() - 5), "\f  \r\n");
   EXPECT_TRUE(pc.keyboard().caps_lock());
 }
 
@@ -75,7 +75,7 @@ TEST_F(VllifeRunTest, EscapeAtTheMidQuarterQuestionGoesToTheFurtherDisketteQuest
   pc.keys("N");
   EXPECT_EQ(run().target, "VLPR1");
   // Nothing projected; the report's end sequence all the same.
-  EXPECT_EQ(pc.printer_output(), "\f  ");
+  EXPECT_EQ(pc.printer_output(), "\f  \r\n");
 }
 
 TEST_F(VllifeRunTest, InactiveLeasedAndTypeTAssetsNeverAppear) {
@@ -174,7 +174,7 @@ TEST_F(VllifeRunTest, TablesAndTheReportStartWaitForTheFirstDisketteWalked) {
   run();
   // Cost recovery of 5-year property: 15 % of 10,000 in the first year.
   EXPECT_EQ(count_of(printed(), line_of({{2, "1988"}, {15, "      1,500.00"}})), 1u);
-  EXPECT_EQ(pc.printer_output().substr(0, 3), "\x0f  ");
+  EXPECT_EQ(pc.printer_output().substr(0, 5), "\x0f  \r\n");
 }
 
 TEST_F(VllifeRunTest, APrinterOutOfPaperResumesAtTheLineThatFailed) {

@@ -112,8 +112,9 @@ void Vllife::further_diskette_question() {
     if (key->is('Y') || key->is('y')) {
       screen_.force_heading();
       further_diskette_ = true;
-      // The company directory is left on the diskette that is taken out.
-      close_files();
+      // The company directory is left on the diskette that is taken out;
+      // the printer goes on with the same printout.
+      close_data_files();
       directory_.leave();
       step_ = Step::kDataDiskette;
       return;
@@ -133,6 +134,10 @@ void Vllife::end_report() {
     if (prints()) printed_.queue_end();
   }
   printed_.send(pc_.printer());
+  // Every byte taken before the printer is closed: one that stops reading
+  // after the last line, or a PDF that cannot be written, fails here, and
+  // READY comes back to this step with nothing left to send but the wait.
+  if (prints()) pc_.printer().finish();
   close_files();
   directory_.leave();
   step_ = Step::kHandOver;
