@@ -47,5 +47,17 @@ TEST(ListedYears, LaterBookKeepsRowsGoing) {
   EXPECT_EQ(listed.last_shown[2], 4);
 }
 
+TEST(ListedYears, TheEmptyCellCountCarriesIntoTheNextRow) {
+  // Slot 1 has totals through year 7, slot 2 none (method "N"), slot 3 only
+  // in year 8. Year 7 counts its empty cells of slots 2-4 (the count reaches
+  // 4 at slot 5); year 8's empty slot 1 raises it to 5, so the listing ends
+  // at slot 2, before slot 3's total: year 8 is not listed, although a book
+  // has a total there.
+  const ListedYears listed = listed_years({with_totals({1, 2, 3, 4, 5, 6, 7}), with_totals({}),
+                                           with_totals({0, 0, 0, 0, 0, 0, 0, 1000})});
+  EXPECT_EQ(listed.rows, 7);
+  EXPECT_EQ(listed.last_shown[2], 1);
+}
+
 }  // namespace
 }  // namespace veldar::projection::compute
