@@ -31,7 +31,8 @@ void BM_ProjectFiveBooks(benchmark::State& state) {
   asset.property_type = 'R';
   asset.books = {book('Z', 31, 6, 450000), book('S', 40, 0, 450000), book('D', 20, 0, 450000),
                  book('Y', 15, 0, 450000), book('V', 40, 0, 450000)};
-  const veldar::projection::compute::ProjectionSettings settings{12, false, true};
+  const veldar::projection::compute::ProjectionSettings settings{12, false, true,
+                                                                 veldar::records::CenturyWindow()};
   for (auto _ : state) {
     benchmark::DoNotOptimize(veldar::projection::compute::project_asset(asset, settings, sources));
   }

@@ -106,9 +106,14 @@ ComputationResult compute_asset(const ComputationInput& input, const RateSources
   if (d.skipped != SkipReason::kNone) return skipped_result(d.skipped);
   FamilyResult fam;
   if (const std::optional<int> months = short_year_months(a)) {
-    // A short year: the whole fiscal year's amount, prorated.
-    fam = run_family(d, at_fiscal_year_end(a), rates);
-    if (fam.skipped == SkipReason::kNone) prorate_short_year(fam, *months);
+    // A first year in the short year that counts the months held through
+    // the as-of month is already the short year's amount.
+    if (placed_in_service_in_short_year(a)) fam = run_family(d, a, rates);
+    if (!fam.first_year_by_months) {
+      // Otherwise the whole fiscal year's amount, prorated.
+      fam = run_family(d, at_fiscal_year_end(a), rates);
+      if (fam.skipped == SkipReason::kNone) prorate_short_year(fam, *months);
+    }
   } else {
     fam = run_family(d, a, rates);
   }

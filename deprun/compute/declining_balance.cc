@@ -334,6 +334,7 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
   if (m <= 0) return nothing(t);  // a disposal dated before the acquisition
 
   double amount = 0;
+  bool by_months = false;
   if (automobile_disposal) {
     amount = m / 12.0 * (t.tax ? t.b : base) * t.rate;
   } else if ((t.method == 'C' && !disposed) || (t.tax && !t.mid_quarter)) {
@@ -341,6 +342,8 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
     const std::optional<double> share = divide(m * annual, n);
     amount = share.value_or(0);
   } else if (t.method == 'D' || t.method == 'C') {
+    // "D" counts the months held; a disposed "C" takes the half year below.
+    by_months = t.method == 'D';
     int months = m;
     if (a.acquired.day > 15) months -= 1;
     if (disposed && a.disposal.day <= 15) months -= 1;
@@ -365,7 +368,7 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
 
   PendingAdjustment adjustment(a.adjustment_date != 0 && a.adjustment_year >= 0,
                                a.adjustment_amount, a.adjustment_month, a.adjustment_year);
-  adjustment.apply_if_due(t.label_base + 1, a.fiscal.as_of_month, acc);
+  const bool adjusted = adjustment.apply_if_due(t.label_base + 1, a.fiscal.as_of_month, acc);
 
   const auto capped = [&](double ytd_part, double total) {
     if (total > t.b - kCapMargin) return answer(t, std::max(0.0, t.b - (total - ytd_part)), t.b);
@@ -376,6 +379,7 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
     const int disposal_index = month_index(a.disposal.year, a.disposal.month);
     if (a.disposal_in_run_year() && disposal_index - acquired_index <= 12 &&
         a.mid_quarter_flag == 'M') {
+      by_months = false;
       amount = round_cents(dispcalc({.acquisition_year = a.acquired.year,
                                      .acquisition_month = a.acquired.month,
                                      .disposal_year = a.disposal.year,
@@ -393,7 +397,10 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
     }
   }
   const double total = acc + amount;
-  return capped(total, total);
+  FamilyResult r = capped(total, total);
+  r.lump = t.bonus + (adjusted ? a.adjustment_amount : 0.0);
+  r.first_year_by_months = by_months;
+  return r;
 }
 
 }  // namespace

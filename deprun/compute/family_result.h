@@ -28,6 +28,15 @@ struct FamilyResult {
   char under_depreciation_marker = ' ';
   int disposal_state = 0;
   std::optional<double> itc_basis_reduction;
+
+  // What a short-year run needs to know of an asset placed in service in
+  // the current fiscal year (short_year.h):
+  // the part of the year-to-date that is no depreciation of the year's
+  // months, a first-year bonus and a manual adjustment added in that year;
+  double lump = 0;
+  // whether its first-year amount counts the months it is held through the
+  // as-of month (months held, mid-month), not a share of the whole year.
+  bool first_year_by_months = false;
 };
 
 inline FamilyResult skipped_family(SkipReason reason) {

@@ -280,7 +280,10 @@ FamilyResult compute_user_table(const PreparedAsset& a, int table,
   const double amount = (months == 12 && y == life)
                             ? b - acc
                             : round_cents(months / 12.0 * row.rate(y) * base);
-  return finish(basis, prior, ytd + amount, acc + amount);
+  // In the first year the year-to-date starts at the bonus.
+  FamilyResult r = finish(basis, prior, ytd + amount, acc + amount);
+  r.lump = ytd;
+  return r;
 }
 
 }  // namespace veldar::deprun::compute

@@ -15,7 +15,16 @@
 // drop by what the year-to-date lost. FIXLIFE, the positive adjustment and
 // the final rounding follow as in any run. Placed in service inside the
 // short year, an asset gets its first-year amount (with its convention)
-// prorated the same way.
+// prorated the same way when its convention gives a share of the whole year
+// (the half year, the quarter of the mid-quarter convention). A first year
+// that counts the months the asset is held (months held, mid-month) already
+// counts only the months of the short year: that asset gets what a normal
+// run as of the short year's last month gives it, unprorated.
+//
+// Not prorated either: what the year-to-date holds besides the year's
+// depreciation, the 20 % first-year bonus (an allowance of the first year,
+// whole like the Section 179 amount) and a manual adjustment added in the
+// year (the books' own correction, which the total keeps in every run).
 //
 // Left as the family gives them: a result the family itself settled as an
 // under-depreciation (the basis reached with the marker), and one whose run
@@ -38,11 +47,15 @@ namespace veldar::deprun::compute {
 // pass, or when the short year's first month is no month.
 std::optional<int> short_year_months(const PreparedAsset& asset);
 
+// A short-year run's asset placed in service in the current fiscal year, in
+// the short year's first month or later.
+bool placed_in_service_in_short_year(const PreparedAsset& asset);
+
 // The asset as a run as of the last month of its current fiscal year sees
 // it; a disposed asset is left as it is.
 PreparedAsset at_fiscal_year_end(const PreparedAsset& asset);
 
-// The family's year prorated by m / 12 (see above).
+// The family's year prorated by m / 12, its lump left whole (see above).
 void prorate_short_year(FamilyResult& result, int months);
 
 }  // namespace veldar::deprun::compute

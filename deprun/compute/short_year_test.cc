@@ -106,6 +106,94 @@ TEST_F(ShortYear, TheYearsAmountTimesTheMonthsOfTheShortYear) {
   }
 }
 
+TEST_F(ShortYear, AFirstYearOfMonthsHeldCountsTheMonthsOfTheShortYearOnce) {
+  // Placed in service inside the short year 07/89-12/89 under a convention
+  // that counts the months held: those months are the short year's, and a
+  // second proration by 6/12 would give a building placed in service in
+  // July less per month held than one held since 1988.
+  // "Z" 27.5 years on 110,000.00: 4,000.00 a year, the first month half.
+  ComputationInput building = asset('Z', 27, 0);
+  building.book.cost = 110000;
+  building.book.life_months = 6;
+  building.asset.property_type = 'R';
+  ComputationInput july = building;
+  july.asset.acquisition_date = 71589;
+  ComputationInput september = building;
+  september.asset.acquisition_date = 91589;
+  // "D" at 200 per cent over 5 years: 0.4 of 10,000.00 a year.
+  ComputationInput d = asset('D', 5, 90189);
+  d.book.db_percent = 200;
+  // "S" of 1 March 1990 in the short year 01/90-06/90 of a December
+  // year-end: March to June, where the year's 10 months x 6/12 would give 5.
+  const ComputationInput march = short_year(asset('S', 5, 30190), 190, 6, 90);
+  // Sum of the years' digits "Y" over 5 years on 15,000.00: year 1 is 5/15,
+  // 5,000.00.
+  ComputationInput y = asset('Y', 5, 90189);
+  y.book.cost = 15000;
+
+  const Case cases[] = {
+      // 5.5 / 12 x 4,000.00 = 1,833.333...
+      {"Z placed in service in July", short_year(july, 789, 12, 89), 1833.33, 1833.33, 1833.33,
+       1289},
+      // 3.5 / 12 x 4,000.00 = 1,166.666...
+      {"Z placed in service in September", short_year(september, 789, 12, 89), 1166.67, 1166.67,
+       1166.67, 1289},
+      // September to December: 4 / 12 x 2,000.00.
+      {"S of 1 September", short_year(asset('S', 5, 90189), 789, 12, 89), 666.67, 666.67, 666.67,
+       1289},
+      // After the 15th the month of acquisition does not count: 3 / 12.
+      {"S of 20 September", short_year(asset('S', 5, 92089), 789, 12, 89), 500, 500, 500, 1289},
+      // 4 / 12 x 0.4 x 10,000.00 = 1,333.333...
+      {"D of 1 September", short_year(d, 789, 12, 89), 1333.33, 1333.33, 1333.33, 1289},
+      // 4 / 12 of 5,000.00.
+      {"Y of 1 September", short_year(y, 789, 12, 89), 1666.67, 1666.67, 1666.67, 1289},
+      // 4 / 12 of 2,000.00.
+      {"S of 1 March 1990", march, 666.67, 666.67, 666.67, 690},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComputationResult r = compute(c.in);
+    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
+    EXPECT_NEAR(r.total, c.total, 1e-9);
+    EXPECT_NEAR(r.run, c.run, 1e-9);
+    EXPECT_EQ(r.last_dep_date_new, c.last_run);
+  }
+}
+
+TEST_F(ShortYear, TheBonusAndTheBooksAdjustmentAreNotProrated) {
+  // "H" with the 20 % bonus, 10,000.00 over 5 years, placed in service 15
+  // September 1989: the bonus 2,000.00, then (10,000.00 - 2,000.00) / 5 =
+  // 1,600.00 a year, half of it in the first year, 800.00. The short year
+  // 07/89-12/89 takes the bonus whole and 800.00 x 6/12.
+  ComputationInput h = asset('H', 5, 91589);
+  h.book.listed_or_bonus = 'Y';
+  // "Z" 5 years of 15 August 1989, run 09/89 for 2 / 5 of its half year
+  // 2,000.00 = 800.00, which the books then set to 1,000.00: an adjustment
+  // of +200.00 dated 09/89. The short year takes 2,000.00 x 6/12 and keeps
+  // the books' 200.00: total 1,200.00, 200.00 more than booked.
+  ComputationInput z = asset('Z', 5, 81589);
+  z.book.total_depreciation = 1000;
+  z.book.ytd_depreciation = 1000;
+  z.book.last_dep_date = 989;
+  z.book.adjustment_amount = 200;
+  z.book.adjustment_date = 989;
+
+  const Case cases[] = {
+      {"H with the bonus", short_year(h, 789, 12, 89), 2400, 2400, 2400, 1289},
+      {"Z adjusted in the year", short_year(z, 789, 12, 89), 1200, 1200, 200, 1289},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComputationResult r = compute(c.in);
+    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
+    EXPECT_NEAR(r.total, c.total, 1e-9);
+    EXPECT_NEAR(r.run, c.run, 1e-9);
+    EXPECT_EQ(r.last_dep_date_new, c.last_run);
+  }
+}
+
 TEST_F(ShortYear, JuneYearEndAcrossTheCentury) {
   // Company year ending in June; short year 12/99 to 06/00, seven months of
   // the fiscal year 07/99 to 06/00. "S" of 1 July 1997 over 5 years:

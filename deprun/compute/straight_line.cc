@@ -91,6 +91,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
   int m = a.fiscal.months_through_as_of - a.fiscal.fiscal_month_of_acquisition + 1;
   double amount = 0;
   bool settled = false;
+  bool by_months = false;  // the first year counts the months held
 
   auto half_year_spread = [&]() {
     const auto share = divide(m * (0.5 * annual), n);
@@ -139,6 +140,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
       if (a.disposal.month < a.acquired.month) months += 12;
       amount = months * annual / 12;
       settled = true;
+      by_months = true;
     }
   }
 
@@ -150,7 +152,9 @@ FamilyResult current_year_acquisition(Schedule& s) {
       // Half-year rule.
       if (method == 'H' && disposed) {
         acc += 0.5 * annual;
-        return result_with_run(s, acc - s.prior, acc, acc - s.prior);
+        FamilyResult r = result_with_run(s, acc - s.prior, acc, acc - s.prior);
+        r.lump = s.bonus;
+        return r;
       }
       half_year_spread();
     } else if (!is_one_of(method, "ZVU") && !real_modified) {
@@ -160,6 +164,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
       if (method == 'S' && disposed && a.disposal.day <= 15) --m;
       m = std::max(m, 0);
       amount = m / 12.0 * annual;
+      by_months = true;
     } else if (m <= 0) {
       return result_with_run(s, 0, 0, 0);
     } else if (type == 'P' && !s.mid_month_line && disposed && !s.mid_quarter) {
@@ -172,16 +177,21 @@ FamilyResult current_year_acquisition(Schedule& s) {
       amount = m / 12.0 * annual * 0.5;
     } else if (mid_month(a)) {
       amount = (m - 0.5) / 12 * annual;
+      by_months = true;
     } else {
       amount = m / 12.0 * annual;
+      by_months = !quarter_rule_applies();
       if (quarter_rule_applies()) quarter_rule();
     }
   }
 
   // 5. The adjustment, the year-to-date and the run's share.
-  s.adjustment.apply_if_due(s.label_base + 1, a.fiscal.as_of_month, acc);
+  const bool adjusted = s.adjustment.apply_if_due(s.label_base + 1, a.fiscal.as_of_month, acc);
   const double total = acc + amount;
-  return result(s, earlier_disposal ? 0 : total, total);
+  FamilyResult r = result(s, earlier_disposal ? 0 : total, total);
+  if (!earlier_disposal) r.lump = s.bonus + (adjusted ? a.adjustment_amount : 0.0);
+  r.first_year_by_months = by_months;
+  return r;
 }
 
 // ---------------------------------------------------------------------

@@ -58,10 +58,15 @@ FamilyResult current_year_acquisition(const Digits& d, double acc, PendingAdjust
     amount = x ? year_1 * 0.5 : year_1;
   }
   amount = round_cents(amount);
-  adjustment.apply_if_due(label_base + 1, a.fiscal.as_of_month, acc);
+  const double bonus = acc;
+  const bool adjusted = adjustment.apply_if_due(label_base + 1, a.fiscal.as_of_month, acc);
   const double total = round_cents(x ? acc + amount : acc + m / 12.0 * amount);
   const bool earlier_disposal = a.disposed && !a.disposal_in_run_year();
-  return result(d, earlier_disposal ? 0 : total, total);
+  FamilyResult r = result(d, earlier_disposal ? 0 : total, total);
+  if (!earlier_disposal) r.lump = bonus + (adjusted ? a.adjustment_amount : 0.0);
+  // "Y" takes the months held of its first recovery year; "X" half of it.
+  r.first_year_by_months = !x;
+  return r;
 }
 
 }  // namespace
