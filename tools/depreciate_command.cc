@@ -9,16 +9,20 @@
 // diskette in drive B, the shared variables are those VLPREC would hand over
 // for the same choices, the printer output ("P") goes to FILE, no further
 // data diskette is added and every pause is answered. A final run therefore
-// writes the register exactly as the interactive run would. Any failure that
+// writes the register exactly as the interactive run would. Nothing being
+// shown, the records are worked ahead on other threads (LookAhead), which
+// changes nothing of what the run writes. Any failure that
 // would show the program's error display ends the command with a message
 // and a non-zero exit status; nothing is retried.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "common/platform/scripted_machine.h"
 #include "common/platform/system_clock.h"
@@ -124,6 +128,13 @@ records::HandOffBlock hand_off_block(const DepreciateOptions& o,
   return settings.hand_off_block();
 }
 
+// The records are worked ahead of the run on the processors there are, the
+// run's own thread being one of them.
+int look_ahead_workers() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(processors, 2U, 8U) - 1);
+}
+
 void depreciate(const DepreciateOptions& o) {
   const outside::Installation installation =
       o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
@@ -166,7 +177,9 @@ void depreciate(const DepreciateOptions& o) {
 
   ReportFileMachine machine(pc, o.report, printer_controls(block));
   deprun::vldeprec::Vldeprec program(machine, shared_variables(o, months, block, company),
-                                     deprun::vldeprec::VldeprecOptions{.stop_on_error = true});
+                                     deprun::vldeprec::VldeprecOptions{
+                                         .stop_on_error = true,
+                                         .look_ahead_workers = look_ahead_workers()});
   platform::HandOver next;
   try {
     next = program.run();

@@ -74,7 +74,7 @@ double basic_val(std::string_view text) {
       in_fraction = true;
       continue;
     }
-    if (!std::isdigit(static_cast<unsigned char>(c))) break;
+    if (c < '0' || c > '9') break;
     if (in_fraction) {
       scale /= 10;
       value += (c - '0') * scale;

@@ -1,5 +1,6 @@
 #include "common/records/mbf.h"
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -50,25 +51,41 @@ Split split(double value, int bits) {
 
 }  // namespace
 
+// An MBF exponent byte e (1..255) stands for 2^(e - 129) times 1.f; as an
+// IEEE double that is the biased exponent e - 129 + 1023, always a normal
+// number, so the value is put together from its bits exactly.
+namespace {
+constexpr std::uint64_t kIeeeBiasShift = 1023 - kBias;
+
+double from_bits(bool negative, std::uint64_t biased_exponent, std::uint64_t fraction52) {
+  const std::uint64_t bits =
+      (negative ? std::uint64_t{1} << 63 : 0) | (biased_exponent << 52) | fraction52;
+  return std::bit_cast<double>(bits);
+}
+}  // namespace
+
 double decode_single(std::span<const std::uint8_t, 4> b) {
   if (b[3] == 0) return 0.0;
-  std::uint32_t fraction = (static_cast<std::uint32_t>(b[2] & 0x7F) << 16) |
-                           (static_cast<std::uint32_t>(b[1]) << 8) | b[0];
-  double magnitude = std::ldexp(static_cast<double>((1u << 23) | fraction), b[3] - kBias - 23);
-  return (b[2] & 0x80) ? -magnitude : magnitude;
+  const std::uint32_t fraction = (static_cast<std::uint32_t>(b[2] & 0x7F) << 16) |
+                                 (static_cast<std::uint32_t>(b[1]) << 8) | b[0];
+  return from_bits((b[2] & 0x80) != 0, b[3] + kIeeeBiasShift,
+                   static_cast<std::uint64_t>(fraction) << 29);
 }
 
 double decode_double(std::span<const std::uint8_t, 8> b) {
   if (b[7] == 0) return 0.0;
   std::uint64_t fraction = static_cast<std::uint64_t>(b[6] & 0x7F) << 48;
   for (int i = 5; i >= 0; --i) fraction |= static_cast<std::uint64_t>(b[i]) << (8 * i);
-  std::uint64_t significand = (std::uint64_t{1} << 55) | fraction;  // 56 bits
+  const std::uint64_t significand = (std::uint64_t{1} << 55) | fraction;  // 56 bits
   std::uint64_t kept = significand >> 3;
-  std::uint64_t dropped = significand & 7;
+  const std::uint64_t dropped = significand & 7;
   if (dropped > 4 || (dropped == 4 && (kept & 1))) ++kept;  // to nearest, ties to even
-  // kept may have become 2^53; ldexp handles that exactly.
-  double magnitude = std::ldexp(static_cast<double>(kept), b[7] - kBias - 52);
-  return (b[6] & 0x80) ? -magnitude : magnitude;
+  std::uint64_t exponent = b[7] + kIeeeBiasShift;
+  if (kept == std::uint64_t{1} << 53) {  // rounded up to the next power of two
+    kept >>= 1;
+    ++exponent;
+  }
+  return from_bits((b[6] & 0x80) != 0, exponent, kept & ((std::uint64_t{1} << 52) - 1));
 }
 
 SingleBytes encode_single(double value) {

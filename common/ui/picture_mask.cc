@@ -127,34 +127,64 @@ void NumberMask::append(std::string& out, double value) const {
   if (end_ < mask_.size()) out.append(mask_.substr(end_));
 }
 
-bool NumberMask::append_small_field(std::string& out, double value) const {
-  // Filled from its right end in a buffer: decimals, point, digits with
-  // their commas, sign, and the blanks or "%" in front.
-  constexpr std::size_t kRoom = 64;
+namespace {
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+}  // namespace
+
+const char* NumberMask::small_field(char* end, double value) const {
+  // Filled from its right end: decimals, point, digits with their commas,
+  // sign, and the blanks or "%" in front.
   const auto positions = static_cast<std::size_t>(integer_positions_);
-  if (positions + static_cast<std::size_t>(decimals_) + 32 > kRoom) return false;
   std::uint64_t m = 0;
-  if (!rounded_exactly(value, decimals_, m)) return false;
+  if (!rounded_exactly(value, decimals_, m)) return nullptr;
   const bool negative = value < 0 && m != 0;
-  char buffer[kRoom];
-  char* const end = buffer + kRoom;
   char* p = end;
-  for (int d = 0; d < decimals_; ++d) {
+  int d = decimals_;
+  for (; d >= 2; d -= 2) {
+    const auto pair = static_cast<std::size_t>(m % 100) * 2;
+    m /= 100;
+    *--p = kDigitPairs[pair + 1];
+    *--p = kDigitPairs[pair];
+  }
+  if (d == 1) {
     *--p = static_cast<char>('0' + m % 10);
     m /= 10;
   }
   if (has_point_) *--p = '.';
   std::size_t digits = 0;
   std::size_t commas = 0;
-  do {
-    if (grouping_ && digits > 0 && digits % 3 == 0) {
-      *--p = ',';
-      ++commas;
+  if (!grouping_) {
+    while (m >= 100) {
+      const auto pair = static_cast<std::size_t>(m % 100) * 2;
+      m /= 100;
+      *--p = kDigitPairs[pair + 1];
+      *--p = kDigitPairs[pair];
+      digits += 2;
     }
-    *--p = static_cast<char>('0' + m % 10);
-    m /= 10;
-    ++digits;
-  } while (m != 0);
+    if (m >= 10) {
+      *--p = kDigitPairs[m * 2 + 1];
+      *--p = kDigitPairs[m * 2];
+      digits += 2;
+    } else {
+      *--p = static_cast<char>('0' + m);
+      ++digits;
+    }
+  } else {
+    do {
+      if (digits > 0 && digits % 3 == 0) {
+        *--p = ',';
+        ++commas;
+      }
+      *--p = static_cast<char>('0' + m % 10);
+      m /= 10;
+      ++digits;
+    } while (m != 0);
+  }
   std::size_t left_size = (negative ? 1 : 0) + digits + commas;
   // No room for the leading zero of a value below 1: ".50" or "-.50".
   if (left_size > positions && digits == 1 && *p == '0') {
@@ -167,7 +197,29 @@ bool NumberMask::append_small_field(std::string& out, double value) const {
   } else {
     for (std::size_t i = left_size; i < positions; ++i) *--p = ' ';
   }
-  out.append(p, static_cast<std::size_t>(end - p));
+  return p;
+}
+
+bool NumberMask::append_small_field(std::string& out, double value) const {
+  char buffer[kSmallRoom];
+  if (!small_enough()) return false;
+  const char* begin = small_field(buffer + kSmallRoom, value);
+  if (begin == nullptr) return false;
+  out.append(begin, static_cast<std::size_t>(buffer + kSmallRoom - begin));
+  return true;
+}
+
+bool NumberMask::fill(char* out, double value) const {
+  if (begin_ == kNone || !small_enough()) return false;
+  char buffer[kSmallRoom];
+  const char* begin = small_field(buffer + kSmallRoom, value);
+  const std::size_t width = end_ - begin_;
+  if (begin == nullptr || static_cast<std::size_t>(buffer + kSmallRoom - begin) != width) {
+    return false;
+  }
+  for (std::size_t i = 0; i < begin_; ++i) out[i] = mask_[i];
+  std::memcpy(out + begin_, begin, width);
+  for (std::size_t i = end_; i < mask_.size(); ++i) out[i] = mask_[i];
   return true;
 }
 

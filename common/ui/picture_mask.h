@@ -44,6 +44,10 @@ class NumberMask {
 
   // Appends the mask with its field filled with `value`.
   void append(std::string& out, double value) const;
+  // The same written over out[0, text().size()) when the filled mask takes
+  // exactly that room (no "%") and the amount is an ordinary one; false,
+  // nothing written, for the rest, which append() prints.
+  bool fill(char* out, double value) const;
   std::string format(double value) const {
     std::string out;
     append(out, value);
@@ -93,7 +97,15 @@ class NumberMask {
   void append_field(std::string& out, double value) const;
   // The usual case (a field of ordinary width, an amount of ordinary size);
   // false leaves it to append_field's general way.
+  static constexpr std::size_t kSmallRoom = 64;
+  constexpr bool small_enough() const {
+    return static_cast<std::size_t>(integer_positions_ + decimals_) + 32 <= kSmallRoom;
+  }
   bool append_small_field(std::string& out, double value) const;
+  // The field written right to left ending before `end` (kSmallRoom of room
+  // before it); its first character, or nullptr when the amount is not an
+  // ordinary one.
+  const char* small_field(char* end, double value) const;
 
   std::string_view mask_;
   std::size_t begin_ = kNone;  // first character of the field in the mask

@@ -70,6 +70,17 @@ TEST(NumberMaskTest, ParsedOnceFillsEveryValueAfterWhatTheLineHolds) {
   EXPECT_EQ(mask.text(), "$##########,.##");
 }
 
+TEST(NumberMaskTest, FillWritesTheMaskInItsOwnRoomOrNothing) {
+  const NumberMask mask(" #####.##");
+  std::string line = "[.........]";
+  ASSERT_TRUE(mask.fill(line.data() + 1, -12.5));
+  EXPECT_EQ(line, "[   -12.50]");
+  // Too wide for the field: the "%" form is longer than the room, nothing written.
+  EXPECT_FALSE(mask.fill(line.data() + 1, 1234567.0));
+  EXPECT_EQ(line, "[   -12.50]");
+  EXPECT_EQ(mask.format(1234567.0), " %1234567.00");
+}
+
 TEST(NumberMaskTest, MaskWithoutFieldPrintsAsItStands) {
   const NumberMask mask("NO FIELD, HERE.");
   EXPECT_EQ(mask.format(42), "NO FIELD, HERE.");

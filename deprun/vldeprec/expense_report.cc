@@ -101,13 +101,17 @@ void ExpenseReport::add_to_subtotals(const ReportLine& line) {
   }
 }
 
-void ExpenseReport::print_asset_line(const ReportLine& line) {
+void ExpenseReport::print_asset_line(const ReportLine& line, const MadePrinterLine* made) {
   if (printer_line_ > kLastPrinterLine) {
     queue_page_eject();
     queue_page_heading(true);
   }
-  printer_asset_line(line, masks_, line_text_);
-  printer_.queue(line_text_);
+  if (made != nullptr && still_shows(*made, line)) {
+    printer_.queue(made->text);
+  } else {
+    printer_asset_line(line, masks_, line_text_);
+    printer_.queue(line_text_);
+  }
   add_to_subtotals(line);
   ++printer_line_;
   totals_.grand.count += 1;

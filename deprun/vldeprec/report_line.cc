@@ -94,9 +94,11 @@ class PrinterLine {
 
   void put(int column, char c) { put(column, std::string_view(&c, 1)); }
 
-  // The amount is filled in after the end and moved to its column.
+  // The amount is filled in at its column, or where it does not fit its
+  // mask, after the end and moved to its column.
   void put(int column, const ui::NumberMask& mask, double value) {
     const std::size_t at = static_cast<std::size_t>(column - 1);
+    if (at + mask.text().size() <= line_.size() && mask.fill(line_.data() + at, value)) return;
     if (line_.size() < at) line_.resize(at, ' ');
     const std::size_t end = line_.size();
     mask.append(line_, value);
@@ -151,6 +153,19 @@ std::string printer_asset_line(const ReportLine& l, const AmountMasks& m) {
   std::string line;
   printer_asset_line(l, m, line);
   return line;
+}
+
+void make_printer_line(const ReportLine& line, const AmountMasks& masks, MadePrinterLine& out) {
+  printer_asset_line(line, masks, out.text);
+  out.amounts = line.amounts;
+  out.made = true;
+}
+
+bool still_shows(const MadePrinterLine& made, const ReportLine& line) {
+  const AssetAmounts& a = made.amounts;
+  const AssetAmounts& b = line.amounts;
+  return made.made && a.cost == b.cost && a.basis == b.basis && a.prior == b.prior &&
+         a.run == b.run && a.ytd == b.ytd && a.total == b.total;
 }
 
 std::string screen_asset_line(const ReportLine& l, const AmountMasks& m) {

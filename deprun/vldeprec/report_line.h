@@ -48,4 +48,16 @@ void printer_asset_line(const ReportLine& line, const AmountMasks& masks, std::s
 std::string printer_asset_line(const ReportLine& line, const AmountMasks& masks);
 std::string screen_asset_line(const ReportLine& line, const AmountMasks& masks);
 
+// A printer line made ahead of its turn (on another thread) and the amounts
+// it shows. It stands for printer_asset_line() as long as the line's amounts
+// are still those: the totals make the run whole units in a company that
+// keeps no cents, and then the line is made again.
+struct MadePrinterLine {
+  bool made = false;
+  std::string text;
+  AssetAmounts amounts;
+};
+void make_printer_line(const ReportLine& line, const AmountMasks& masks, MadePrinterLine& out);
+bool still_shows(const MadePrinterLine& made, const ReportLine& line);
+
 }  // namespace veldar::deprun::vldeprec

@@ -29,14 +29,17 @@ bool byte_less(const std::string& a, const std::string& b) {
 }  // namespace
 
 void SubtotalTable::add(const std::string& category, const AssetAmounts& asset) {
-  bool matched = false;
-  for (SubtotalEntry& e : entries_) {
-    if (e.category == category) {
-      add_sums(e.sums, asset);
-      matched = true;
+  // A category has one entry (a new one is made only when none matched), so
+  // the first match is the only one; the search starts where the last ended.
+  const std::size_t n = entries_.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t i = (last_match_ + k) % n;
+    if (entries_[i].category == category) {
+      add_sums(entries_[i].sums, asset);
+      last_match_ = i;
+      return;
     }
   }
-  if (matched) return;
   if (entries_.size() >= kCapacity) {
     overflow_ = true;
     return;
@@ -59,6 +62,7 @@ void SubtotalTable::sort() {
 
 void SubtotalTable::clear() {
   entries_.clear();
+  last_match_ = 0;
   overflow_ = false;
 }
 

@@ -22,9 +22,9 @@ class SubtotalTable {
  public:
   static constexpr std::size_t kCapacity = 200;
 
-  // Adds the asset to every entry of its category (the comparison runs over
-  // all entries), or appends a new entry; with the table full the asset is
-  // left out and the overflow flag is set.
+  // Adds the asset to the entry of its category (there is one at most), or
+  // appends a new entry; with the table full the asset is left out and the
+  // overflow flag is set.
   void add(const std::string& category, const AssetAmounts& asset);
   // Ascending by category text, byte by byte, by the exchange sort of the
   // report (for j, for i > j: exchange when entry i is less than entry j).
@@ -36,6 +36,7 @@ class SubtotalTable {
 
  private:
   std::vector<SubtotalEntry> entries_;
+  std::size_t last_match_ = 0;
   bool overflow_ = false;
 };
 

@@ -38,7 +38,9 @@
 #include "common/ui/colours.h"
 #include "deprun/compute/computation_input.h"
 #include "deprun/compute/computation_result.h"
+#include "deprun/vldeprec/asset_work.h"
 #include "deprun/vldeprec/expense_report.h"
+#include "deprun/vldeprec/look_ahead.h"
 #include "deprun/vldeprec/report_line.h"
 #include "deprun/vldeprec/run_parameters.h"
 
@@ -85,6 +87,11 @@ struct VldeprecOptions {
   // Batch runs: a failure that would show the error display ends the
   // program at once instead (the failure is kept for the caller).
   bool stop_on_error = false;
+  // Batch runs: threads that work the records ahead of the record loop
+  // (LookAhead), for a run that shows nothing on the screen; 0: the loop
+  // works each record itself.
+  int look_ahead_workers = 0;
+  LookAheadShape look_ahead_shape = {};
 };
 
 class Vldeprec : public platform::Program {
@@ -155,7 +162,8 @@ class Vldeprec : public platform::Program {
   // The record loop (vldeprec_loop.cc).
   void next_record();
   void read_record();
-  bool selected(const records::AssetRecords& asset) const;
+  AssetWorkRules work_rules(bool make_printer_lines) const;
+  bool looks_ahead() const;
   void work_asset();
   compute::RunInput run_input(int book, bool adjustment_pass) const;
   int last_year_end(const records::AssetRecords& asset, const compute::ComputationResult& r) const;
@@ -214,13 +222,18 @@ class Vldeprec : public platform::Program {
 
   // The asset being worked.
   records::AssetRecords asset_;
-  compute::ComputationResult result_;
-  ReportLine line_;
+  compute::ComputationResult result_;  // of the adjustment pass
+  // Of the run: the computation, the report line. Held by pointer, so that
+  // the look-ahead hands one over without copying.
+  std::unique_ptr<AssetWork> work_ = std::make_unique<AssetWork>();
   AssetStage stage_ = AssetStage::kDone;
   std::vector<int> adjustment_books_;
   std::size_t adjustment_index_ = 0;
   // A book of the record was written with its flags still set.
   bool adjustment_flags_kept_ = false;
+
+  // Last, so that its workers stop before anything they read goes.
+  std::unique_ptr<LookAhead> look_ahead_;
 };
 
 inline constexpr char kVldeprecName[] = "VLDEPREC";

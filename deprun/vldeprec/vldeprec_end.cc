@@ -22,6 +22,7 @@ namespace prp = print_restart_points;
 void Vldeprec::end_of_diskette() {
   // 20. The records still held are stored first; a refusal resumes here.
   set_restart(rp::kNextRecord, Step::kEndOfDiskette);
+  look_ahead_.reset();
   if (masters_) masters_->flush();
   step_ = Step::kFurtherDiskette;
   if (!run_.shows()) return;
@@ -126,6 +127,7 @@ void Vldeprec::totals_screens() {
 }
 
 void Vldeprec::close_files() {
+  look_ahead_.reset();
   company_file_.reset();
   // Held record writes are stored before the files close; a refusal reaches
   // the handler with the files closed all the same.

@@ -63,25 +63,6 @@ void Vldeprec::next_record() {
   step_ = record_ > record_count_ ? Step::kEndOfDiskette : Step::kReadRecord;
 }
 
-bool Vldeprec::selected(const records::AssetRecords& asset) const {
-  namespace m1 = records::master1_fields;
-  switch (run_.selection_method) {
-    case 1:
-      return blank(run_.select_class) || run_.select_class == asset.first.text_view(m1::class_code);
-    case 2:
-      return blank(run_.select_location) ||
-             run_.select_location == asset.first.text_view(m1::location_code);
-    case 3:
-      return blank(run_.select_ten_field) ||
-             run_.select_ten_field == asset.first.text_view(m1::custom_text_1);
-    case 5:
-      return blank(run_.select_twenty_field) ||
-             run_.select_twenty_field == asset.first.text_view(m1::custom_text_2);
-    default:
-      return true;
-  }
-}
-
 int Vldeprec::last_year_end(const records::AssetRecords& asset,
                             const compute::ComputationResult& r) const {
   const int fye = fye_;
@@ -93,25 +74,46 @@ int Vldeprec::last_year_end(const records::AssetRecords& asset,
   return compute::last_closed_year_end(run_.as_of_month(), years.full_year(run_.as_of_year()), fye);
 }
 
+AssetWorkRules Vldeprec::work_rules(bool make_printer_lines) const {
+  AssetWorkRules rules;
+  rules.run = &run_;
+  rules.company = &company_;
+  rules.rate_tables = &*rate_tables_;
+  rules.user_tables = &user_tables_;
+  rules.input = run_input(run_.book, false);
+  rules.years = records::CenturyWindow::of(pc_);
+  rules.fye = fye_;
+  rules.selects_all = selects_all(run_);
+  if (make_printer_lines && run_.prints()) rules.masks = &report_.masks();
+  return rules;
+}
+
+bool Vldeprec::looks_ahead() const {
+  // Only where nothing is shown and nothing waits, and the walk goes record
+  // by record.
+  return options_.look_ahead_workers > 0 && !run_.shows() &&
+         !(run_.selection_method == 4 && !blank(run_.select_asset_number));
+}
+
 void Vldeprec::read_record() {
   // The record is read again when recovery resumes here, not skipped.
   set_restart(rp::kNextRecord, Step::kReadRecord);
-  masters_->read(record_, asset_);
+  if (looks_ahead()) {
+    if (!look_ahead_) {
+      look_ahead_ = std::make_unique<LookAhead>(*masters_, record_count_,
+                                                options_.look_ahead_workers, work_rules(true),
+                                                options_.look_ahead_shape);
+    }
+    LookAhead::Entry& ahead = look_ahead_->take(record_);
+    asset_ = ahead.asset;
+    std::swap(work_, ahead.work);
+  } else {
+    masters_->read(record_, asset_);
+    // 14 to 18.
+    work_out_asset(asset_, work_rules(false), *work_);
+  }
   step_ = Step::kNextRecord;
-  // 14, 15, 16.
-  if (!selected(asset_)) return;
-  if (compute::run_skip(asset_, company_, run_.book) != compute::SkipReason::kNone) return;
-  // 17.
-  const compute::RateSources rates{*rate_tables_, user_tables_};
-  result_ = compute::compute_asset(
-      compute::computation_input(asset_, company_, run_input(run_.book, false)), rates);
-  if (result_.is_skipped()) return;
-  // 18.
-  const bool current =
-      in_current_year(fye_, run_.as_of_month(), run_.as_of_year(), asset_.first.acquisition_date(),
-                      records::CenturyWindow::of(pc_));
-  line_ = make_report_line(asset_, run_.book, result_, current);
-  line_.category = category_field(asset_, run_.selection_method);
+  if (!work_->taken) return;
   stage_ = AssetStage::kTotals;
   step_ = Step::kAsset;
 }
@@ -120,9 +122,9 @@ void Vldeprec::work_asset() {
   for (;;) {
     switch (stage_) {
       case AssetStage::kTotals:
-        report_.add_to_totals(
-            line_, contributed(asset_.second.contribution_date(), asset_.first.acquisition_date()));
-        report_.note_year_end(last_year_end(asset_, result_));
+        report_.add_to_totals(work_->line, contributed(asset_.second.contribution_date(),
+                                                       asset_.first.acquisition_date()));
+        report_.note_year_end(last_year_end(asset_, work_->result));
         stage_ = AssetStage::kPrinterLine;
         break;
       case AssetStage::kPrinterLine:
@@ -130,7 +132,7 @@ void Vldeprec::work_asset() {
         if (run_.prints()) {
           set_restart(rp::kAssetLine, Step::kAsset);
           print_restart_point_ = prp::kAssetPageBreak;
-          report_.print_asset_line(line_);
+          report_.print_asset_line(work_->line, &work_->printer_line);
           print_restart_point_ = prp::kAssetPrinting;
           report_.flush();
         }
@@ -138,7 +140,7 @@ void Vldeprec::work_asset() {
       case AssetStage::kScreenLine:
         stage_ = AssetStage::kWrite;
         if (run_.shows()) {
-          report_.show_asset_line(line_);
+          report_.show_asset_line(work_->line);
           if (report_.abort_requested()) {
             leave_for_menu(false);
             return;
@@ -150,7 +152,7 @@ void Vldeprec::work_asset() {
         // already on the report, so going on with the next record would lose it.
         if (!run_.trial) {
           set_restart(rp::kNextRecord, Step::kAsset);
-          compute::write_final_run(asset_, run_.book, result_, line_.amounts.run);
+          compute::write_final_run(asset_, run_.book, work_->result, work_->line.amounts.run);
           masters_->write(record_, asset_);
         }
         stage_ = AssetStage::kDone;

@@ -115,6 +115,7 @@ void Vldeprec::open_company() {
 void Vldeprec::open_masters() {
   // 9.
   set_restart(rp::kOpenMasters, Step::kOpenMasters);
+  look_ahead_.reset();
   masters_.reset();
   const std::string drive = run_.block.data_drive();
   auto first = pc_.files().open_records(drive + std::string(texts::kMaster1File),
