@@ -14,6 +14,7 @@
 // write to that printer fails while it lasts.
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +37,14 @@ struct Fault {
 class FileFaults {
  public:
   void add(Fault fault);
-  void clear() { faults_.clear(); }
-  bool empty() const { return faults_.empty(); }
+  void clear() {
+    std::lock_guard lock(mutex_);
+    faults_.clear();
+  }
+  bool empty() const {
+    std::lock_guard lock(mutex_);
+    return faults_.empty();
+  }
 
   // Counts one `operation` on `file` and raises the DosError of a fault that
   // strikes it.
@@ -52,6 +59,9 @@ class FileFaults {
     bool struck = false;
   };
   static bool matches(const Fault& fault, std::string_view file);
+  // A program may read ahead on another thread (a batch run's look-ahead)
+  // while it writes: the counts are kept under a lock.
+  mutable std::mutex mutex_;
   std::vector<Armed> faults_;
 };
 

@@ -1,95 +1,141 @@
 #include "deprun/vldeprec/look_ahead.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+
+#include "common/platform/dos_error.h"
 
 namespace veldar::deprun::vldeprec {
 
-LookAhead::LookAhead(records::MasterFiles& masters, std::uint32_t last_record, int workers,
-                     const AssetWorkRules& rules, LookAheadShape shape)
-    : masters_(masters), last_record_(last_record), rules_(rules), shape_(shape) {
-  for (int i = 0; i < std::max(workers, 1); ++i) workers_.emplace_back([this] { worker(); });
+LookAhead::LookAhead(records::MasterFiles files, std::uint32_t first, std::uint32_t last,
+                     int workers, const AssetWorkRules& rules, LookAheadShape shape)
+    : files_(std::move(files)),
+      last_(last),
+      rules_(rules),
+      shape_(shape),
+      next_take_(first),
+      next_read_(first) {
+  threads_.emplace_back([this] { reader(); });
+  for (int i = 0; i < std::max(workers, 1); ++i) threads_.emplace_back([this] { worker(); });
 }
 
 LookAhead::~LookAhead() {
-  drop_runs();
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
+    queue_.clear();
   }
-  work_queued_.notify_all();
-  for (std::thread& t : workers_) t.join();
+  room_.notify_all();
+  work_.notify_all();
+  for (std::thread& t : threads_) t.join();
 }
 
 LookAhead::Entry& LookAhead::take(std::uint32_t number) {
-  // The runs consumed give their room back; a record before the runs read
-  // (asked for again) forgets them.
-  while (!runs_.empty()) {
-    Run& run = *runs_.front();
-    const std::uint32_t end = run.first + run.count;  // one past the last record read
-    if (number < run.first) {
-      drop_runs();
-      break;
-    }
-    if (number < end || (number == end && run.read_failure)) break;
-    wait_worked(run);
+  if (number != next_take_) {
+    throw std::logic_error("look-ahead asked for record " + std::to_string(number) +
+                           " instead of " + std::to_string(next_take_));
+  }
+  std::unique_lock lock(mutex_);
+  // The run taken from last time is done with when this record lies beyond it.
+  if (!runs_.empty() && runs_.front()->read_failure == nullptr &&
+      number >= runs_.front()->first + runs_.front()->count) {
     spare_.push_back(std::move(runs_.front()));
     runs_.pop_front();
+    room_.notify_one();
   }
-  if (runs_.empty()) {
-    next_read_ = number;
-    read_stopped_ = false;
-  }
-  while (runs_.size() <= shape_.runs_ahead && !read_stopped_ && next_read_ <= last_record_) read_run();
+  waiting_ = true;
+  delivered_.wait(lock, [&] { return !runs_.empty() || reading_done_; });
+  waiting_ = false;
   if (runs_.empty()) {
     throw platform::DosError(platform::dos_errors::kInputPastEnd,
                              "record " + std::to_string(number) + " lies past the end");
   }
   Run& run = *runs_.front();
-  if (number == run.first + run.count) {
-    // The read that failed, raised now; asked for again, the record is read afresh.
-    const platform::DosError failure = *run.read_failure;
-    drop_runs();
-    throw failure;
+  if (number == run.first + run.count) std::rethrow_exception(run.read_failure);
+  // Rather than wait for its pieces, this thread works the oldest queued piece itself.
+  while (run.unfinished > 0) {
+    if (!queue_.empty()) {
+      const Piece piece = queue_.front();
+      queue_.pop_front();
+      lock.unlock();
+      work_piece(piece);
+      lock.lock();
+      --piece.run->unfinished;
+      continue;
+    }
+    waiting_ = true;
+    delivered_.wait(lock, [&] { return run.unfinished == 0 || !queue_.empty(); });
+    waiting_ = false;
   }
-  wait_worked(run);
   Entry& entry = run.entries[number - run.first];
   if (entry.failure) std::rethrow_exception(entry.failure);
+  ++next_take_;
   return entry;
 }
 
-void LookAhead::read_run() {
-  std::unique_ptr<Run> run;
-  if (spare_.empty()) {
-    run = std::make_unique<Run>();
-    run->entries.resize(shape_.run);
-  } else {
-    run = std::move(spare_.back());
-    spare_.pop_back();
-  }
-  run->first = next_read_;
-  run->count = 0;
-  run->read_failure.reset();
-  while (run->count < shape_.run && next_read_ <= last_record_) {
-    try {
-      masters_.read(next_read_, run->entries[run->count].asset);
-    } catch (const platform::DosError& e) {
-      run->read_failure = e;
-      read_stopped_ = true;
-      break;
+void LookAhead::reader() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    room_.wait(lock, [&] { return stopping_ || (!reading_done_ && runs_.size() <= shape_.runs_ahead); });
+    if (stopping_) return;
+    std::unique_ptr<Run> run;
+    if (spare_.empty()) {
+      run = std::make_unique<Run>();
+      run->entries.resize(shape_.run);
+    } else {
+      run = std::move(spare_.back());
+      spare_.pop_back();
     }
-    ++run->count;
-    ++next_read_;
-  }
-  {
-    std::lock_guard lock(mutex_);
+    lock.unlock();
+    run->first = next_read_;
+    run->count = 0;
+    run->read_failure = nullptr;
+    bool done = false;
+    while (run->count < shape_.run) {
+      if (next_read_ > last_) {
+        done = true;
+        break;
+      }
+      try {
+        files_.read(next_read_, run->entries[run->count].asset);
+      } catch (...) {
+        run->read_failure = std::current_exception();
+        done = true;
+        break;
+      }
+      ++run->count;
+      ++next_read_;
+    }
+    lock.lock();
+    reading_done_ = done;
     for (std::uint32_t begin = 0; begin < run->count; begin += shape_.piece) {
       queue_.push_back(Piece{run.get(), begin, std::min(begin + shape_.piece, run->count)});
       ++run->unfinished;
     }
+    if (run->count > 0 || run->read_failure) {
+      runs_.push_back(std::move(run));
+    } else {
+      spare_.push_back(std::move(run));
+    }
+    work_.notify_all();
+    delivered_.notify_all();
   }
-  work_queued_.notify_all();
-  runs_.push_back(std::move(run));
+}
+
+void LookAhead::worker() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const Piece piece = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    work_piece(piece);
+    lock.lock();
+    --piece.run->unfinished;
+    if (waiting_) delivered_.notify_all();
+  }
 }
 
 void LookAhead::work_piece(const Piece& piece) {
@@ -101,73 +147,6 @@ void LookAhead::work_piece(const Piece& piece) {
     } catch (...) {
       e.failure = std::current_exception();
     }
-  }
-  bool wake = false;
-  {
-    std::lock_guard lock(mutex_);
-    --piece.run->unfinished;
-    wake = waiting_;
-  }
-  if (wake) piece_done_.notify_all();
-}
-
-bool LookAhead::work_one() {
-  std::optional<Piece> piece;
-  {
-    std::lock_guard lock(mutex_);
-    if (queue_.empty()) return false;
-    piece = queue_.front();
-    queue_.pop_front();
-  }
-  work_piece(*piece);
-  return true;
-}
-
-void LookAhead::wait_worked(Run& run) {
-  for (;;) {
-    {
-      std::unique_lock lock(mutex_);
-      if (run.unfinished == 0) return;
-      if (queue_.empty()) {
-        waiting_ = true;
-        piece_done_.wait(lock, [&] { return run.unfinished == 0 || !queue_.empty(); });
-        waiting_ = false;
-        if (run.unfinished == 0) return;
-      }
-    }
-    // Rather than wait, the loop's thread works a piece itself (the oldest
-    // queued, which is the run it waits for or one before it).
-    work_one();
-  }
-}
-
-void LookAhead::drop_runs() {
-  {
-    std::unique_lock lock(mutex_);
-    for (const Piece& p : queue_) --p.run->unfinished;
-    queue_.clear();
-    waiting_ = true;
-    piece_done_.wait(lock, [&] {
-      return std::all_of(runs_.begin(), runs_.end(),
-                         [](const std::unique_ptr<Run>& r) { return r->unfinished == 0; });
-    });
-    waiting_ = false;
-  }
-  for (auto& run : runs_) spare_.push_back(std::move(run));
-  runs_.clear();
-}
-
-void LookAhead::worker() {
-  for (;;) {
-    Piece piece{};
-    {
-      std::unique_lock lock(mutex_);
-      work_queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      piece = queue_.front();
-      queue_.pop_front();
-    }
-    work_piece(piece);
   }
 }
 

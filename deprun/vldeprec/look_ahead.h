@@ -1,21 +1,22 @@
-// The record loop's work done ahead of it on worker threads, for runs that
-// neither show nor pause (the batch command): the loop keeps reading and
-// consuming record by record, in order, and what it consumes is what it
-// would have made itself, so the report and the files stay byte for byte
-// those of a run without it.
+// The record loop's work done ahead of it on other threads, for runs that
+// neither show nor pause (the batch command): the loop keeps taking record
+// after record, in order, and what it takes is what it would have made
+// itself, so the report and the files stay byte for byte those of a run
+// without it.
 //
-// The records are read ahead by the loop's own thread, through the master
-// files, in runs of kRun; the workers (and the loop's thread while it waits)
-// run work_out_asset() on them. take(n) gives record n's pair and work, n
-// ascending by one from the first record asked for. A failed read ahead is
-// kept and raised by take() of that record, as reading it then would have;
-// a record asked for again after that (recovery reads it again) starts the
-// reading afresh there. A failure of the work itself is raised by take() of
-// its record as well.
+// A reader thread reads the records in order through master files of its
+// own (the loop keeps writing through its own), in runs (LookAheadShape),
+// a few runs ahead of the loop; worker threads, and the loop's thread while
+// it waits, run work_out_asset() on them. Every record is read before the
+// loop takes it and so before the loop writes it, and each is read once.
 //
-// Everything the work reads (the rules, the records read ahead) is left
-// alone by the loop while a LookAhead lives; destroying it waits for the
-// workers.
+// take(n) gives record n's pair and work, n going up by one from the first
+// record; what reading or working record n raised is raised by take(n). A
+// LookAhead that raised is done with: the loop makes a new one to read that
+// record again.
+//
+// Everything the work reads (the rules) is left alone by the loop while a
+// LookAhead lives; destroying it stops and waits for its threads.
 #pragma once
 
 #include <condition_variable>
@@ -24,11 +25,9 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
-#include "common/platform/dos_error.h"
 #include "common/records/master_files.h"
 #include "common/records/master_records.h"
 #include "deprun/vldeprec/asset_work.h"
@@ -37,9 +36,9 @@ namespace veldar::deprun::vldeprec {
 
 // How far and in what pieces the records are worked ahead.
 struct LookAheadShape {
-  std::uint32_t run = 512;      // records read ahead at a time
-  std::size_t runs_ahead = 3;   // runs read before the one consumed
-  std::uint32_t piece = 64;     // records a worker takes at a time
+  std::uint32_t run = 512;     // records read at a time
+  std::size_t runs_ahead = 3;  // runs read beyond the one the loop takes from
+  std::uint32_t piece = 64;    // records a worker takes at a time
 };
 
 class LookAhead {
@@ -47,58 +46,58 @@ class LookAhead {
   struct Entry {
     records::AssetRecords asset;
     std::unique_ptr<AssetWork> work = std::make_unique<AssetWork>();  // swapped out by the loop
-    std::exception_ptr failure;  // of the work
+    std::exception_ptr failure;                                       // of the work
   };
 
-  // Records up to `last_record` of `masters`, worked by `workers` threads
-  // (at least one) under `rules`.
-  LookAhead(records::MasterFiles& masters, std::uint32_t last_record, int workers,
+  // Records first..last of `files`, worked by `workers` threads (at least
+  // one) under `rules`.
+  LookAhead(records::MasterFiles files, std::uint32_t first, std::uint32_t last, int workers,
             const AssetWorkRules& rules, LookAheadShape shape = {});
   ~LookAhead();
   LookAhead(const LookAhead&) = delete;
   LookAhead& operator=(const LookAhead&) = delete;
 
-  // Record `number`'s pair and work; raises what reading or working it raised.
+  // The next record's pair and work: `number` is first, then one more each
+  // time. Valid until the next take().
   Entry& take(std::uint32_t number);
 
  private:
   struct Run {
-    std::uint32_t first = 0;  // record number of entries[0]
-    std::uint32_t count = 0;  // records read into it
-    std::optional<platform::DosError> read_failure;  // of record first + count
+    std::uint32_t first = 0;        // record number of entries[0]
+    std::uint32_t count = 0;        // records read into it
+    std::exception_ptr read_failure;  // of record first + count
     std::vector<Entry> entries;
-    int unfinished = 0;  // pieces not worked yet (under mutex_)
+    int unfinished = 0;  // pieces not worked yet
   };
   struct Piece {
     Run* run;
     std::uint32_t begin, end;
   };
 
-  void read_run();
-  void work_piece(const Piece& piece);
-  // Runs a queued piece on this thread; false when none is queued.
-  bool work_one();
-  void wait_worked(Run& run);
-  // Unqueues what is not started, waits for what is, and forgets every run.
-  void drop_runs();
+  void reader();
   void worker();
+  void work_piece(const Piece& piece);
 
-  records::MasterFiles& masters_;
-  const std::uint32_t last_record_;
+  records::MasterFiles files_;
+  const std::uint32_t last_;
   const AssetWorkRules rules_;
   const LookAheadShape shape_;
-  std::deque<std::unique_ptr<Run>> runs_;   // read ahead, oldest first
-  std::vector<std::unique_ptr<Run>> spare_;  // consumed, their room kept
-  std::uint32_t next_read_ = 0;              // 0: nothing read yet
-  bool read_stopped_ = false;                // a read failed: no further reading
+  std::uint32_t next_take_;
 
+  // Under mutex_.
   std::mutex mutex_;
-  std::condition_variable work_queued_;
-  std::condition_variable piece_done_;
+  std::condition_variable room_;       // the reader may read another run
+  std::condition_variable work_;       // a piece is queued (or stopping)
+  std::condition_variable delivered_;  // a run is read, or a piece worked
+  std::deque<std::unique_ptr<Run>> runs_;   // read, oldest first
+  std::vector<std::unique_ptr<Run>> spare_;  // taken, their room kept
   std::deque<Piece> queue_;
-  bool waiting_ = false;  // the loop's thread waits for a piece to be done
+  std::uint32_t next_read_;
+  bool reading_done_ = false;  // the last record, or a failure, was read
+  bool waiting_ = false;       // the loop waits for a run or a piece
   bool stopping_ = false;
-  std::vector<std::thread> workers_;
+
+  std::vector<std::thread> threads_;
 };
 
 }  // namespace veldar::deprun::vldeprec

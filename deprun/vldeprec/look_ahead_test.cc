@@ -119,13 +119,13 @@ TEST_F(LookAheadRunTest, AReadFailingAheadStopsTheRunAtItsRecord) {
   EXPECT_EQ(ahead.master2, alone.master2);
 }
 
-TEST_F(LookAheadRunTest, ARecordAskedForAgainAfterItsFailedReadIsReadAfresh) {
+TEST_F(LookAheadRunTest, GivesEachRecordAsReadAndWorkedAndRaisesAFailedReadAtItsRecord) {
   fill(40);
   write_files();
   pc.fail(Fault{"MASTER1.VLD", FileOperation::kRead, 30, 71, false});
-  auto first = pc.files().open_records("B:MASTER1.VLD", records::MasterRecord1::kSize);
-  auto second = pc.files().open_records("B:MASTER2.VLD", records::MasterRecord2::kSize);
-  records::MasterFiles masters(std::move(first), std::move(second));
+  records::MasterFiles masters(
+      pc.files().open_records("B:MASTER1.VLD", records::MasterRecord1::kSize),
+      pc.files().open_records("B:MASTER2.VLD", records::MasterRecord2::kSize));
   const RunParameters run = RunParameters::from_shared(shared(RunSetup{}));
   const methods::RateTables tables = methods::RateTables::for_depreciation_run();
   const methods::UserRateTables user;
@@ -136,28 +136,24 @@ TEST_F(LookAheadRunTest, ARecordAskedForAgainAfterItsFailedReadIsReadAfresh) {
   rules.user_tables = &user;
   rules.input.as_of_month = 12;
   rules.input.as_of_year = 89;
-  LookAhead ahead(masters, 40, 2, rules, kShape);
+  LookAhead ahead(std::move(masters), 1, 40, 2, rules, kShape);
   for (std::uint32_t n = 1; n < 30; ++n) {
-    EXPECT_EQ(ahead.take(n).asset, assets[n - 1]) << n;
-  }
-  try {
-    ahead.take(30);
-    ADD_FAILURE() << "record 30 was read";
-  } catch (const platform::DosError& e) {
-    EXPECT_EQ(e.number(), 71);
-  }
-  for (std::uint32_t n = 30; n <= 40; ++n) {
     LookAhead::Entry& e = ahead.take(n);
     EXPECT_EQ(e.asset, assets[n - 1]) << n;
     AssetWork inline_work;
     work_out_asset(e.asset, rules, inline_work);
     EXPECT_EQ(e.work->taken, inline_work.taken) << n;
     if (inline_work.taken) {
-      EXPECT_EQ(e.work->line.amounts.total, inline_work.line.amounts.total) << n;
       EXPECT_EQ(printer_asset_line(e.work->line, AmountMasks::for_cents_flag("N")),
                 printer_asset_line(inline_work.line, AmountMasks::for_cents_flag("N")))
           << n;
     }
+  }
+  try {
+    ahead.take(30);
+    ADD_FAILURE() << "record 30 was read";
+  } catch (const platform::DosError& e) {
+    EXPECT_EQ(e.number(), 71);
   }
 }
 

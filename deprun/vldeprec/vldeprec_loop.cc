@@ -9,6 +9,7 @@
 #include "deprun/compute/record_input.h"
 #include "deprun/compute/record_writes.h"
 #include "deprun/vldeprec/vldeprec.h"
+#include "deprun/vldeprec/vldeprec_texts.h"
 
 namespace veldar::deprun::vldeprec {
 
@@ -100,13 +101,27 @@ void Vldeprec::read_record() {
   set_restart(rp::kNextRecord, Step::kReadRecord);
   if (looks_ahead()) {
     if (!look_ahead_) {
-      look_ahead_ = std::make_unique<LookAhead>(*masters_, record_count_,
+      // The look-ahead reads through files of its own; the loop's stay for the writes.
+      const std::string drive = run_.block.data_drive();
+      records::MasterFiles reading(
+          pc_.files().open_records(drive + std::string(texts::kMaster1File),
+                                   records::MasterRecord1::kSize),
+          pc_.files().open_records(drive + std::string(texts::kMaster2File),
+                                   records::MasterRecord2::kSize));
+      look_ahead_ = std::make_unique<LookAhead>(std::move(reading), record_, record_count_,
                                                 options_.look_ahead_workers, work_rules(true),
                                                 options_.look_ahead_shape);
     }
-    LookAhead::Entry& ahead = look_ahead_->take(record_);
-    asset_ = ahead.asset;
-    std::swap(work_, ahead.work);
+    LookAhead::Entry* ahead = nullptr;
+    try {
+      ahead = &look_ahead_->take(record_);
+    } catch (...) {
+      // Done with: resuming here reads the record again through a new one.
+      look_ahead_.reset();
+      throw;
+    }
+    asset_ = ahead->asset;
+    std::swap(work_, ahead->work);
   } else {
     masters_->read(record_, asset_);
     // 14 to 18.
