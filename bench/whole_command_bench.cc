@@ -103,7 +103,10 @@ void measure(const Command& c, const std::vector<std::string>& read, int runs,
              const fs::path& original, const fs::path& data) {
   std::vector<double> wall, cpu, read_wall, read_cpu;
   for (int i = 0; i <= runs; ++i) {
-    if (c.restore) restore_register(original, data);
+    if (c.restore) {
+      restore_register(original, data);
+      ::sync();
+    }
     const Timing a = run(c.argv, c.output);
     const Timing b = run(read);
     if (i == 0) continue;  // the warm-up
@@ -154,6 +157,8 @@ int main(int argc, char** argv) {
   veldar::bench::write_generated_register(original);
   fs::create_directories(data);
   restore_register(original, data);
+  // The files just written go to the disk before anything is timed.
+  ::sync();
 
   const std::string d = data.string();
   const std::vector<std::string> read = {

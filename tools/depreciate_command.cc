@@ -132,7 +132,7 @@ records::HandOffBlock hand_off_block(const DepreciateOptions& o,
 // run's own thread being one of them.
 int look_ahead_workers() {
   const unsigned processors = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(processors, 2U, 8U) - 1);
+  return static_cast<int>(std::clamp(processors, 2U, 4U) - 1);
 }
 
 void depreciate(const DepreciateOptions& o) {

@@ -25,6 +25,7 @@ void FileFaults::add(Fault fault) {
   std::lock_guard lock(mutex_);
   fault.file = upper(fault.file);
   faults_.push_back(Armed{std::move(fault)});
+  armed_.store(true, std::memory_order_release);
 }
 
 bool FileFaults::matches(const Fault& fault, std::string_view file) {
@@ -32,6 +33,7 @@ bool FileFaults::matches(const Fault& fault, std::string_view file) {
 }
 
 void FileFaults::check(std::string_view file, FileOperation operation) {
+  if (empty()) return;
   std::lock_guard lock(mutex_);
   for (Armed& armed : faults_) {
     if (armed.fault.operation != operation || !matches(armed.fault, file)) continue;
@@ -45,6 +47,7 @@ void FileFaults::check(std::string_view file, FileOperation operation) {
 }
 
 void FileFaults::check_print(std::string_view device, std::string_view bytes) {
+  if (empty()) return;
   std::lock_guard lock(mutex_);
   const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
   for (Armed& armed : faults_) {

@@ -14,6 +14,7 @@
 // write to that printer fails while it lasts.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -40,11 +41,9 @@ class FileFaults {
   void clear() {
     std::lock_guard lock(mutex_);
     faults_.clear();
+    armed_.store(false, std::memory_order_release);
   }
-  bool empty() const {
-    std::lock_guard lock(mutex_);
-    return faults_.empty();
-  }
+  bool empty() const { return !armed_.load(std::memory_order_acquire); }
 
   // Counts one `operation` on `file` and raises the DosError of a fault that
   // strikes it.
@@ -63,6 +62,7 @@ class FileFaults {
   // while it writes: the counts are kept under a lock.
   mutable std::mutex mutex_;
   std::vector<Armed> faults_;
+  std::atomic<bool> armed_{false};  // faults_ is not empty: without any, no lock is taken
 };
 
 }  // namespace veldar::platform

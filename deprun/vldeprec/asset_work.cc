@@ -63,7 +63,7 @@ void work_out_asset(const records::AssetRecords& asset, const AssetWorkRules& ru
   // 18.
   const bool current = in_current_year(rules.fye, run.as_of_month(), run.as_of_year(),
                                        asset.first.acquisition_date(), rules.years);
-  out.line = make_report_line(asset, run.book, out.result, current);
+  make_report_line(asset, run.book, out.result, current, out.line);
   out.line.category = category_field(asset, run.selection_method);
   out.taken = true;
   if (rules.masks != nullptr) make_printer_line(out.line, *rules.masks, out.printer_line);

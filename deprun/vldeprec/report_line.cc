@@ -21,10 +21,16 @@ bool one_char_marker(const std::string& name) {
 
 ReportLine make_report_line(const records::AssetRecords& asset, int book,
                             const compute::ComputationResult& r, bool current_year) {
+  ReportLine line;
+  make_report_line(asset, book, r, current_year, line);
+  return line;
+}
+
+void make_report_line(const records::AssetRecords& asset, int book,
+                      const compute::ComputationResult& r, bool current_year, ReportLine& line) {
   namespace m1 = records::master1_fields;
   const auto b = asset.book(static_cast<records::BookNumber>(book));
   const auto block = b.block();
-  ReportLine line;
   line.asset_number = asset.first.text_view(m1::asset_number);
   line.class_code = asset.first.text_view(m1::class_code);
   line.description = asset.first.text_view(m1::description);
@@ -57,7 +63,7 @@ ReportLine make_report_line(const records::AssetRecords& asset, int book,
   a.disposed = r.disposal_marker == '*';
   a.under_depreciated = r.under_depreciation_marker == '*';
   a.adjustment = r.adjustment_totals;
-  return line;
+  line.category.clear();
 }
 
 std::string_view category_field(const records::AssetRecords& asset, int selection_method) {

@@ -13,6 +13,7 @@
 
 namespace veldar::deprun::vldeprec {
 
+// make_report_line() sets every field (a line is made again over the last).
 struct ReportLine {
   std::string asset_number;  // 5 characters
   std::string class_code;
@@ -37,6 +38,10 @@ struct ReportLine {
 // current-year test of its acquisition.
 ReportLine make_report_line(const records::AssetRecords& asset, int book,
                             const compute::ComputationResult& result, bool current_year);
+// The same into `line`, whose texts keep their room (a run makes one line per asset).
+void make_report_line(const records::AssetRecords& asset, int book,
+                      const compute::ComputationResult& result, bool current_year,
+                      ReportLine& line);
 
 // The asset's subtotal category for selection method 1, 2, 3 or 5 (class,
 // location, ten-position or twenty-position user field); "" for the others.
