@@ -106,11 +106,15 @@ ComputationResult compute_asset(const ComputationInput& input, const RateSources
   if (d.skipped != SkipReason::kNone) return skipped_result(d.skipped);
   FamilyResult fam;
   if (const std::optional<int> months = short_year_months(a)) {
-    // A first year in the short year that counts the months held through
-    // the as-of month is already the short year's amount.
-    if (placed_in_service_in_short_year(a)) fam = run_family(d, a, rates);
-    if (!fam.first_year_by_months) {
-      // Otherwise the whole fiscal year's amount, prorated.
+    fam = run_family(d, a, rates);
+    if (fam.skipped == SkipReason::kNone && fam.year_by_months) {
+      // A year that counts the months held: the short year's own months.
+      if (const std::optional<PreparedAsset> before = before_short_year(a)) {
+        const FamilyResult earlier = run_family(d, *before, rates);
+        if (earlier.skipped == SkipReason::kNone) take_months_of_short_year(fam, earlier);
+      }
+    } else if (fam.skipped == SkipReason::kNone) {
+      // Any other: the whole fiscal year's amount, prorated.
       fam = run_family(d, at_fiscal_year_end(a), rates);
       if (fam.skipped == SkipReason::kNone) prorate_short_year(fam, *months);
     }

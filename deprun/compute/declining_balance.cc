@@ -134,6 +134,7 @@ class Schedule {
   FamilyResult done(double ytd, double total) const {
     FamilyResult r = answer(t_, ytd, total);
     r.switch_marker = marker_;
+    r.year_by_months = year_by_months_;
     return r;
   }
 
@@ -151,6 +152,7 @@ class Schedule {
   double last_s_ = 0;       // the last straight-line amount
   double last_amount_ = 0;  // the year before's amount
   std::string marker_ = kNoMarker;
+  bool year_by_months_ = false;  // a "D" disposed of counts its months held
 };
 
 double Schedule::first_year() {
@@ -248,6 +250,7 @@ FamilyResult Schedule::current_year() {
   } else if (disposed && t_.method == 'D' && a_.disposal.day <= 15) {
     months -= 1;
   }
+  year_by_months_ = disposed && t_.method == 'D';
   double disposal_share = 1;
   if (disposed_mid_quarter) {
     disposal_share = kDisposalQuarterFactor[fiscal_quarter(a_.disposal.month, a_.fiscal.fye) - 1];
@@ -398,8 +401,9 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
   }
   const double total = acc + amount;
   FamilyResult r = capped(total, total);
-  r.lump = t.bonus + (adjusted ? a.adjustment_amount : 0.0);
-  r.first_year_by_months = by_months;
+  r.bonus_in_ytd = t.bonus;
+  if (adjusted) r.adjustment_in_ytd = a.adjustment_amount;
+  r.year_by_months = by_months;
   return r;
 }
 

@@ -29,14 +29,17 @@ struct FamilyResult {
   int disposal_state = 0;
   std::optional<double> itc_basis_reduction;
 
-  // What a short-year run needs to know of an asset placed in service in
-  // the current fiscal year (short_year.h):
-  // the part of the year-to-date that is no depreciation of the year's
-  // months, a first-year bonus and a manual adjustment added in that year;
-  double lump = 0;
-  // whether its first-year amount counts the months it is held through the
-  // as-of month (months held, mid-month), not a share of the whole year.
-  bool first_year_by_months = false;
+  // What a short-year run needs to know (short_year.h): the parts of the
+  // year-to-date that are no depreciation of the year's months, the
+  // first-year bonus and a manual adjustment added in the year of
+  // acquisition;
+  double bonus_in_ytd = 0;
+  double adjustment_in_ytd = 0;
+  // and whether the current year's amount counts the months the asset is
+  // held in it through the as-of month (a first year of months held or
+  // mid-month, a year of disposal of months held), not a share of a whole
+  // year.
+  bool year_by_months = false;
 };
 
 inline FamilyResult skipped_family(SkipReason reason) {

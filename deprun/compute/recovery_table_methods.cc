@@ -282,7 +282,7 @@ FamilyResult compute_user_table(const PreparedAsset& a, int table,
                             : round_cents(months / 12.0 * row.rate(y) * base);
   // In the first year the year-to-date starts at the bonus.
   FamilyResult r = finish(basis, prior, ytd + amount, acc + amount);
-  r.lump = ytd;
+  r.bonus_in_ytd = ytd;
   return r;
 }
 

@@ -29,12 +29,6 @@ std::optional<int> short_year_months(const PreparedAsset& a) {
   return std::clamp(end - *begin + 1, 1, kMonthsOfAYear);
 }
 
-bool placed_in_service_in_short_year(const PreparedAsset& a) {
-  const std::optional<int> begin = first_month_index(a);
-  return begin && a.acquired_in_current_year() &&
-         month_index(a.acquired.year, a.acquired.month) >= *begin;
-}
-
 PreparedAsset at_fiscal_year_end(const PreparedAsset& a) {
   if (a.disposed) return a;
   PreparedAsset year_end = a;
@@ -43,14 +37,54 @@ PreparedAsset at_fiscal_year_end(const PreparedAsset& a) {
   return year_end;
 }
 
+namespace {
+
+// What a result fixed by the family itself (an under-depreciation, a run
+// depreciation set apart from the year-to-date) keeps: it is no year's
+// amount.
+bool settled_by_family(const FamilyResult& r) {
+  return r.under_depreciation_marker == '*' || (r.run && *r.run != r.ytd);
+}
+
+// The year-to-date, the total and the run depreciation less `lost`.
+void take_off(FamilyResult& r, double ytd_lost, double total_lost) {
+  r.ytd -= ytd_lost;
+  r.total -= total_lost;
+  if (r.run) *r.run -= total_lost;
+}
+
+}  // namespace
+
 void prorate_short_year(FamilyResult& r, int months) {
-  if (r.under_depreciation_marker == '*') return;
-  if (r.run && *r.run != r.ytd) return;
-  const double ytd = r.lump + round_cents((r.ytd - r.lump) * months / kMonthsOfAYear);
-  const double lost = r.ytd - ytd;
-  r.ytd = ytd;
-  r.total -= lost;
-  if (r.run) *r.run -= lost;
+  if (settled_by_family(r)) return;
+  const double whole = r.bonus_in_ytd + r.adjustment_in_ytd;
+  const double ytd = whole + round_cents((r.ytd - whole) * months / kMonthsOfAYear);
+  take_off(r, r.ytd - ytd, r.ytd - ytd);
+}
+
+std::optional<PreparedAsset> before_short_year(const PreparedAsset& a) {
+  const std::optional<int> begin = first_month_index(a);
+  if (!begin) return std::nullopt;
+  const int index = *begin - 1;
+  const int fye = a.fiscal.fye;
+  const FiscalValues run_year = fiscal_values(fye, a.run_as_of_month, a.run_as_of_year, a.acquired);
+  if (index < run_year.current_first_index) return std::nullopt;
+  if (month_index(a.acquired.year, a.acquired.month) > index) return std::nullopt;
+  PreparedAsset before = a;
+  // A disposal before the short year is one of that month too.
+  if (a.disposed && month_index(a.disposal.year, a.disposal.month) <= index) return before;
+  const int year = (index - 1) / kMonthsOfAYear;
+  before.fiscal = fiscal_values(fye, index - kMonthsOfAYear * year, year, a.acquired);
+  before.disposed = false;
+  before.disposal = CalendarDate{};
+  before.disposal_marker = ' ';
+  before.disposal_state = 0;
+  return before;
+}
+
+void take_months_of_short_year(FamilyResult& r, const FamilyResult& before) {
+  if (settled_by_family(r)) return;
+  take_off(r, before.ytd, before.ytd - before.adjustment_in_ytd);
 }
 
 }  // namespace veldar::deprun::compute

@@ -15,11 +15,19 @@
 // drop by what the year-to-date lost. FIXLIFE, the positive adjustment and
 // the final rounding follow as in any run. Placed in service inside the
 // short year, an asset gets its first-year amount (with its convention)
-// prorated the same way when its convention gives a share of the whole year
-// (the half year, the quarter of the mid-quarter convention). A first year
-// that counts the months the asset is held (months held, mid-month) already
-// counts only the months of the short year: that asset gets what a normal
-// run as of the short year's last month gives it, unprorated.
+// prorated the same way when the convention gives a share of the whole year
+// (the half year, the quarter of the mid-quarter convention); so does a
+// disposal under the half-year or mid-quarter rule.
+//
+// A year whose amount counts the months the asset is held in it (a first
+// year of months held or mid-month, a year of disposal of months held)
+// already counts months, and the short year's months are those of its own:
+// such an asset gets what a normal run as of the short year's last month
+// gives it, less what a normal run as of the month before the short year's
+// first month gave it within the same fiscal year (a building placed in
+// service in the short year's first month takes its 5.5 months; an asset
+// disposed of in a short year that opens the fiscal year takes the months
+// to its disposal).
 //
 // Not prorated either: what the year-to-date holds besides the year's
 // depreciation, the 20 % first-year bonus (an allowance of the first year,
@@ -47,15 +55,24 @@ namespace veldar::deprun::compute {
 // pass, or when the short year's first month is no month.
 std::optional<int> short_year_months(const PreparedAsset& asset);
 
-// A short-year run's asset placed in service in the current fiscal year, in
-// the short year's first month or later.
-bool placed_in_service_in_short_year(const PreparedAsset& asset);
-
 // The asset as a run as of the last month of its current fiscal year sees
 // it; a disposed asset is left as it is.
 PreparedAsset at_fiscal_year_end(const PreparedAsset& asset);
 
-// The family's year prorated by m / 12, its lump left whole (see above).
+// The family's year prorated by m / 12, the bonus and the adjustment of the
+// year left whole.
 void prorate_short_year(FamilyResult& result, int months);
+
+// The asset as a run as of the month before the short year's first month
+// sees it, when that month lies in the run's fiscal year and the asset is in
+// service then; nothing otherwise (nothing of the year lies before the short
+// year).
+std::optional<PreparedAsset> before_short_year(const PreparedAsset& asset);
+
+// `through_end`, a year of months held as of the short year's last month,
+// less what `before` (the same as of the month before the short year) had
+// taken: the year-to-date is the short year's months, and the total keeps an
+// adjustment of the year.
+void take_months_of_short_year(FamilyResult& through_end, const FamilyResult& before);
 
 }  // namespace veldar::deprun::compute

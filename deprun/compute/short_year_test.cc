@@ -147,8 +147,70 @@ TEST_F(ShortYear, AFirstYearOfMonthsHeldCountsTheMonthsOfTheShortYearOnce) {
       {"D of 1 September", short_year(d, 789, 12, 89), 1333.33, 1333.33, 1333.33, 1289},
       // 4 / 12 of 5,000.00.
       {"Y of 1 September", short_year(y, 789, 12, 89), 1666.67, 1666.67, 1666.67, 1289},
+      // "S" of 1 March 1989, before the short year 07/89-12/89 of the same
+      // fiscal year: July to December of it, 6 / 12 x 2,000.00 (10 months'
+      // worth x 6/12 would be 5).
+      {"S of 1 March before the short year", short_year(asset('S', 5, 30189), 789, 12, 89), 1000,
+       1000, 1000, 1289},
       // 4 / 12 of 2,000.00.
       {"S of 1 March 1990", march, 666.67, 666.67, 666.67, 690},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ComputationResult r = compute(c.in);
+    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
+    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
+    EXPECT_NEAR(r.total, c.total, 1e-9);
+    EXPECT_NEAR(r.run, c.run, 1e-9);
+    EXPECT_EQ(r.last_dep_date_new, c.last_run);
+  }
+}
+
+TEST_F(ShortYear, AYearOfDisposalOfMonthsHeldCountsTheShortYearsMonths) {
+  // A disposal whose year counts the months held through the disposal: a
+  // short year that opens the fiscal year (01/90-06/90 of a December
+  // year-end) holds all of them; one that closes it (07/89-12/89) only those
+  // from its first month on. A proration by the short year's months would
+  // count the short year twice.
+  // "S" of 1 January 1987, 2,000.00 a year; disposed of 30 April 1990:
+  // January to April, 4 / 12 x 2,000.00 on 6,000.00 through 12/89.
+  ComputationInput s90 = asset('S', 5, 10187);
+  s90.book.total_depreciation = 6000;
+  s90.book.last_dep_date = 1289;
+  s90.asset.disposal_date = 43090;
+  // Disposed of 20 October 1989 in the short year 07/89-12/89: July to
+  // October, 4 / 12 x 2,000.00 on 4,000.00 through 12/88.
+  ComputationInput s89 = asset('S', 5, 10187);
+  s89.book.total_depreciation = 4000;
+  s89.book.last_dep_date = 1288;
+  s89.asset.disposal_date = 102089;
+  // A 27.5-year building of 15 January 1988 on 110,000.00 (4,000.00 a
+  // year): 11.5 / 12 in 1988 and 1989 whole, 7,833.33; disposed of 10 March
+  // 1990, to the middle of March, 2.5 / 12 x 4,000.00.
+  ComputationInput building = asset('Z', 27, 11588);
+  building.book.cost = 110000;
+  building.book.life_months = 6;
+  building.asset.property_type = 'R';
+  building.book.total_depreciation = 7833.33;
+  building.book.last_dep_date = 1289;
+  building.asset.disposal_date = 31090;
+  // "D" at 200 per cent over 5 years on 10,000.00 of 1 January 1987:
+  // 4,000.00, 2,400.00, then 0.4 x 3,600.00 = 1,440.00 in 1989 (straight
+  // line 3,600.00 / 36 x 12 = 1,200.00 is less); disposed of 30 April 1989,
+  // 4 / 12 of it.
+  ComputationInput d = asset('D', 5, 10187);
+  d.book.db_percent = 200;
+  d.book.total_depreciation = 6400;
+  d.book.last_dep_date = 1288;
+  d.asset.disposal_date = 43089;
+
+  const Case cases[] = {
+      {"S disposed in a short year that opens the year", short_year(s90, 190, 6, 90), 666.67,
+       6666.67, 666.67, 490},
+      {"S disposed in a short year that closes the year", short_year(s89, 789, 12, 89), 666.67,
+       4666.67, 666.67, 1089},
+      {"Z disposed mid-month", short_year(building, 190, 6, 90), 833.33, 8666.66, 833.33, 390},
+      {"D disposed", short_year(d, 189, 6, 89), 480, 6880, 480, 489},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

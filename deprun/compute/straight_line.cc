@@ -153,7 +153,7 @@ FamilyResult current_year_acquisition(Schedule& s) {
       if (method == 'H' && disposed) {
         acc += 0.5 * annual;
         FamilyResult r = result_with_run(s, acc - s.prior, acc, acc - s.prior);
-        r.lump = s.bonus;
+        r.bonus_in_ytd = s.bonus;
         return r;
       }
       half_year_spread();
@@ -189,8 +189,11 @@ FamilyResult current_year_acquisition(Schedule& s) {
   const bool adjusted = s.adjustment.apply_if_due(s.label_base + 1, a.fiscal.as_of_month, acc);
   const double total = acc + amount;
   FamilyResult r = result(s, earlier_disposal ? 0 : total, total);
-  if (!earlier_disposal) r.lump = s.bonus + (adjusted ? a.adjustment_amount : 0.0);
-  r.first_year_by_months = by_months;
+  if (!earlier_disposal) {
+    r.bonus_in_ytd = s.bonus;
+    if (adjusted) r.adjustment_in_ytd = a.adjustment_amount;
+  }
+  r.year_by_months = by_months;
   return r;
 }
 
@@ -319,7 +322,9 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
       ytd -= total - b;
       total = b;
     }
-    return result(s, ytd, total);
+    FamilyResult r = result(s, ytd, total);
+    r.year_by_months = true;  // to the middle of the month of disposal
+    return r;
   }
 
   double t = a.fiscal.months_through_as_of;
@@ -333,6 +338,11 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
   // its quarter; only the assets whose first year took the quarter rule.
   const bool quarter_convention =
       s.mid_quarter && a.property_type == 'P' && is_one_of(method, "UVZ");
+  // A year of disposal that counts the months held: not the half year of
+  // "H" and of the personal "U" and "V", nor the quarter's share.
+  const bool half_year_disposal =
+      method == 'H' || (a.property_type == 'P' && is_one_of(method, "UV") && !s.mid_quarter);
+  const bool by_months = a.disposed && !half_year_disposal && !quarter_convention;
   double ytd = 0;
   if (a.disposed && quarter_convention) {
     ytd = round_cents(annual * disposal_quarter_factor(a.disposal.month, fye));
@@ -354,6 +364,7 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
   if (a.life_months == 0 && y > a.life_years + 1 && 12 - f <= t) {
     FamilyResult r = result(s, b - acc, b);
     if (b - acc > annual) r.end_of_recovery_marker = '*';
+    r.year_by_months = by_months;
     return r;
   }
 
@@ -363,8 +374,9 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
     const double total = acc + ytd >= b - kBasisMargin ? b : acc + ytd;
     return result(s, 0, total);
   }
-  if (acc + ytd > b - kBasisMargin) return result(s, b - acc, b);
-  return result(s, ytd, acc + ytd);
+  FamilyResult r = acc + ytd > b - kBasisMargin ? result(s, b - acc, b) : result(s, ytd, acc + ytd);
+  r.year_by_months = by_months;
+  return r;
 }
 
 }  // namespace

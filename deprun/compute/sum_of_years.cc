@@ -63,9 +63,12 @@ FamilyResult current_year_acquisition(const Digits& d, double acc, PendingAdjust
   const double total = round_cents(x ? acc + amount : acc + m / 12.0 * amount);
   const bool earlier_disposal = a.disposed && !a.disposal_in_run_year();
   FamilyResult r = result(d, earlier_disposal ? 0 : total, total);
-  if (!earlier_disposal) r.lump = bonus + (adjusted ? a.adjustment_amount : 0.0);
+  if (!earlier_disposal) {
+    r.bonus_in_ytd = bonus;
+    if (adjusted) r.adjustment_in_ytd = a.adjustment_amount;
+  }
   // "Y" takes the months held of its first recovery year; "X" half of it.
-  r.first_year_by_months = !x;
+  r.year_by_months = !x;
   return r;
 }
 
@@ -169,6 +172,8 @@ FamilyResult compute_sum_of_years_digits(const PreparedAsset& a) {
   }
   FamilyResult r = result(d, earlier_disposal ? 0 : ytd, total);
   r.end_of_recovery_marker = end_marker;
+  // A "Y" disposed of counts the months it is held in the year.
+  r.year_by_months = !x && a.disposed;
   return r;
 }
 
