@@ -92,6 +92,8 @@ DispatchResult Dispatcher::run(std::string_view first, records::SharedVariables 
       // The program lives only for its run: its destructor closes what it left open.
       std::unique_ptr<platform::Program> program = entry->make(pc_, shared);
       hand_over = program->run();
+      program.reset();
+      pc_.printer().end_of_program();
     } catch (const platform::ScriptExhausted&) {
       result.script_ran_out = true;
       result.shared = std::move(shared);

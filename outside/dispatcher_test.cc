@@ -174,6 +174,22 @@ TEST_F(DispatcherTest, ThePromptIsThatOfTheProgramHandingOver) {
   EXPECT_EQ(r.last_target, "VLMENU");
 }
 
+// The hand-over tells the printer that the program which printed has ended,
+// so that a printer routed to PDF files ends its printout there.
+TEST_F(DispatcherTest, APrintingProgramsEndEndsItsPrintout) {
+  add("VLLIFE", [this](records::SharedVariables& s) {
+    pc_.printer().open("LPT1:");
+    pc_.printer().write("REPORT\r\n");
+    return HandOver::start("VLPR1", 0, s.values());
+  });
+  add("VLPR1", [this](records::SharedVariables&) {
+    EXPECT_FALSE(pc_.printer().is_open());
+    return HandOver::end();
+  });
+  Dispatcher(pc_, registry_).run("VLLIFE", records::SharedVariables(std::vector<std::string>(3)));
+  EXPECT_FALSE(pc_.printer().is_open());
+}
+
 TEST_F(DispatcherTest, ASuiteEndedAfterAFailureSaysSo) {
   add("VLDISP", [](records::SharedVariables&) { return HandOver::end_after_failure(); });
   add("VLMENU", [](records::SharedVariables&) { return HandOver::end(); });

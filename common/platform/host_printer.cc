@@ -113,9 +113,13 @@ void HostPrinter::open(std::string_view device) {
   device_ = key;
   route_ = &route->second;
   if (is_pdf()) {
-    printout_.clear();
-    pdf_path_.clear();
-    pdf_current_ = true;
+    // Opened again by the same program: the printout goes on.
+    if (printout_device_ != key) {
+      printout_.clear();
+      pdf_path_.clear();
+      pdf_current_ = true;
+      printout_device_ = key;
+    }
     return;
   }
   try {
@@ -219,6 +223,14 @@ void HostPrinter::close() {
   if (dos_file_) dos_file_->close();
   dos_file_.reset();
   device_.clear();
+}
+
+void HostPrinter::end_of_program() {
+  close();
+  printout_.clear();
+  printout_device_.clear();
+  pdf_path_.clear();
+  pdf_current_ = true;
 }
 
 void HostPrinter::reap_commands() {

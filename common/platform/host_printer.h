@@ -2,13 +2,13 @@
 // to a file that is appended to, to a command that receives the bytes on
 // its standard input, or to PDF files.
 //
-// A PDF route keeps a printout (the bytes from the program's open() of the
-// device to its close()) and has it written as a PDF by the writer given to
-// set_pdf_writer: at finish(), and at close() if the bytes since the last
-// finish() are not in it yet. Each printout gets a file of its own beside
-// the route's name, never one already there: "reports.pdf", then
-// "reports-2.pdf", "reports-3.pdf", ... A writer that fails raises 61 (disk
-// full) at finish(); close() cannot report it.
+// A PDF route keeps a printout — every byte one program prints on the
+// device, however often it opens and closes it, until end_of_program() —
+// and has it written as a PDF by the writer given to set_pdf_writer: at
+// finish(), and at close() if bytes came since it was last written. Each
+// printout gets a file of its own beside the route's name, never one already
+// there: "reports.pdf", then "reports-2.pdf", "reports-3.pdf", ... A writer
+// that fails raises 61 (disk full) at finish(); close() cannot report it.
 //
 // Device names are compared in capitals without trailing blanks or colon
 // ("LPT1:", "lpt1" and "LPT1 " are one device). A device name the routes do
@@ -91,6 +91,7 @@ class HostPrinter : public Printer {
   void finish() override;
   void close() override;
   bool is_open() const override;
+  void end_of_program() override;
 
  private:
   // Opens the route's file or starts its command; `wait` lets a named pipe
@@ -127,9 +128,10 @@ class HostPrinter : public Printer {
   std::size_t pipe_capacity_ = 65536;
   std::vector<pid_t> commands_;  // started commands not yet seen ended
   PdfWriter pdf_writer_;
-  std::string printout_;     // a PDF route's printout
-  std::string pdf_path_;     // its file, once chosen
-  bool pdf_current_ = true;  // printout_ is all in the file
+  std::string printout_;         // a PDF route's printout
+  std::string printout_device_;  // the device it is printed on; empty: none under way
+  std::string pdf_path_;         // its file, once chosen
+  bool pdf_current_ = true;      // printout_ is all in the file
 };
 
 }  // namespace veldar::platform

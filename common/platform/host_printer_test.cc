@@ -94,30 +94,39 @@ TEST_F(HostPrinterTest, FileRouteIsAppendedToWithBytesUnchanged) {
 }
 
 // A PDF route hands each printout to its writer: at finish(), at close()
-// when something came after, each printout in a file of its own that
-// takes no earlier one's place.
-TEST_F(HostPrinterTest, PdfRouteWritesEachPrintoutToAFileOfItsOwn) {
+// when something came after. A printout is what one program prints, over
+// however many opens; each gets a file of its own that takes no earlier
+// one's place.
+TEST_F(HostPrinterTest, PdfRouteWritesEachProgramsPrintoutToAFileOfItsOwn) {
   std::vector<std::pair<std::string, std::string>> written;  // printout, file
   HostPrinter p({{"LPT2", {PrinterRoute::Kind::kPdf, (dir_ / "reports.pdf").string()}}}, files_);
   p.set_pdf_writer([&](std::string_view printout, const std::string& path) {
     written.emplace_back(std::string(printout), path);
     std::ofstream(path) << printout;
   });
+  const std::string first = (dir_ / "reports.pdf").string();
   p.open("LPT2:");
   p.write("PAGE 1\r\n");
   p.finish();
   p.write("PAGE 2\r\n");
   p.close();  // the second page came after finish(): written again, same file
+  // A further data diskette: the program opens the printer again.
+  p.open("LPT2");
+  p.write("PAGE 3\r\n");
+  p.close();
+  p.end_of_program();
+  // The next program's printout.
   p.open("LPT2");
   p.write("OTHER\r\n");
-  p.close();
+  p.end_of_program();
   p.open("LPT2");  // nothing printed: no file
-  p.close();
-  ASSERT_EQ(written.size(), 3u);
-  EXPECT_EQ(written[0], std::make_pair(std::string("PAGE 1\r\n"), (dir_ / "reports.pdf").string()));
-  EXPECT_EQ(written[1],
-            std::make_pair(std::string("PAGE 1\r\nPAGE 2\r\n"), (dir_ / "reports.pdf").string()));
-  EXPECT_EQ(written[2], std::make_pair(std::string("OTHER\r\n"), (dir_ / "reports-2.pdf").string()));
+  p.end_of_program();
+  ASSERT_EQ(written.size(), 4u);
+  EXPECT_EQ(written[0], std::make_pair(std::string("PAGE 1\r\n"), first));
+  EXPECT_EQ(written[1], std::make_pair(std::string("PAGE 1\r\nPAGE 2\r\n"), first));
+  EXPECT_EQ(written[2], std::make_pair(std::string("PAGE 1\r\nPAGE 2\r\nPAGE 3\r\n"), first));
+  EXPECT_EQ(written[3],
+            std::make_pair(std::string("OTHER\r\n"), (dir_ / "reports-2.pdf").string()));
 }
 
 TEST_F(HostPrinterTest, PdfThatCannotBeWrittenIsADiskFullAtFinish) {

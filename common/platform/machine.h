@@ -329,6 +329,9 @@ class Printer {
   virtual void finish() {}
   virtual void close() = 0;
   virtual bool is_open() const = 0;
+  // The program that printed has ended (the hand-over calls it): what it
+  // printed, over however many opens of the device, was one printout.
+  virtual void end_of_program() { close(); }
 };
 
 // -------------------------------------------------------------- programs
