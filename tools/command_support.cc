@@ -1,8 +1,10 @@
 #include "tools/command_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "common/platform/posix_record_file.h"
 #include "common/records/fields.h"
@@ -106,6 +108,30 @@ TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,
       break;
   }
   return begin;
+}
+
+int batch_workers() {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return static_cast<int>(std::clamp(processors, 2U, 4U) - 1);
+}
+
+void StdoutLines::send() {
+  if (!pending_.empty() &&
+      std::fwrite(pending_.data(), 1, pending_.size(), stdout) != pending_.size()) {
+    failed_ = true;
+  }
+  pending_.clear();
+}
+
+void StdoutLines::finish() {
+  send();
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) failed_ = true;
+  if (failed_) throw std::runtime_error("standard output: not written completely");
+}
+
+StdoutLines::~StdoutLines() {
+  send();
+  std::fflush(stdout);
 }
 
 }  // namespace veldar::tools

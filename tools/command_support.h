@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/methods/user_rate_tables.h"
 #include "common/records/hand_off_block.h"
@@ -53,5 +54,34 @@ TypedMonth typed_month(const std::string& option, const std::string& text, bool 
 // ending month must follow it (211) by at most twelve months (212).
 TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,
                             const records::CenturyWindow& years);
+
+// The worker threads a batch command works its assets on beside its own:
+// the processors there are, at most three (more only contend on a busy
+// machine), at least one.
+int batch_workers();
+
+// Standard output for many lines: gathered and written in large pieces.
+// finish() writes the rest and raises std::runtime_error when standard
+// output did not take everything (a full disk under a redirection), so that
+// the command fails instead of ending as if all went well.
+class StdoutLines {
+ public:
+  StdoutLines() { pending_.reserve(kPiece); }
+  ~StdoutLines();
+  StdoutLines(const StdoutLines&) = delete;
+  StdoutLines& operator=(const StdoutLines&) = delete;
+
+  void write(std::string_view text) {
+    pending_ += text;
+    if (pending_.size() >= kPiece) send();
+  }
+  void finish();
+
+ private:
+  static constexpr std::size_t kPiece = std::size_t{1} << 20;
+  void send();
+  std::string pending_;
+  bool failed_ = false;
+};
 
 }  // namespace veldar::tools

@@ -16,13 +16,11 @@
 // and a non-zero exit status; nothing is retried.
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "common/platform/scripted_machine.h"
 #include "common/platform/system_clock.h"
@@ -128,13 +126,6 @@ records::HandOffBlock hand_off_block(const DepreciateOptions& o,
   return settings.hand_off_block();
 }
 
-// The records are worked ahead of the run on the processors there are, the
-// run's own thread being one of them.
-int look_ahead_workers() {
-  const unsigned processors = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(processors, 2U, 4U) - 1);
-}
-
 void depreciate(const DepreciateOptions& o) {
   const outside::Installation installation =
       o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
@@ -179,7 +170,7 @@ void depreciate(const DepreciateOptions& o) {
   deprun::vldeprec::Vldeprec program(machine, shared_variables(o, months, block, company),
                                      deprun::vldeprec::VldeprecOptions{
                                          .stop_on_error = true,
-                                         .look_ahead_workers = look_ahead_workers()});
+                                         .look_ahead_workers = batch_workers()});
   platform::HandOver next;
   try {
     next = program.run();

@@ -30,12 +30,14 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,8 @@
 #include "projection/vllife/vllife.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/ordered_work.h"
+#include "tools/projection_json.h"
 #include "tools/report_file_machine.h"
 
 namespace veldar::tools {
@@ -128,34 +132,12 @@ std::string rate_table_slots(const ProjectOptions& o, const outside::Installatio
 
 // ------------------------------------------------------------ JSON lines
 
-Json asset_line(const records::AssetRecords& asset,
-                const projection::compute::AssetProjection& result) {
-  using projection::vllife::shown_cents;
-  Json line = Json::object();
-  line["asset_number"] = trimmed(asset.first.asset_number());
-  if (result.left_out) {
-    line["left_out"] = true;
-    return line;
-  }
-  line["first_year"] = result.first_year;
-  const projection::compute::ListedYears listed = projection::compute::listed_years(result.books);
-  Json books = Json::array();
-  for (std::size_t slot = 0; slot < result.books.size(); ++slot) {
-    const projection::compute::BookProjection& book = result.books[slot];
-    Json totals = Json::array();
-    for (int year = 1; year <= listed.last_shown[slot]; ++year) {
-      totals.push_back(shown_cents(book.total(year)));
-    }
-    Json entry = Json::object();
-    entry["book"] = book.book;
-    entry["abbreviation"] = book.abbreviation;
-    entry["basis"] = shown_cents(book.basis);
-    entry["totals"] = totals;
-    books.push_back(entry);
-  }
-  line["books"] = books;
-  return line;
-}
+// One asset the walk reached, its projection and its line made on any thread.
+struct ProjectedAsset {
+  records::AssetRecords asset;
+  std::string line;
+  std::exception_ptr failure;
+};
 
 void project_lines(const ProjectOptions& o) {
   const Selection selection = selection_of(o.select);
@@ -170,14 +152,65 @@ void project_lines(const ProjectOptions& o) {
       projection::compute::projection_settings(company, o.mid_quarter, century_window(o.install));
   projection::vllife::AssetWalk walk(selection, company);
   walk.start_diskette(company, masters.pair_count());
-  for (;;) {
-    const projection::vllife::AssetWalk::Next next = walk.step(masters);
-    if (next == projection::vllife::AssetWalk::Next::kEnd) break;
-    if (next == projection::vllife::AssetWalk::Next::kPassed) continue;
-    const projection::compute::AssetProjection result = projection::compute::project_asset(
-        projection::compute::asset_input(walk.asset(), company), projection_settings, tables);
-    std::cout << asset_line(walk.asset(), result).dump() << "\n";
+
+  // The walk reads a batch of assets while the one before is projected on
+  // the other threads; the lines go out in the walk's order.
+  OrderedWork<ProjectedAsset> work(batch_workers(), [&](ProjectedAsset& p) {
+    p.line.clear();
+    p.failure = nullptr;
+    try {
+      append_projection_line(p.asset,
+                             projection::compute::project_asset(
+                                 projection::compute::asset_input(p.asset, company),
+                                 projection_settings, tables),
+                             p.line);
+      p.line += '\n';
+    } catch (...) {
+      p.failure = std::current_exception();
+    }
+  });
+  constexpr std::size_t kBatch = 1024;
+  std::vector<ProjectedAsset> batches[2] = {std::vector<ProjectedAsset>(kBatch),
+                                            std::vector<ProjectedAsset>(kBatch)};
+  std::exception_ptr walk_failure;
+  bool walked = false;
+  // The next batch of assets the walk reaches; a failed read ends the walk
+  // after the assets before it.
+  auto walk_on = [&](std::vector<ProjectedAsset>& batch) {
+    std::size_t n = 0;
+    while (!walked && n < kBatch) {
+      try {
+        const projection::vllife::AssetWalk::Next next = walk.step(masters);
+        if (next == projection::vllife::AssetWalk::Next::kEnd) walked = true;
+        if (next != projection::vllife::AssetWalk::Next::kAsset) continue;
+      } catch (...) {
+        walk_failure = std::current_exception();
+        walked = true;
+        break;
+      }
+      batch[n++].asset = walk.asset();
+    }
+    return n;
+  };
+  StdoutLines out;
+  std::size_t ready = walk_on(batches[0]);
+  work.start(std::span(batches[0].data(), ready));
+  for (int current = 0; ready > 0; current = 1 - current) {
+    const std::size_t next = walk_on(batches[1 - current]);
+    work.finish();
+    for (std::size_t i = 0; i < ready; ++i) {
+      ProjectedAsset& p = batches[current][i];
+      if (p.failure) {
+        out.finish();
+        std::rethrow_exception(p.failure);
+      }
+      out.write(p.line);
+    }
+    if (next > 0) work.start(std::span(batches[1 - current].data(), next));
+    ready = next;
   }
+  out.finish();
+  if (walk_failure) std::rethrow_exception(walk_failure);
 }
 
 // ---------------------------------------------------------- the report

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -140,6 +143,55 @@ TEST_F(ProjectCommand, WritesNothing) {
   for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
     EXPECT_EQ(file_bytes(folder_ / name), before[i++]) << name;
   }
+}
+
+TEST_F(ProjectCommand, StandardOutputThatCannotTakeTheLinesFailsTheCommand) {
+  const std::string command =
+      std::string(VELDAR_BINARY) + " project " + folder_.string() + " > /dev/full 2>/dev/null";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+}
+
+// More assets than the command projects at a time: the lines still come in
+// the order of the walk, the passed-over assets left out.
+class ProjectManyAssets : public RegisterFolderTest {
+ protected:
+  static constexpr int kAssets = 2500;
+  void SetUp() override {
+    std::string json = R"({"company": {"company_name": "MANY", "low_asset_number": 1,
+        "high_asset_number": 9999, "fiscal_year_end_month": "12", "converted_flag": "Y",
+        "book_kept": "YNNNN"}, "assets": [)";
+    for (int n = 1; n <= kAssets; ++n) {
+      char number[8];
+      std::snprintf(number, sizeof number, "%05d", n);
+      json += std::string(n > 1 ? "," : "") + R"({"asset_number": ")" + number +
+              R"(", "acquisition_date": 10188, "property_type": "P", "status": ")" +
+              (n % 7 == 0 ? "I" : "A") +
+              R"(", "books": {"1": {"book_cost": 1000, "method_code": "S", "life_years": " 4"}}})";
+    }
+    json += "]}";
+    write_register_folder("veldar-project-many", json.c_str());
+  }
+};
+
+TEST_F(ProjectManyAssets, LinesInTheOrderOfTheWalk) {
+  int status = 0;
+  const std::vector<Json> lines = run_veldar("project", "", status);
+  ASSERT_EQ(status, 0);
+  std::vector<std::string> expected;
+  for (int n = 1; n <= kAssets; ++n) {
+    if (n % 7 == 0) continue;
+    char number[8];
+    std::snprintf(number, sizeof number, "%05d", n);
+    expected.push_back(number);
+  }
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    ASSERT_EQ(lines[i]["asset_number"], expected[i]) << i;
+  }
+  // 1000 over four years from January 1988 with a December year-end: 250 a year.
+  expect_totals(lines.back()["books"][0], {250, 500, 750, 1000});
 }
 
 }  // namespace
