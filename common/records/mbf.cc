@@ -88,8 +88,43 @@ double decode_double(std::span<const std::uint8_t, 8> b) {
   return from_bits((b[6] & 0x80) != 0, exponent, kept & ((std::uint64_t{1} << 52) - 1));
 }
 
+// The same split from the double's bits, for the values MBF holds (the
+// rest, which raise, take split()): 1.f x 2^(e - 1023) has the MBF exponent
+// byte e - 894; a single keeps 24 bits of the 53, rounded to nearest, ties
+// to even, as nearbyint() rounds.
+namespace {
+bool split_bits(double value, int bits, Split& s) {
+  const auto raw = std::bit_cast<std::uint64_t>(value);
+  const int e = static_cast<int>((raw >> 52) & 0x7FF);
+  s.negative = (raw >> 63) != 0;
+  if (e < 895) {  // below 2^-128 (zero and subnormals too): 0
+    s.exponent_byte = 0;
+    s.significand = 0;
+    return true;
+  }
+  std::uint64_t significand = (raw & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  int exponent_byte = e - 894;
+  if (bits < 52) {
+    const int drop = 52 - bits;
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << drop) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (drop - 1);
+    significand >>= drop;
+    if (rest > half || (rest == half && (significand & 1) != 0)) ++significand;
+    if (significand == std::uint64_t{1} << (bits + 1)) {
+      significand >>= 1;
+      ++exponent_byte;
+    }
+  }
+  if (exponent_byte > 255) return false;  // too large (and NaN, infinity): split() says so
+  s.exponent_byte = exponent_byte;
+  s.significand = significand;
+  return true;
+}
+}  // namespace
+
 SingleBytes encode_single(double value) {
-  Split s = split(value, 23);
+  Split s{};
+  if (!split_bits(value, 23, s)) s = split(value, 23);
   SingleBytes out{};
   if (s.exponent_byte == 0) return out;
   std::uint32_t fraction = static_cast<std::uint32_t>(s.significand) & 0x7FFFFF;
@@ -102,7 +137,8 @@ SingleBytes encode_single(double value) {
 
 DoubleBytes encode_double(double value) {
   // An IEEE double's 53-bit significand fits the 56 bits exactly: no rounding.
-  Split s = split(value, 52);
+  Split s{};
+  if (!split_bits(value, 52, s)) s = split(value, 52);
   DoubleBytes out{};
   if (s.exponent_byte == 0) return out;
   std::uint64_t fraction = (s.significand << 3) & ((std::uint64_t{1} << 55) - 1);

@@ -2,6 +2,7 @@
 
 #include "common/records/fields.h"
 #include "deprun/compute/compute_asset.h"
+#include "deprun/compute/fiscal_values.h"
 #include "deprun/compute/record_input.h"
 #include "deprun/vldeprec/totals.h"
 
@@ -47,6 +48,16 @@ bool selects_all(const RunParameters& run) {
   }
 }
 
+int last_year_end(const records::AssetRecords& asset, const compute::ComputationResult& r,
+                  const AssetWorkRules& rules) {
+  if (r.disposal_marker == '*') {
+    const compute::CalendarDate d = compute::split_mmddyy(asset.first.disposal_date(), rules.years);
+    return compute::last_closed_year_end(d.month, d.year, rules.fye);
+  }
+  return compute::last_closed_year_end(rules.run->as_of_month(),
+                                       rules.years.full_year(rules.run->as_of_year()), rules.fye);
+}
+
 void work_out_asset(const records::AssetRecords& asset, const AssetWorkRules& rules,
                     AssetWork& out) {
   const RunParameters& run = *rules.run;
@@ -65,6 +76,8 @@ void work_out_asset(const records::AssetRecords& asset, const AssetWorkRules& ru
                                        asset.first.acquisition_date(), rules.years);
   make_report_line(asset, run.book, out.result, current, out.line);
   out.line.category = category_field(asset, run.selection_method);
+  out.contributed = contributed(asset.second.contribution_date(), asset.first.acquisition_date());
+  out.last_year_end = last_year_end(asset, out.result, rules);
   out.taken = true;
   if (rules.masks != nullptr) make_printer_line(out.line, *rules.masks, out.printer_line);
 }

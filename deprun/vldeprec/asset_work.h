@@ -39,6 +39,8 @@ struct AssetWork {
   bool taken = false;  // selected, depreciated, and computed (not skipped)
   compute::ComputationResult result;
   ReportLine line;
+  bool contributed = false;  // its contribution date is not its acquisition date
+  int last_year_end = 0;     // the last closed year-end (the Section 179 notes)
   MadePrinterLine printer_line;  // made when the rules give masks
 };
 
@@ -48,8 +50,14 @@ bool selected(const RunParameters& run, const records::AssetRecords& asset);
 // Whether the run's selection leaves every asset in.
 bool selects_all(const RunParameters& run);
 
+// The last closed fiscal year-end for an asset computed as `result`: of its
+// disposal date when it is disposed of in the run, else of the ending date.
+int last_year_end(const records::AssetRecords& asset, const compute::ComputationResult& result,
+                  const AssetWorkRules& rules);
+
 // Steps 14 to 18 for one record pair: `out` says whether the run takes it
-// and, when it does, its result and report line.
+// and, when it does, its result, its report line, and what its totals read
+// of the record.
 void work_out_asset(const records::AssetRecords& asset, const AssetWorkRules& rules,
                     AssetWork& out);
 

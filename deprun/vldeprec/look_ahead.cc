@@ -36,6 +36,16 @@ LookAhead::Entry& LookAhead::take(std::uint32_t number) {
     throw std::logic_error("look-ahead asked for record " + std::to_string(number) +
                            " instead of " + std::to_string(next_take_));
   }
+  // Within a run already seen worked, the loop takes without the lock: the
+  // workers are done with it and the reader does not touch it again before
+  // the loop gives it back.
+  if (taking_ != nullptr && number < taking_->first + taking_->count) {
+    Entry& entry = taking_->entries[number - taking_->first];
+    if (entry.failure) std::rethrow_exception(entry.failure);
+    ++next_take_;
+    return entry;
+  }
+  taking_ = nullptr;
   std::unique_lock lock(mutex_);
   // The run taken from last time is done with when this record lies beyond it.
   if (!runs_.empty() && runs_.front()->read_failure == nullptr &&
@@ -68,6 +78,7 @@ LookAhead::Entry& LookAhead::take(std::uint32_t number) {
     delivered_.wait(lock, [&] { return run.unfinished == 0 || !queue_.empty(); });
     waiting_ = false;
   }
+  taking_ = &run;
   Entry& entry = run.entries[number - run.first];
   if (entry.failure) std::rethrow_exception(entry.failure);
   ++next_take_;

@@ -83,6 +83,7 @@ class LookAhead {
   const AssetWorkRules rules_;
   const LookAheadShape shape_;
   std::uint32_t next_take_;
+  Run* taking_ = nullptr;  // the run the loop takes from, all of it worked (the loop's own)
 
   // Under mutex_.
   std::mutex mutex_;

@@ -34,7 +34,9 @@ void SubtotalTable::add(const std::string& category, const AssetAmounts& asset) 
   const std::size_t n = entries_.size();
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t i = (last_match_ + k) % n;
-    if (entries_[i].category == category) {
+    const std::string& c = entries_[i].category;
+    // Most entries differ in their first character: no call to compare them.
+    if (c.size() == category.size() && (c.empty() || c[0] == category[0]) && c == category) {
       add_sums(entries_[i].sums, asset);
       last_match_ = i;
       return;

@@ -166,7 +166,6 @@ class Vldeprec : public platform::Program {
   bool looks_ahead() const;
   void work_asset();
   compute::RunInput run_input(int book, bool adjustment_pass) const;
-  int last_year_end(const records::AssetRecords& asset, const compute::ComputationResult& r) const;
 
   // End of a diskette, the summaries and the ways out (vldeprec_end.cc).
   void end_of_diskette();
@@ -220,8 +219,10 @@ class Vldeprec : public platform::Program {
   bool single_asset_done_ = false;
   platform::Key last_answer_;
 
-  // The asset being worked.
+  // The asset being worked: asset_, or the look-ahead's copy of the pair
+  // (which lives until the loop takes the next record).
   records::AssetRecords asset_;
+  records::AssetRecords* walked_ = &asset_;
   compute::ComputationResult result_;  // of the adjustment pass
   // Of the run: the computation, the report line. Held by pointer, so that
   // the look-ahead hands one over without copying.

@@ -64,17 +64,6 @@ void Vldeprec::next_record() {
   step_ = record_ > record_count_ ? Step::kEndOfDiskette : Step::kReadRecord;
 }
 
-int Vldeprec::last_year_end(const records::AssetRecords& asset,
-                            const compute::ComputationResult& r) const {
-  const int fye = fye_;
-  const records::CenturyWindow years = records::CenturyWindow::of(pc_);
-  if (r.disposal_marker == '*') {
-    const compute::CalendarDate d = compute::split_mmddyy(asset.first.disposal_date(), years);
-    return compute::last_closed_year_end(d.month, d.year, fye);
-  }
-  return compute::last_closed_year_end(run_.as_of_month(), years.full_year(run_.as_of_year()), fye);
-}
-
 AssetWorkRules Vldeprec::work_rules(bool make_printer_lines) const {
   AssetWorkRules rules;
   rules.run = &run_;
@@ -120,9 +109,11 @@ void Vldeprec::read_record() {
       look_ahead_.reset();
       throw;
     }
-    asset_ = ahead->asset;
+    // The pair stays in the look-ahead until the next take: worked there.
+    walked_ = &ahead->asset;
     std::swap(work_, ahead->work);
   } else {
+    walked_ = &asset_;
     masters_->read(record_, asset_);
     // 14 to 18.
     work_out_asset(asset_, work_rules(false), *work_);
@@ -137,9 +128,8 @@ void Vldeprec::work_asset() {
   for (;;) {
     switch (stage_) {
       case AssetStage::kTotals:
-        report_.add_to_totals(work_->line, contributed(asset_.second.contribution_date(),
-                                                       asset_.first.acquisition_date()));
-        report_.note_year_end(last_year_end(asset_, work_->result));
+        report_.add_to_totals(work_->line, work_->contributed);
+        report_.note_year_end(work_->last_year_end);
         stage_ = AssetStage::kPrinterLine;
         break;
       case AssetStage::kPrinterLine:
@@ -167,8 +157,8 @@ void Vldeprec::work_asset() {
         // already on the report, so going on with the next record would lose it.
         if (!run_.trial) {
           set_restart(rp::kNextRecord, Step::kAsset);
-          compute::write_final_run(asset_, run_.book, work_->result, work_->line.amounts.run);
-          masters_->write(record_, asset_);
+          compute::write_final_run(*walked_, run_.book, work_->result, work_->line.amounts.run);
+          masters_->write(record_, *walked_);
         }
         stage_ = AssetStage::kDone;
         break;
