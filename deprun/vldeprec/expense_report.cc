@@ -101,13 +101,14 @@ void ExpenseReport::add_to_subtotals(const ReportLine& line) {
   }
 }
 
-void ExpenseReport::print_asset_line(const ReportLine& line, const MadePrinterLine* made) {
+void ExpenseReport::print_asset_line(const ReportLine& line, MadePrinterLine* made) {
   if (printer_line_ > kLastPrinterLine) {
     queue_page_eject();
     queue_page_heading(true);
   }
   if (made != nullptr && still_shows(*made, line)) {
-    printer_.queue(made->text);
+    printer_.queue_taking(made->text);
+    made->made = false;
   } else {
     printer_asset_line(line, masks_, line_text_);
     printer_.queue(line_text_);

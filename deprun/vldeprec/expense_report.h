@@ -57,8 +57,9 @@ class ExpenseReport {
   // One computed asset: totals (the run becomes whole units with cents_flag "Y").
   void add_to_totals(ReportLine& line, bool contributed);
   // The printer line with its page break; adds the subtotals, counts the
-  // line. A line `made` ahead is printed as made while it still shows the line.
-  void print_asset_line(const ReportLine& line, const MadePrinterLine* made = nullptr);
+  // line. A line `made` ahead is printed as made while it still shows the
+  // line: its text is taken, `made` left with room of a line sent before.
+  void print_asset_line(const ReportLine& line, MadePrinterLine* made = nullptr);
   // The screen line with its page start; with output "D" adds the subtotals.
   void show_asset_line(const ReportLine& line);
   // A new screen page: the WAIT pause when a page is shown, then the heading.

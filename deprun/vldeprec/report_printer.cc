@@ -13,6 +13,17 @@ std::string ReportPrinter::with_line_end(std::string_view line) {
   return text;
 }
 
+void ReportPrinter::queue_taking(std::string& line) {
+  std::string text;
+  if (!sent_.empty()) {
+    text = std::move(sent_.back());
+    sent_.pop_back();
+  }
+  text.swap(line);
+  text += "\r\n";
+  pending_.push_back(std::move(text));
+}
+
 void ReportPrinter::flush() {
   while (!pending_.empty()) {
     printer_.write(pending_.front());
