@@ -153,11 +153,11 @@ TEST_F(ProjectCommand, StandardOutputThatCannotTakeTheLinesFailsTheCommand) {
   EXPECT_NE(WEXITSTATUS(status), 0);
 }
 
-// More assets than the command projects at a time: the lines still come in
-// the order of the walk, the passed-over assets left out.
+// More assets than the command projects at a time (1024): the lines still
+// come in the order of the walk, the passed-over assets left out.
 class ProjectManyAssets : public RegisterFolderTest {
  protected:
-  static constexpr int kAssets = 2500;
+  static constexpr int kAssets = 1250;
   void SetUp() override {
     std::string json = R"({"company": {"company_name": "MANY", "low_asset_number": 1,
         "high_asset_number": 9999, "fiscal_year_end_month": "12", "converted_flag": "Y",
