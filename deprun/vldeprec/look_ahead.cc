@@ -43,6 +43,7 @@ LookAhead::Entry& LookAhead::take(std::uint32_t number) {
     Entry& entry = taking_->entries[number - taking_->first];
     if (entry.failure) std::rethrow_exception(entry.failure);
     ++next_take_;
+    prefetch(number + 2);
     return entry;
   }
   taking_ = nullptr;
@@ -83,6 +84,20 @@ LookAhead::Entry& LookAhead::take(std::uint32_t number) {
   if (entry.failure) std::rethrow_exception(entry.failure);
   ++next_take_;
   return entry;
+}
+
+void LookAhead::prefetch(std::uint32_t number) const {
+  // What the loop reads of a record it takes was written on another
+  // processor: asked for a little ahead, it is there when the loop comes.
+  if (taking_ == nullptr || number >= taking_->first + taking_->count) return;
+  const Entry& e = taking_->entries[number - taking_->first];
+  const AssetWork& w = *e.work;
+  __builtin_prefetch(&w);
+  __builtin_prefetch(&w.line.amounts);
+  __builtin_prefetch(&w.printer_line);
+  __builtin_prefetch(w.printer_line.text.data());
+  __builtin_prefetch(w.printer_line.text.data() + 64);
+  __builtin_prefetch(w.printer_line.text.data() + 128);
 }
 
 void LookAhead::reader() {

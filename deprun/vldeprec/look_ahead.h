@@ -74,6 +74,7 @@ class LookAhead {
     std::uint32_t begin, end;
   };
 
+  void prefetch(std::uint32_t number) const;
   void reader();
   void worker();
   void work_piece(const Piece& piece);
