@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "outputs/render_api.h"
+
 namespace veldar::outputs {
 
 namespace {
@@ -50,6 +52,17 @@ std::string number_text(double value) {
   char text[32];
   const auto r = std::to_chars(text, text + sizeof text, value);
   return std::string(text, r.ptr);
+}
+
+void write_xlsx(const Table& table, const std::filesystem::path& file) {
+  std::string error;
+  bool written = false;
+  try {
+    written = render_functions().write_xlsx(table, file.string(), error);
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+  }
+  if (!written) throw TableError(file.string() + ": cannot write the workbook: " + error);
 }
 
 void write_csv(const Table& table, std::ostream& out) {

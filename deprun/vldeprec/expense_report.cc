@@ -132,7 +132,7 @@ void ExpenseReport::wait_pause() {
   screen.show_cursor(false);
   screen.print(25, 58, texts::kWait,
                platform::make_attribute(colours_.highlight + 16, colours_.background));
-  auto target_from = [this](int s) { return s < 55 ? s + 5 : s - 55; };
+  auto target_from = [](int s) { return s < 55 ? s + 5 : s - 55; };
   int target = target_from(clock_seconds(machine_.clock()));
   for (;;) {
     const int now = clock_seconds(machine_.clock());

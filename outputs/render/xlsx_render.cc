@@ -1,12 +1,14 @@
-// The XLSX side of table.h, written with libxlsxwriter.
+// The workbook side of the render module: a table written with libxlsxwriter.
 #include <xlsxwriter.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
-#include "outputs/table.h"
+#include "outputs/render/render.h"
 
-namespace veldar::outputs {
+namespace veldar::outputs::render {
 
 namespace {
 
@@ -27,10 +29,14 @@ std::string sheet_name(std::string name) {
 
 }  // namespace
 
-void write_xlsx(const Table& table, const std::filesystem::path& file) {
-  const auto fail = [&](const std::string& why) {
-    throw TableError(file.string() + ": cannot write the workbook: " + why);
-  };
+namespace {
+
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+void write_workbook(const Table& table, const std::string& file) {
+  const auto fail = [](const std::string& why) { throw Refused(why); };
   lxw_workbook* workbook = workbook_new(file.c_str());
   if (workbook == nullptr) fail("cannot create it");
   std::unique_ptr<lxw_workbook, WorkbookCloser> owner(workbook);
@@ -96,4 +102,18 @@ void write_xlsx(const Table& table, const std::filesystem::path& file) {
   if (closed != LXW_NO_ERROR) fail(lxw_strerror(closed));
 }
 
-}  // namespace veldar::outputs
+}  // namespace
+
+bool write_xlsx(const Table& table, const std::string& path, std::string& error) {
+  try {
+    write_workbook(table, path);
+    return true;
+  } catch (const Refused& e) {
+    error = e.what();
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  return false;
+}
+
+}  // namespace veldar::outputs::render

@@ -1,0 +1,17 @@
+// The writers of the render module (libveldar_render.so): PDF pages with
+// cairo, workbooks with libxlsxwriter. Only the module includes this; the
+// program reaches them through outputs/render_api.h.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "outputs/render_api.h"
+#include "outputs/table.h"
+
+namespace veldar::outputs::render {
+
+bool write_pdf(const std::vector<PdfPageText>& pages, const std::string& path, std::string& error);
+bool write_xlsx(const Table& table, const std::string& path, std::string& error);
+
+}  // namespace veldar::outputs::render

@@ -1,0 +1,46 @@
+// The writers that need cairo and libxlsxwriter live in a module of their
+// own, libveldar_render.so, loaded the first time a PDF or a workbook is
+// written. Those libraries (with X11, fontconfig and libcrypto behind them)
+// cost about eight milliseconds at the start of every process; this way only
+// the runs that write a PDF or a workbook pay for them.
+//
+// The module and the program are built together by the same compiler, so
+// the interface passes the suite's own types. A writer reports a failure by
+// returning false with the reason in `error`, never by throwing across the
+// module's edge.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "outputs/table.h"
+
+namespace veldar::outputs {
+
+// A printed page ready for the PDF: its lines in UTF-8, whether it is a wide
+// (132-column) page, and the columns it must fit.
+struct PdfPageText {
+  std::vector<std::string> lines;
+  bool wide = false;
+  std::size_t columns = 80;
+};
+
+struct RenderFunctions {
+  int version;
+  bool (*write_pdf)(const std::vector<PdfPageText>& pages, const std::string& path,
+                    std::string& error);
+  bool (*write_xlsx)(const Table& table, const std::string& path, std::string& error);
+};
+
+inline constexpr int kRenderVersion = 1;
+inline constexpr char kRenderEntry[] = "veldar_render_functions";
+
+// The module's functions, loaded once; raises std::runtime_error naming the
+// module and the reason when it cannot be loaded.
+const RenderFunctions& render_functions();
+
+}  // namespace veldar::outputs
+
+// Defined by the module.
+extern "C" const veldar::outputs::RenderFunctions* veldar_render_functions();
