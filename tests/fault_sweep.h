@@ -7,8 +7,10 @@
 // error display the person first puts things right (the diskette unprotected,
 // the door shut, the paper loaded: the injected faults are cleared) and then
 // presses a key: the READY display resumes, the ABORT display leaves for the
-// menu. On any other screen the program's own answerer chooses the key
-// ("N" to the further-diskette question, any key to a pause).
+// menu. A person who cannot mend the fault takes ESC on the READY display
+// instead, and mends it before starting the program again. On any other
+// screen the program's own answerer chooses the key ("N" to the
+// further-diskette question, any key to a pause).
 //
 // The counts are kept per file (its DOS name in capitals, "LPT1" for the
 // printer) and operation as the Machine's fault injection counts them, so
@@ -36,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/errors/error_messages.h"
 #include "common/errors/error_profiles.h"
 #include "common/errors/error_texts.h"
 #include "common/methods/user_rate_tables.h"
@@ -153,6 +156,12 @@ class SweepMachine : public platform::Machine {
   // Called when the person meets an error display, before anything else.
   void set_on_error(std::function<void()> on_error) { on_error_ = std::move(on_error); }
   const std::vector<ErrorSeen>& errors_seen() const { return errors_; }
+  // The person answers a READY display with ESC, back to the menu, without
+  // putting anything right first (what a user does who cannot mend it
+  // there); the faults are put right once the program has ended.
+  void set_escape_ready(bool escape) { escape_ready_ = escape; }
+  // Whether the person took ESC since last asked.
+  bool take_escaped() { return std::exchange(escaped_, false); }
   // After a program ended: an ABORT or EXIT display it left on the screen
   // without waiting for a key (VLDISP's ABORT stops the program) is met
   // too, and the person puts things right before starting it again.
@@ -190,8 +199,13 @@ class SweepMachine : public platform::Machine {
         if (m_.on_error_) m_.on_error_();
         m_.errors_.push_back({screen, m_.inner_.row_text(9)});
         m_.answered_since_ = m_.errors_.size();
-        m_.inner_.clear_faults();  // the diskette put right, the paper loaded
-        m_.inner_.press(Key::character('x'));
+        if (screen == ScreenKind::kErrorReady && m_.escape_ready_) {
+          m_.escaped_ = true;
+          m_.inner_.press(platform::keys::kEscape);
+        } else {
+          m_.inner_.clear_faults();  // the diskette put right, the paper loaded
+          m_.inner_.press(Key::character('x'));
+        }
       }
       return inner().wait_key();
     }
@@ -234,6 +248,7 @@ class SweepMachine : public platform::Machine {
     // The program's write-behind reaches the file as it would without the count.
     void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
     void flush() override { inner_->flush(); }
+    void drop_held() override { inner_->drop_held(); }
     bool before_storing(std::function<void()> hook) override {
       return inner_->before_storing(std::move(hook));
     }
@@ -336,6 +351,8 @@ class SweepMachine : public platform::Machine {
   std::map<OperationKind, int> counts_;
   std::vector<ErrorSeen> errors_;
   std::size_t answered_since_ = 0;  // errors_ held this many when the person last answered one
+  bool escape_ready_ = false;
+  bool escaped_ = false;
   Person keyboard_{*this};
   CountingFiles files_{*this};
   CountingPrinter printer_{*this};
@@ -660,6 +677,7 @@ class SweepFolders {
 
 // What became of one or more runs of a program.
 struct Outcome {
+  ui::ProgramId program = ui::ProgramId::kVldeprec;
   DisketteFiles files;                     // at the end
   std::vector<DisketteFiles> files_after;  // after each run of the program
   std::vector<std::string> printouts;      // one per run of the program
@@ -672,13 +690,15 @@ using ProgramMaker = std::function<std::unique_ptr<platform::Program>(platform::
 // Puts `start` on the data diskette and runs the program `make` makes,
 // with `fault` armed (lasting until the person puts it right) and `hook`
 // before every operation; `person` gives the person's answers anew at each
-// start of the program. After an ABORT or EXIT display the person starts
-// the program again, as from the menu, with the same answers.
+// start of the program. After an ABORT or EXIT display, or ESC on a READY
+// display (`escape_ready`), the person starts the program again, as from the
+// menu, with the same answers.
 inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& start,
                            ui::ProgramId program, const ProgramMaker& make,
                            const std::function<SweepMachine::Answerer()>& person,
                            const std::optional<platform::Fault>& fault = std::nullopt,
-                           SweepMachine::Hook hook = {}, std::function<void()> on_error = {}) {
+                           SweepMachine::Hook hook = {}, std::function<void()> on_error = {},
+                           bool escape_ready = false) {
   start.write(folders.data());
   platform::ScriptedMachine pc;
   pc.map_drive('A', folders.programs());
@@ -687,7 +707,9 @@ inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& sta
   SweepMachine m(pc, program, person());
   m.set_hook(std::move(hook));
   m.set_on_error(std::move(on_error));
+  m.set_escape_ready(escape_ready);
   Outcome out;
+  out.program = program;
   for (int attempt = 0; attempt < 3; ++attempt) {
     const std::size_t printed = pc.printer_output().size();
     const std::size_t errors = m.errors_seen().size();
@@ -698,9 +720,12 @@ inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& sta
     out.printouts.push_back(pc.printer_output().substr(printed));
     out.files_after.push_back(DisketteFiles::read(folders.data()));
     const auto& seen = m.errors_seen();
-    const bool left =
-        std::any_of(seen.begin() + static_cast<long>(errors), seen.end(),
-                    [](const ErrorSeen& e) { return e.ending != ScreenKind::kErrorReady; });
+    bool left = std::any_of(seen.begin() + static_cast<long>(errors), seen.end(),
+                            [](const ErrorSeen& e) { return e.ending != ScreenKind::kErrorReady; });
+    if (m.take_escaped()) {
+      pc.clear_faults();  // put right before the program is started again
+      left = true;
+    }
     if (!left) break;
   }
   out.errors = m.errors_seen();
@@ -713,14 +738,15 @@ inline Outcome run_program(const SweepFolders& folders, const DisketteFiles& sta
 inline Outcome run_vldeprec(const SweepFolders& folders, const DisketteFiles& start,
                             const records::SharedVariables& shared,
                             const std::optional<platform::Fault>& fault = std::nullopt,
-                            SweepMachine::Hook hook = {}, std::function<void()> on_error = {}) {
+                            SweepMachine::Hook hook = {}, std::function<void()> on_error = {},
+                            bool escape_ready = false) {
   return run_program(
       folders, start, ui::ProgramId::kVldeprec,
       [&shared](platform::Machine& m) {
         return std::make_unique<deprun::vldeprec::Vldeprec>(m, shared);
       },
       [] { return SweepMachine::Answerer(answer_vldeprec); }, fault, std::move(hook),
-      std::move(on_error));
+      std::move(on_error), escape_ready);
 }
 
 // The register as last year's final runs left it: books 1, 2 and 4 run
@@ -792,11 +818,62 @@ inline std::vector<std::pair<int, FaultKind>> sampled(int count,
   return out;
 }
 
-// The first message of an error display, or what went wrong instead.
-inline std::string first_message(const Outcome& out, const FaultKind& fault) {
+inline ScreenKind display_of(errors::Ending ending) {
+  switch (ending) {
+    case errors::Ending::kReady:
+      return ScreenKind::kErrorReady;
+    case errors::Ending::kExit:
+      return ScreenKind::kErrorExit;
+    case errors::Ending::kAbort:
+      break;
+  }
+  return ScreenKind::kErrorAbort;
+}
+
+inline std::string display_name(ScreenKind kind) {
+  switch (kind) {
+    case ScreenKind::kErrorReady:
+      return "READY";
+    case ScreenKind::kErrorAbort:
+      return "ABORT";
+    case ScreenKind::kErrorExit:
+      return "EXIT";
+    case ScreenKind::kOther:
+      break;
+  }
+  return "no error display";
+}
+
+// What is wrong with the error displays a fault brought, or "". The fault
+// lasts until the person answers, so it shows its message once, with the
+// ending of the program's message table; a READY entry may show the ABORT
+// display in a program with steps at which READY cannot resume. A display
+// more (another failure after the person put things right) is a fault of
+// its own, which the program started again must not hide. A person who
+// took ESC left the fault as it was: the program may meet it again on its
+// way out, and shows the same message.
+inline std::string check_displays(const Outcome& out, const FaultKind& fault, bool escaped) {
   if (out.errors.empty()) return "the fault showed no error display";
-  if (out.errors.front().message.find(fault.message) == std::string::npos) {
-    return "message \"" + out.errors.front().message + "\"";
+  for (const ErrorSeen& seen : out.errors) {
+    if (seen.message.find(fault.message) == std::string::npos) {
+      return "message \"" + seen.message + "\"";
+    }
+  }
+  if (!escaped && out.errors.size() != 1) {
+    return std::to_string(out.errors.size()) + " error displays";
+  }
+  const ScreenKind expected =
+      display_of(errors::error_message(out.program, fault.number, "B:", 0).ending);
+  const ScreenKind seen = out.errors.front().ending;
+  const errors::ErrorProfile& profile = errors::error_profile(out.program);
+  const bool may_not_resume =
+      profile.resume_needs_step ||
+      std::any_of(profile.no_resume_steps.begin(), profile.no_resume_steps.end(),
+                  [](int s) { return s != 0; });
+  if (seen != expected &&
+      !(expected == ScreenKind::kErrorReady && seen == ScreenKind::kErrorAbort && may_not_resume)) {
+    return "the " + display_name(seen) + " display where the message table gives " +
+           display_name(expected);
   }
   return "";
 }
@@ -819,7 +896,7 @@ inline std::map<OperationKind, int> with_stores(std::map<OperationKind, int> cou
 template <typename Run, typename Check>
 int sweep_faults(const std::map<OperationKind, int>& counts,
                  const std::vector<OperationKind>& kinds, const std::vector<FaultKind>& errors,
-                 int samples, Run run, Check check) {
+                 int samples, Run run, Check check, bool escaped = false) {
   int cases = 0;
   int failures = 0;
   for (const OperationKind& kind : kinds) {
@@ -831,7 +908,7 @@ int sweep_faults(const std::map<OperationKind, int>& counts,
     for (const auto& [k, error] : sampled(found->second, errors, samples)) {
       ++cases;
       const Outcome out = run(platform::Fault{kind.file, kind.operation, k, error.number, true});
-      std::string what = first_message(out, error);
+      std::string what = check_displays(out, error, escaped);
       if (what.empty()) what = check(out);
       if (!what.empty() && ++failures <= 10) {
         ADD_FAILURE() << describe(kind) << " " << k << " of " << found->second << ", error "

@@ -165,6 +165,28 @@ TEST_F(FinalRunSweepTest, EveryPrinterFaultEndsAsAnUninterruptedRun) {
   std::cout << "printer faults injected: " << cases << "\n";
 }
 
+TEST_F(FinalRunSweepTest, ReadyDisplaysAnsweredWithEscapeEndAsTheRunStartedAgainGives) {
+  // The person cannot put the diskette right and takes ESC back to the
+  // menu; the run leaves with the fault as it was (the records it still
+  // holds refused once more), the person mends it and starts the same run
+  // again.
+  const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kRead},
+                                            {"MASTER1.VLD", FileOperation::kStore},
+                                            {"MASTER2.VLD", FileOperation::kStore}};
+  const std::vector<FaultKind> ready = {kDiskFaults[0], kDiskFaults[1], kDiskFaults[2]};
+  const int cases = sweep_faults(
+      with_stores(reference_.counts), kinds, ready, kSamples / 2,
+      [&](const platform::Fault& fault) {
+        return run_vldeprec(folders_, start_, shared_, fault, {}, {}, true);
+      },
+      [this](const Outcome& out) {
+        return out.printouts.size() == 2 ? check_run_again(out)
+                                         : std::to_string(out.printouts.size()) + " runs";
+      },
+      true);
+  std::cout << "READY displays answered with ESC: " << cases << "\n";
+}
+
 // ------------------------------------------------------------ the adjustment pass
 
 class AdjustmentPassSweepTest : public VldeprecSweepTest {

@@ -79,6 +79,7 @@ class ReportFirstRecordFile : public platform::RecordFile {
   const std::string& name() const override { return inner_->name(); }
   void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
   void flush() override { inner_->flush(); }
+  void drop_held() override { inner_->drop_held(); }
   bool before_storing(std::function<void()> hook) override {
     // The report first, then whoever else asks.
     before_each_store_ = inner_->before_storing([report = flush_report_, hook] {

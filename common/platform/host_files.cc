@@ -62,6 +62,7 @@ class FaultingRecordFile : public RecordFile {
   const std::string& name() const override { return inner_->name(); }
   void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
   void flush() override { inner_->flush(); }
+  void drop_held() override { inner_->drop_held(); }
   bool before_storing(std::function<void()> hook) override {
     return inner_->before_storing(std::move(hook));
   }

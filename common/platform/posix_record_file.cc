@@ -204,6 +204,18 @@ void PosixRecordFile::flush() {
   held_.clear();
 }
 
+void PosixRecordFile::drop_held() {
+  if (held_count_ == 0) return;
+  held_.clear();
+  held_count_ = 0;
+  // The read-ahead buffer and the size took the held records in: both as
+  // the file has them again.
+  buffer_.clear();
+  buffer_start_ = 0;
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0) size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
 void PosixRecordFile::overlay_held() {
   if (held_count_ == 0 || buffer_.empty()) return;
   const std::uint64_t held_start = static_cast<std::uint64_t>(held_first_ - 1) * record_length_;

@@ -38,6 +38,7 @@ class PosixRecordFile : public RecordFile {
   const std::string& name() const override { return path_; }
   void hold_writes(std::size_t records) override;
   void flush() override;
+  void drop_held() override;
   bool before_storing(std::function<void()> hook) override {
     before_store_ = std::move(hook);
     return true;

@@ -31,6 +31,9 @@ class RecordFile {
   virtual void hold_writes(std::size_t records) { (void)records; }
   // Stores what is held.
   virtual void flush() {}
+  // Forgets what is held without storing it: the records of a file whose
+  // partner refused the parts that must reach the disk first.
+  virtual void drop_held() {}
   // `hook` runs before any record reaches the host file (each store, held
   // or not), so that what must be on the disk first goes first: a batch
   // run's printout before the records it lists. A DosError it raises

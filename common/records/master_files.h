@@ -38,6 +38,11 @@ class MasterFiles {
  public:
   MasterFiles(std::unique_ptr<platform::RecordFile> first,
               std::unique_ptr<platform::RecordFile> second);
+  // Stores what both files hold, as flush() does, a failure unreported; the
+  // first parts held behind second parts that were refused are dropped.
+  ~MasterFiles();
+  MasterFiles(MasterFiles&&) noexcept = default;
+  MasterFiles& operator=(MasterFiles&&) = delete;
 
   // The number of records in MASTER1.VLD: the end of the sequential walk.
   std::uint32_t record_count() const { return first_->record_count(); }
@@ -56,7 +61,9 @@ class MasterFiles {
   std::optional<AssetRecords> read_if_present(std::uint32_t record_number);
   MasterRecord1 read_first(std::uint32_t record_number);
 
-  // Writes the pair, MASTER2.VLD before MASTER1.VLD.
+  // Writes the pair, MASTER2.VLD before MASTER1.VLD. With write-behind,
+  // no record's first part reaches the file before its second, also after
+  // a refused store of the second file was answered.
   void write(std::uint32_t record_number, const AssetRecords& asset);
   void write_first(std::uint32_t record_number, const MasterRecord1& first);
 
@@ -70,6 +77,9 @@ class MasterFiles {
  private:
   std::unique_ptr<platform::RecordFile> first_;
   std::unique_ptr<platform::RecordFile> second_;
+  // The second file refused a store and may still hold second parts whose
+  // first parts the first file holds too.
+  bool second_behind_ = false;
 };
 
 // The files of a data diskette held in a host folder, names matched without

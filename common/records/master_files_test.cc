@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "common/platform/dos_error.h"
+#include "common/platform/posix_record_file.h"
 
 namespace veldar::records {
 namespace {
@@ -82,6 +83,71 @@ TEST_F(MasterFilesTest, MissingOrEmptyCompanyFileIsFileNotFound) {
   }
   std::ofstream(dir_ / "COMPANY1.VLD").close();
   EXPECT_THROW(DataFolder::read_company(dir_), platform::DosError);
+}
+
+// Both master files of the folder with write-behind of three records;
+// MASTER2.VLD refuses its stores from the `refuse_from`-th on while
+// `refusing` is set.
+class HeldMasterFilesTest : public MasterFilesTest {
+ protected:
+  MasterFiles open_held() {
+    MasterFiles files(platform::PosixRecordFile::open((dir_ / "MASTER1.VLD").string(), 320),
+                      platform::PosixRecordFile::open((dir_ / "MASTER2.VLD").string(), 400, [this] {
+                        if (refusing_ && ++second_stores_ >= refuse_from_) {
+                          throw platform::DosError(platform::dos_errors::kDiskMediaError,
+                                                   "refused");
+                        }
+                      }));
+    files.hold_writes(3);
+    return files;
+  }
+  static AssetRecords pair(std::uint32_t n) {
+    AssetRecords a = AssetRecords::blank();
+    a.first.set_asset_number(std::to_string(100 + n));
+    return a;
+  }
+  // Records of each file on the disk.
+  std::uintmax_t first_on_disk() const { return fs::file_size(dir_ / "MASTER1.VLD") / 320; }
+  std::uintmax_t second_on_disk() const { return fs::file_size(dir_ / "MASTER2.VLD") / 400; }
+
+  bool refusing_ = false;
+  int refuse_from_ = 0;
+  int second_stores_ = 0;
+};
+
+TEST_F(HeldMasterFilesTest, AFirstPartNeverReachesTheDiskBeforeItsSecondAfterARefusedStore) {
+  MasterFiles files = open_held();
+  for (std::uint32_t n = 1; n <= 3; ++n) files.write(n, pair(n));
+  // The held run goes out with the fourth write: MASTER2.VLD stores
+  // record 1 and refuses record 2; MASTER1.VLD stores nothing.
+  refusing_ = true;
+  refuse_from_ = 2;
+  EXPECT_THROW(files.write(4, pair(4)), platform::DosError);
+  EXPECT_EQ(second_on_disk(), 1u);
+  EXPECT_EQ(first_on_disk(), 0u);
+  // Put right, the write is made again: the second parts still held go
+  // out before the first file stores its run.
+  refusing_ = false;
+  files.write(4, pair(4));
+  EXPECT_EQ(second_on_disk(), 3u);
+  EXPECT_EQ(first_on_disk(), 3u);
+  files.flush();
+  EXPECT_EQ(second_on_disk(), 4u);
+  EXPECT_EQ(first_on_disk(), 4u);
+  EXPECT_EQ(files.read(3).first.asset_number(), "103  ");
+}
+
+TEST_F(HeldMasterFilesTest, ClosedWhileTheSecondFileRefusesItsStoresNoFirstPartGoesOut) {
+  {
+    MasterFiles files = open_held();
+    for (std::uint32_t n = 1; n <= 3; ++n) files.write(n, pair(n));
+    refusing_ = true;
+    refuse_from_ = 1;
+    EXPECT_THROW(files.flush(), platform::DosError);
+  }
+  // Neither part of the three reached the disk: the next run writes them whole.
+  EXPECT_EQ(second_on_disk(), 0u);
+  EXPECT_EQ(first_on_disk(), 0u);
 }
 
 }  // namespace
