@@ -39,30 +39,36 @@ void check_whole_records(const std::string& path, std::size_t length) {
 // name at once. A temporary name left by a failure is removed.
 class PendingFile {
  public:
-  PendingFile(const std::string& folder, std::string path, const std::vector<std::uint8_t>& bytes)
+  PendingFile(const std::string& folder, std::string path, const std::vector<std::uint8_t>& bytes,
+              FileNaming naming)
       : path_(std::move(path)), temp_(path_ + ".new") {
-    fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (naming == FileNaming::kUnnamedFirst) {
+      fd_ = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    }
     if (fd_ < 0) {
       ::unlink(temp_.c_str());
       fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
       if (fd_ < 0) fail(temp_ + ": cannot create", errno);
       named_ = true;
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-      const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) fail(temp_ + ": cannot write", errno);
-      done += static_cast<std::size_t>(n);
+    try {
+      std::size_t done = 0;
+      while (done < bytes.size()) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fail(temp_ + ": cannot write", errno);
+        done += static_cast<std::size_t>(n);
+      }
+      if (::fsync(fd_) != 0) fail(temp_ + ": cannot write", errno);
+    } catch (...) {
+      // No destructor runs for a file not made: its temporary name goes here.
+      discard();
+      throw;
     }
-    if (::fsync(fd_) != 0) fail(temp_ + ": cannot write", errno);
   }
   PendingFile(const PendingFile&) = delete;
   PendingFile& operator=(const PendingFile&) = delete;
-  ~PendingFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (named_ && !in_place_) ::unlink(temp_.c_str());
-  }
+  ~PendingFile() { discard(); }
 
   // Gives the complete file its temporary name.
   void name() {
@@ -81,6 +87,13 @@ class PendingFile {
   }
 
  private:
+  void discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (named_ && !in_place_) ::unlink(temp_.c_str());
+    named_ = false;
+  }
+
   std::string path_;
   std::string temp_;
   int fd_ = -1;
@@ -125,10 +138,46 @@ Register read_register(const std::string& folder) {
   return reg;
 }
 
-void write_register(const std::string& folder, const Register& reg, bool replace) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw RegisterError(folder + ": cannot create the folder: " + ec.message());
+namespace {
+
+// The folders that creating `folder` makes, the deepest first; removed
+// again (each only while empty) when what was to go into them fails.
+class NewFolders {
+ public:
+  explicit NewFolders(const std::string& folder) {
+    std::error_code ec;
+    for (fs::path p = fs::path(folder).lexically_normal(); !p.empty() && !fs::exists(p, ec);
+         p = p.parent_path()) {
+      made_.push_back(p);
+      if (p == p.parent_path()) break;
+    }
+    fs::create_directories(folder, ec);
+    if (ec) {
+      remove();
+      throw RegisterError(folder + ": cannot create the folder: " + ec.message());
+    }
+  }
+  ~NewFolders() {
+    if (!kept_) remove();
+  }
+  NewFolders(const NewFolders&) = delete;
+  NewFolders& operator=(const NewFolders&) = delete;
+  void keep() { kept_ = true; }
+
+ private:
+  void remove() {
+    std::error_code ignored;
+    for (const fs::path& p : made_) fs::remove(p, ignored);
+  }
+  std::vector<fs::path> made_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+void write_register(const std::string& folder, const Register& reg, bool replace,
+                    FileNaming naming) {
+  NewFolders made(folder);
   if (!replace) {
     for (const char* name :
          {DataFolder::kCompanyFile, DataFolder::kMaster1File, DataFolder::kMaster2File}) {
@@ -160,9 +209,11 @@ void write_register(const std::string& folder, const Register& reg, bool replace
   // All three complete before any takes its place, so a failure or a kill
   // while writing leaves the folder as it was; only the three renames at
   // the end can be cut between one another.
-  PendingFile files[3] = {
-      {folder, paths[0], company}, {folder, paths[1], m1}, {folder, paths[2], m2}};
+  PendingFile files[3] = {{folder, paths[0], company, naming},
+                          {folder, paths[1], m1, naming},
+                          {folder, paths[2], m2, naming}};
   for (PendingFile& f : files) f.name();
+  made.keep();
   for (PendingFile& f : files) f.put_in_place();
   sync_folder(folder);
 }

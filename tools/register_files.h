@@ -13,10 +13,17 @@ namespace veldar::tools {
 // file that is not a whole number of records.
 Register read_register(const std::string& folder);
 
+// How write_register writes a file before it takes its place: as an
+// unnamed file of the folder (O_TMPFILE) where the file system has them,
+// else under a temporary name; or under the temporary name at once.
+enum class FileNaming { kUnnamedFirst, kNamedOnly };
+
 // Writes the three files into `folder` (created when missing): each file is
-// written in full under a temporary name and then renamed over the old one,
-// so a failure leaves the folder as it was. Refuses to replace existing
-// register files unless `replace` is set.
-void write_register(const std::string& folder, const Register& reg, bool replace);
+// written in full before any is renamed over the old one, so a failure
+// leaves the folder as it was (a folder created for them is removed
+// again). Refuses to replace existing register files unless `replace` is
+// set.
+void write_register(const std::string& folder, const Register& reg, bool replace,
+                    FileNaming naming = FileNaming::kUnnamedFirst);
 
 }  // namespace veldar::tools

@@ -1,11 +1,15 @@
 #include "tools/register_json.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "tools/register_files.h"
 
@@ -207,6 +211,69 @@ TEST_F(RegisterTest, ExistingRegisterIsNotReplacedWithoutBeingAsked) {
   write_register(base_ / "d", reg, false);
   EXPECT_THROW(write_register(base_ / "d", reg, false), RegisterError);
   EXPECT_NO_THROW(write_register(base_ / "d", reg, true));
+}
+
+std::map<std::string, std::vector<char>> folder_contents(const fs::path& folder) {
+  std::map<std::string, std::vector<char>> out;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    out[entry.path().filename().string()] = file_bytes(entry.path());
+  }
+  return out;
+}
+
+// write_register in a child process whose files may not grow past `limit`
+// bytes (a write beyond fails as on a full disk); true when it failed with
+// a RegisterError.
+bool fails_beyond(const fs::path& folder, const Register& reg, rlim_t limit, FileNaming naming) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    try {
+      write_register(folder, reg, true, naming);
+    } catch (const RegisterError&) {
+      ::_exit(0);
+    } catch (...) {
+      ::_exit(2);
+    }
+    ::_exit(1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(RegisterTest, AFailedWriteLeavesTheFolderAsItWas) {
+  // The minimal register: COMPANY1.VLD 256 bytes, MASTER1.VLD 960 (asset 103
+  // is record 3), MASTER2.VLD 1200. A limit of 100 bytes fails the first
+  // file, one of 1000 the last, after two were written whole.
+  const Register older = register_from_json(minimal_register());
+  Json doc = minimal_register();
+  doc["assets"][0]["description"] = "NEWER LATHE";
+  const Register newer = register_from_json(doc);
+  for (const FileNaming naming : {FileNaming::kUnnamedFirst, FileNaming::kNamedOnly}) {
+    for (const rlim_t limit : {100, 1000}) {
+      SCOPED_TRACE(testing::Message() << (naming == FileNaming::kNamedOnly ? "named" : "unnamed")
+                                      << ", limit " << limit);
+      // Over an older register: the folder keeps it, nothing beside it.
+      const fs::path folder = base_ / "d";
+      fs::remove_all(folder);
+      write_register(folder, older, false);
+      const auto before = folder_contents(folder);
+      EXPECT_TRUE(fails_beyond(folder, newer, limit, naming));
+      EXPECT_EQ(folder_contents(folder), before);
+      // Into folders that did not exist: they do not exist after.
+      fs::remove_all(base_ / "new");
+      EXPECT_TRUE(fails_beyond(base_ / "new" / "deeper", newer, limit, naming));
+      EXPECT_FALSE(fs::exists(base_ / "new"));
+    }
+  }
+  // Written whole, the named way too.
+  write_register(base_ / "d", newer, true, FileNaming::kNamedOnly);
+  EXPECT_EQ(read_register(base_ / "d").assets.at(3).first.description(),
+            "NEWER LATHE" + std::string(14, ' '));
+  EXPECT_EQ(folder_contents(base_ / "d").size(), 3u);
 }
 
 }  // namespace
