@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iterator>
 #include <stdexcept>
@@ -29,9 +30,7 @@ ReportFileMachine::ReportFileMachine(platform::ScriptedMachine& inner,
       file_name_(report_file),
       printing_to_(names_pdf(report_file) ? report_file + ".printing" : report_file),
       controls_(std::move(controls)),
-      out_(printing_to_, std::ios::binary) {
-  if (!out_) throw std::runtime_error(printing_to_ + ": cannot be written");
-}
+      out_(printing_to_) {}
 
 ReportFileMachine::~ReportFileMachine() {
   if (printing_to_ != file_name_) {
@@ -44,15 +43,16 @@ ReportFileMachine::~ReportFileMachine() {
 void ReportFileMachine::FilePrinter::write(std::string_view bytes) {
   if (!open_) throw platform::DosError(platform::dos_errors::kBadFileNumber, "printer not open");
   pending_ += bytes;
-  if (pending_.size() >= kPiece) flush();
+  if (pending_.size() >= kWaitingLimit || (pending_.size() >= kPiece && out_.ready())) flush();
 }
 
 void ReportFileMachine::FilePrinter::flush() {
   if (pending_.empty()) return;
-  out_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  const bool written = out_.write(pending_);
   pending_.clear();
   // A full disk under the report file is the printer's "disk full".
-  if (!out_) throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+  if (!written)
+    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
 }
 
 namespace {
@@ -105,16 +105,14 @@ std::unique_ptr<platform::RecordFile> ReportFileMachine::ReportFirstFiles::open_
 
 void ReportFileMachine::flush_report() {
   printer_.flush();
-  out_.flush();
-  if (!out_) {
+  if (!out_.good()) {
     throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
   }
 }
 
 void ReportFileMachine::finish() {
   printer_.flush();
-  out_.flush();
-  if (!out_) throw std::runtime_error(printing_to_ + ": not written completely");
+  if (!out_.good()) throw std::runtime_error(printing_to_ + ": not written completely");
   if (printing_to_ == file_name_) return;
   out_.close();
   std::ifstream in(printing_to_, std::ios::binary);

@@ -16,12 +16,12 @@
 // error, so the register does not move ahead of its report.
 #pragma once
 
-#include <fstream>
 #include <string>
 
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
 #include "outputs/printout.h"
+#include "tools/report_file.h"
 
 namespace veldar::tools {
 
@@ -48,14 +48,17 @@ class ReportFileMachine : public platform::Machine {
  private:
   // The printer's bytes gathered into pieces of a megabyte before they go
   // to the file: a report of a full diskette is some hundred megabytes sent
-  // a line at a time, and a stream write per line would cost more than the
+  // a line at a time, and a write per line would cost more than the
   // report's own work. A file that cannot take a piece is the printer's
-  // "disk full". What is gathered also goes out before records reach a
-  // data file (ReportFirstFiles).
+  // "disk full". While the file's old contents are still being cut off,
+  // the pieces wait in memory (up to kWaitingLimit) rather than the run.
+  // What is gathered also goes out before records reach a data file
+  // (ReportFirstFiles).
   class FilePrinter : public platform::Printer {
    public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
-    explicit FilePrinter(std::ofstream& out) : out_(out) {}
+    static constexpr std::size_t kWaitingLimit = std::size_t{64} << 20;
+    explicit FilePrinter(ReportFile& out) : out_(out) {}
     void open(std::string_view) override { open_ = true; }
     void write(std::string_view bytes) override;
     void close() override { open_ = false; }
@@ -64,7 +67,7 @@ class ReportFileMachine : public platform::Machine {
     void flush();
 
    private:
-    std::ofstream& out_;
+    ReportFile& out_;
     std::string pending_;
     bool open_ = false;
   };
@@ -104,7 +107,7 @@ class ReportFileMachine : public platform::Machine {
   std::string file_name_;
   std::string printing_to_;  // the scratch file of a PDF report, else file_name_
   outputs::PrinterControls controls_;
-  std::ofstream out_;
+  ReportFile out_;
   FilePrinter printer_{out_};
 };
 

@@ -1,0 +1,103 @@
+// The report's host file: an existing file ends up holding exactly what was
+// written (its old contents cut off, however long they were), a device takes
+// the bytes as they come, a file that refuses a write stays failed.
+#include "tools/report_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+namespace veldar::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ReportFileTest : public ::testing::Test {
+ protected:
+  ReportFileTest()
+      : folder_(fs::temp_directory_path() /
+                ("veldar-report-file-" + std::to_string(::getpid()) + "-" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    fs::create_directories(folder_);
+  }
+  ~ReportFileTest() override { fs::remove_all(folder_); }
+
+  static std::string contents(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void put(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary) << bytes;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
+  struct Case {
+    const char* name;
+    std::string before;  // "" : no file yet
+    std::string written;
+  };
+  const Case cases[] = {
+      {"new", "", "PAGE 1\r\n"},
+      {"longer before", std::string(3 << 20, 'x'), "PAGE 1\r\nA\r\n"},
+      {"shorter before", "ab", "PAGE 1\r\n" + std::string(100000, 'y')},
+      {"nothing written", "\x01", ""},
+  };
+  for (const Case& c : cases) {
+    const fs::path p = folder_ / c.name;
+    if (!c.before.empty()) put(p, c.before);
+    {
+      ReportFile file(p.string());
+      // Written in two parts, the second after the first has surely gone out.
+      const std::string first = c.written.substr(0, c.written.size() / 2);
+      EXPECT_TRUE(file.write(first)) << c.name;
+      EXPECT_TRUE(file.write(c.written.substr(first.size()))) << c.name;
+      EXPECT_TRUE(file.good()) << c.name;
+      EXPECT_TRUE(file.close()) << c.name;
+    }
+    EXPECT_EQ(contents(p), c.written) << c.name;
+  }
+}
+
+TEST_F(ReportFileTest, AFileClosedWithoutWritesIsEmpty) {
+  const fs::path p = folder_ / "report.txt";
+  put(p, std::string(70000, 'z'));
+  { ReportFile file(p.string()); }
+  EXPECT_EQ(fs::file_size(p), 0U);
+}
+
+TEST_F(ReportFileTest, ADeviceTakesTheBytesWithNothingCut) {
+  ReportFile file("/dev/null");
+  EXPECT_TRUE(file.ready());
+  EXPECT_TRUE(file.write("line\r\n"));
+  EXPECT_TRUE(file.close());
+}
+
+TEST_F(ReportFileTest, ARefusedWriteLeavesTheFileFailed) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ReportFile file("/dev/full");
+  EXPECT_FALSE(file.write("line\r\n"));
+  EXPECT_FALSE(file.good());
+  EXPECT_FALSE(file.write("next\r\n"));
+  EXPECT_FALSE(file.close());
+}
+
+TEST_F(ReportFileTest, APathThatCannotBeWrittenIsRefusedAtOnce) {
+  const std::string path = (folder_ / "no such folder" / "report.txt").string();
+  try {
+    ReportFile file(path);
+    FAIL() << "opened " << path;
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), path + ": cannot be written");
+  }
+}
+
+}  // namespace
+}  // namespace veldar::tools
