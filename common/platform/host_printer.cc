@@ -14,8 +14,10 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include "common/platform/dos_error.h"
@@ -27,6 +29,9 @@ namespace veldar::platform {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// How often a wait for the device looks at it again.
+constexpr std::chrono::milliseconds kLookAgain{20};
 
 bool is_dos_device(const std::string& name) {
   static constexpr std::array<std::string_view, 7> kDevices = {"PRN", "LPT1", "LPT2", "LPT3",
@@ -159,7 +164,7 @@ void HostPrinter::connect_file(bool wait) {
       throw DosError(dos_errors::kDeviceTimeout, "printer " + device_ + ": nobody reads " + path);
     }
     if (before_waiting_) before_waiting_();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(kLookAgain);
   }
   struct stat st {};
   pipe_ = ::fstat(fd_, &st) == 0 && S_ISFIFO(st.st_mode);
@@ -283,7 +288,9 @@ void HostPrinter::write_pdf() {
     const std::string stem = has_extension ? name.substr(0, dot) : name;
     const std::string extension = has_extension ? name.substr(dot) : ".pdf";
     pdf_path_ = stem + extension;
-    for (int n = 2; std::filesystem::exists(pdf_path_); ++n) {
+    // A name that cannot be looked at is tried: the writer then tells why it fails.
+    std::error_code unknown;
+    for (int n = 2; std::filesystem::exists(pdf_path_, unknown); ++n) {
       pdf_path_ = stem + "-" + std::to_string(n) + extension;
     }
   }
@@ -328,6 +335,9 @@ void HostPrinter::finish() {
 void HostPrinter::send(std::string_view bytes, bool replaying) {
   std::size_t done = 0;
   auto last_progress = SteadyClock::now();
+  // While a full pipe is waited for: how much of it was unread at the last look.
+  constexpr std::size_t kNotLooked = SIZE_MAX;
+  std::size_t unread = kNotLooked;
   while (done < bytes.size()) {
     const std::size_t chunk = std::min(bytes.size() - done, kWholeWrite);
     const ssize_t n = pipe_ ? write_without_sigpipe(fd_, bytes.data() + done, chunk)
@@ -335,16 +345,21 @@ void HostPrinter::send(std::string_view bytes, bool replaying) {
     const int err = errno;
     if (n > 0) {
       const auto taken = static_cast<std::size_t>(n);
-      if (pipe_) {
-        sent_.append(bytes.substr(done, taken));
-        if (sent_.size() > 2 * pipe_capacity_) sent_.erase(0, sent_.size() - pipe_capacity_);
-      }
+      if (pipe_) keep_sent(bytes.substr(done, taken));
       done += taken;
       last_progress = SteadyClock::now();
+      unread = kNotLooked;
       continue;
     }
     if (n < 0 && err == EINTR) continue;
     if (n == 0 || err == EAGAIN || err == EWOULDBLOCK) {
+      if (pipe_) {
+        // A pipe makes room for a write only once its reader has read a
+        // whole page; what the reader takes before that is progress as well.
+        const std::size_t now_unread = unread_in_pipe(fd_);
+        if (unread != kNotLooked && now_unread < unread) last_progress = SteadyClock::now();
+        unread = now_unread;
+      }
       const auto waited = SteadyClock::now() - last_progress;
       if (waited >= timeout_) {
         fail(dos_errors::kDeviceTimeout, "takes nothing", bytes, done, replaying);
@@ -352,7 +367,7 @@ void HostPrinter::send(std::string_view bytes, bool replaying) {
       if (before_waiting_) before_waiting_();
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(timeout_ - waited);
       pollfd p{fd_, POLLOUT, 0};
-      ::poll(&p, 1, static_cast<int>(std::max<long long>(1, left.count())));
+      ::poll(&p, 1, static_cast<int>(std::clamp<long long>(left.count(), 1, kLookAgain.count())));
       continue;
     }
     if (err == EPIPE) fail(dos_errors::kDeviceFault, "nobody reads", bytes, done, replaying);
@@ -380,6 +395,15 @@ void HostPrinter::fail(int number, const std::string& why, std::string_view byte
     disconnect();
   }
   throw DosError(number, "printer " + device_ + ": " + why);
+}
+
+void HostPrinter::keep_sent(std::string_view taken) {
+  sent_.append(taken);
+  if (sent_.size() <= 2 * pipe_capacity_) return;
+  // The reader may have made its pipe larger since: what it holds is kept whole.
+  const int capacity = ::fcntl(fd_, F_GETPIPE_SZ);
+  if (capacity > 0) pipe_capacity_ = std::max(pipe_capacity_, static_cast<std::size_t>(capacity));
+  if (sent_.size() > 2 * pipe_capacity_) sent_.erase(0, sent_.size() - pipe_capacity_);
 }
 
 void HostPrinter::keep_unread(std::string_view bytes, std::size_t done, bool replaying) {

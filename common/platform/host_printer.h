@@ -22,10 +22,11 @@
 // end of the program, and it can be tried again:
 // - A command that stops reading, or the reader of a named pipe that goes
 //   away, raises 25 (device fault); no signal reaches the process.
-// - A device that takes nothing for the time-out raises 24 (device timeout);
-//   so does a named pipe that has no reader for that long (opening one that
-//   has none yet is not a failure: the printer waits for it at the first write,
-//   as a DOS printer that is off fails only when printed to).
+// - A device that takes nothing for the time-out raises 24 (device timeout;
+//   a pipe's reader that reads, however slowly, is taking bytes); so does a
+//   named pipe that has no reader for that long (opening one that has none
+//   yet is not a failure: the printer waits for it at the first write, as a
+//   DOS printer that is off fails only when printed to).
 // - After a failure the next write opens the device again: a command that
 //   has ended is started anew, a file is reopened. The bytes the old device
 //   was given but never read are sent first, so a program that sends its
@@ -104,6 +105,8 @@ class HostPrinter : public Printer {
   void send(std::string_view bytes, bool replaying);
   [[noreturn]] void fail(int number, const std::string& why, std::string_view bytes,
                          std::size_t done, bool replaying);
+  // Keeps the latest bytes a pipe took: at least as many as it holds.
+  void keep_sent(std::string_view taken);
   // The device's reader has gone: what it never read is kept for the next connection.
   void keep_unread(std::string_view bytes, std::size_t done, bool replaying);
   bool reader_gone() const;

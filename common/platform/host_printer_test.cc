@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -32,6 +34,29 @@ std::string numbered_line(int n) {
 }
 
 using testing_support::eventually;
+
+std::size_t open_descriptors() {
+  return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), {}));
+}
+
+// A child of this process that has ended and was never waited for.
+bool is_zombie_child(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const auto name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return false;
+  char state = 0;
+  pid_t parent = 0;
+  if (std::sscanf(stat.c_str() + name_end + 1, " %c %d", &state, &parent) != 2) return false;
+  return state == 'Z' && parent == ::getpid();
+}
+
+std::vector<pid_t> pids_in(const fs::path& file) {
+  std::vector<pid_t> pids;
+  std::ifstream in(file);
+  for (pid_t pid; in >> pid;) pids.push_back(pid);
+  return pids;
+}
 
 class HostPrinterTest : public ::testing::Test {
  protected:
@@ -149,6 +174,26 @@ TEST_F(HostPrinterTest, PdfThatCannotBeWrittenIsADiskFullAtFinish) {
   EXPECT_EQ(calls, 2);
 }
 
+// A PDF route whose file name the host cannot even look at (a name too long):
+// the printout's end is a failure the program answers, not an escape past it.
+TEST_F(HostPrinterTest, PdfWhoseNameCannotBeLookedAtIsADiskFullAtFinish) {
+  const fs::path pdf = dir_ / (std::string(300, 'R') + ".pdf");
+  HostPrinter p({{"LPT2", {PrinterRoute::Kind::kPdf, pdf.string()}}}, files_);
+  p.set_pdf_writer([](std::string_view printout, const std::string& path) {
+    std::ofstream out(path);
+    out << printout;
+    if (!out) throw std::runtime_error("cannot write " + path);
+  });
+  p.open("LPT2");
+  p.write("LINE\r\n");
+  try {
+    p.finish();
+    FAIL() << "no error";
+  } catch (const DosError& e) {
+    EXPECT_EQ(e.number(), dos_errors::kDiskFull);
+  }
+}
+
 TEST_F(HostPrinterTest, CommandRouteReceivesTheBytes) {
   const fs::path out = dir_ / "from-command.txt";
   HostPrinter p({{"PRN", {PrinterRoute::Kind::kCommand, "cat > '" + out.string() + "'"}}}, files_);
@@ -238,6 +283,127 @@ TEST_F(HostPrinterTest, StalledCommandTimesOutAfterTheHookAndGoesOnOnceItReads) 
   EXPECT_GE(waits_at_first_error, 1);
   EXPECT_TRUE(eventually([&] { return get(out).size() >= all.size(); }));
   EXPECT_EQ(get(out), all);
+}
+
+// A command that goes at once, started again after each fault: every one
+// that has ended is waited for by the next start, and no descriptor stays
+// open behind it.
+TEST_F(HostPrinterTest, CommandStartedAgainAndAgainLeavesNoProcessOrDescriptorBehind) {
+  const fs::path pids = dir_ / "pids";
+  HostPrinter p({{"LPT1", {PrinterRoute::Kind::kCommand, "echo $$ >> '" + pids.string() + "'"}}},
+                files_, 2s);
+  const std::size_t descriptors = open_descriptors();
+  p.open("LPT1");
+  int faults = 0;
+  for (int n = 0; faults < 20 && n < 20000; ++n) {
+    try {
+      p.write(numbered_line(n % 100));
+    } catch (const DosError& e) {
+      EXPECT_EQ(e.number(), dos_errors::kDeviceFault);
+      ++faults;
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+  p.close();
+  EXPECT_EQ(faults, 20);
+  EXPECT_EQ(open_descriptors(), descriptors);
+  const std::vector<pid_t> started = pids_in(pids);
+  EXPECT_GE(started.size(), 20U);
+  // The last may still be running when the printer is closed, which does not wait for it.
+  const auto zombies = std::count_if(started.begin(), started.end(), is_zombie_child);
+  EXPECT_LE(zombies, 1);
+}
+
+// Closing never waits for a command: one that never ends keeps running.
+TEST_F(HostPrinterTest, CloseDoesNotWaitForACommandThatNeverEnds) {
+  const fs::path pid_file = dir_ / "pid";
+  HostPrinter p(
+      {{"LPT1",
+        {PrinterRoute::Kind::kCommand, "echo $$ > '" + pid_file.string() + "'; exec sleep 60"}}},
+      files_, 2s);
+  p.open("LPT1");
+  p.write(numbered_line(1));
+  ASSERT_TRUE(eventually([&] { return pids_in(pid_file).size() == 1; }));
+  p.close();
+  const pid_t command = pids_in(pid_file).front();
+  EXPECT_EQ(::kill(command, 0), 0) << "the command ended before close() returned";
+  ::kill(command, SIGKILL);
+  ::waitpid(command, nullptr, 0);
+}
+
+// A pipe has room for a write only once its reader has read a whole page; a
+// reader that reads, if slowly, is taking bytes and is no time-out. (The
+// reader here is the test itself: a little at each wait of the printer.)
+TEST_F(HostPrinterTest, ReaderThatReadsSlowlyIsNoTimeout) {
+  const fs::path fifo = dir_ / "lp.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(reader, 0);
+  ASSERT_GT(::fcntl(reader, F_SETPIPE_SZ, 4096), 0);  // one page
+  std::string got;
+  auto take = [&](std::size_t most) {
+    char buffer[4096];
+    const ssize_t n = ::read(reader, buffer, std::min(most, sizeof buffer));
+    if (n > 0) got.append(buffer, static_cast<std::size_t>(n));
+    return n;
+  };
+  HostPrinter p({{"LPT1", {PrinterRoute::Kind::kFile, fifo.string()}}}, files_, 200ms);
+  p.set_before_waiting([&] { take(256); });  // a page in sixteen waits, longer than the time-out
+  p.open("LPT1");
+  std::string all;
+  std::vector<int> errors;
+  for (int n = 0; n < 150; ++n) {  // a page and a half
+    all += numbered_line(n % 100);
+    for (int e : write_until_taken(p, numbered_line(n % 100))) errors.push_back(e);
+  }
+  p.close();
+  while (take(4096) > 0) {
+  }
+  ::close(reader);
+  EXPECT_EQ(errors, std::vector<int>{});
+  EXPECT_EQ(got, all);
+}
+
+// A reader may make its pipe larger than it was when the printer opened it;
+// when it goes, the printer still has every byte it left unread.
+TEST_F(HostPrinterTest, ReaderThatMadeItsPipeLargerLeavesNothingLostWhenItGoes) {
+  const fs::path fifo = dir_ / "lp.fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const int first_reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  ASSERT_GE(first_reader, 0);
+  HostPrinter p({{"LPT1", {PrinterRoute::Kind::kFile, fifo.string()}}}, files_, 2s);
+  p.open("LPT1");
+  std::string all = numbered_line(0);
+  p.write(all);
+  ASSERT_GT(::fcntl(first_reader, F_SETPIPE_SZ, 256 * 1024), 0);
+  for (int n = 1; n <= 5000; ++n) {  // 200 KB, none of it read
+    all += numbered_line(n % 100);
+    p.write(numbered_line(n % 100));
+  }
+  ::close(first_reader);
+  all += numbered_line(1);
+  std::vector<int> errors;
+  try {
+    p.write(numbered_line(1));
+  } catch (const DosError& e) {
+    errors.push_back(e.number());
+  }
+  EXPECT_EQ(errors, std::vector<int>{dos_errors::kDeviceFault});
+  // Sent again, once a new reader comes: what the first left comes first.
+  std::string got;
+  std::thread second_reader([&] {
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+      got.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+  });
+  EXPECT_EQ(write_until_taken(p, numbered_line(1)), std::vector<int>{});
+  p.close();
+  second_reader.join();
+  EXPECT_EQ(got.size(), all.size());
+  EXPECT_TRUE(got == all);
 }
 
 // A named pipe as the printer: opened while nobody reads it, it waits at the
