@@ -7,7 +7,7 @@
 #    FAULT with its READY lines instead of ending the program; ESC goes to
 #    the main menu, which works as before, and the suite ends normally.
 # 2. Nobody reads the pipe: while the printer waits the screen shows the
-#    step the run is at, and after the time-out (printer_timeout = 2) 902
+#    step the run is at, and after the time-out (printer_timeout) 902
 #    DEVICE TIMEOUT; with a reader started, READY opens the pipe again and
 #    the run goes on to its end, the printout holding every asset once.
 # 3. A broken pipe or another fatal signal from outside still ends the
@@ -24,6 +24,11 @@ reader=""
 trap '[[ -n "$reader" ]] && kill "$reader" 2>/dev/null; rm -rf "$work"; e2e_stop' EXIT
 
 title="V E L D A R    -    D e p r e c i a t i o n    E x p e n s e"
+# Seconds the printer waits for a reader: how long the screen of the run
+# waiting for it can be seen, and how long a reader has to come after READY.
+printer_timeout=5
+# Waits never shorter than the harness's own (CTest gives more on a busy machine).
+long_wait=$((E2E_WAIT * 2))
 
 # The demo installation as `veldar demo` makes it, its printer then moved to the pipe.
 e2e_start "$VELDAR_BINARY" demo --install "$inst"
@@ -33,8 +38,8 @@ e2e_expect_exit 0
 e2e_stop
 mkfifo "$fifo"
 sed -i -e "s|^printer.LPT1 = .*|printer.LPT1 = file $fifo|" \
-  -e "s|^printer_timeout = .*|printer_timeout = 2|" "$inst/INSTALL.CFG"
-grep -q "^printer_timeout = 2$" "$inst/INSTALL.CFG" || { echo "no printer_timeout"; exit 1; }
+  -e "s|^printer_timeout = .*|printer_timeout = $printer_timeout|" "$inst/INSTALL.CFG"
+grep -q "^printer_timeout = $printer_timeout$" "$inst/INSTALL.CFG" || { echo "no printer_timeout"; exit 1; }
 
 # A trial run of the IRS books through 12/89, all classifications, printed only.
 trial_run_to_the_printer() {
@@ -66,7 +71,7 @@ E2E_SESSION="veldar-e2e-printer-gone-$$"
 reader=$!
 e2e_start "$VELDAR_BINARY" demo --install "$inst"
 trial_run_to_the_printer
-E2E_WAIT=10 e2e_expect 7 12 "Do you wish to include another VELDAR Data Diskette for"
+E2E_WAIT=$long_wait e2e_expect 7 12 "Do you wish to include another VELDAR Data Diskette for"
 touch "$work/go"
 wait "$reader" || true
 reader=""
@@ -94,12 +99,12 @@ trial_run_to_the_printer
 # The run's first screen while the printer waits for its reader.
 e2e_expect 22 27 "Loading Depreciation Tables"
 e2e_expect 25 25 "      C O M P U T I N G"
-e2e_expect 9 23 "902 - D E V I C E   T I M E O U T"
+E2E_WAIT=$((E2E_WAIT + printer_timeout)) e2e_expect 9 23 "902 - D E V I C E   T I M E O U T"
 e2e_expect 18 28 "Press Any Key When Ready"
 cat "$fifo" > "$work/printed" &
 reader=$!
 e2e_keys Space
-E2E_WAIT=10 e2e_expect 7 12 "Do you wish to include another VELDAR Data Diskette for"
+E2E_WAIT=$long_wait e2e_expect 7 12 "Do you wish to include another VELDAR Data Diskette for"
 e2e_keys N
 e2e_expect 2 18 "EXPENSE REPORT SUBTOTALED BY CLASSIFICATION CODE"
 e2e_keys Space
@@ -133,7 +138,7 @@ for signal in PIPE USR1; do
     sleep 0.1
   done
   kill -0 "$pid" 2>/dev/null && e2e_fail "SIG$signal did not end the program"
-  E2E_WAIT=10 e2e_expect_text "icanon echo"
+  E2E_WAIT=$long_wait e2e_expect_text "icanon echo"
   looks="$(tmux display-message -p -t "$E2E_SESSION" '#{alternate_on} #{cursor_flag}')"
   [[ "$looks" == "0 1" ]] || e2e_fail "after SIG$signal: alternate screen, cursor shown: $looks"
   e2e_stop
