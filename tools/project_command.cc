@@ -23,7 +23,9 @@
 // mid-quarter question is answered by --mid-quarter, no further data
 // diskette is added. Any failure that would show the program's error
 // display ends the command with a message and a non-zero exit status. A
-// FILE ending in .pdf receives the printout as a PDF.
+// FILE ending in .pdf receives the printout as a PDF. The assets are
+// projected and their printed lines made ahead of the walk on worker
+// threads; the printout is what a run at the terminal prints.
 //
 // User rate tables: their lengths come from --rate-table-slots (the
 // hand-off block's 72 digits) or else from the installation's INSTALL.CFG.
@@ -284,7 +286,8 @@ void project_report(const ProjectOptions& o) {
   ReportFileMachine machine(pc, o.report, printer_controls(block));
   projection::vllife::Vllife program(
       machine, records::SharedVariables(records::SharedVariables::kShortCount, block),
-      projection::vllife::VllifeOptions{.stop_on_error = true});
+      projection::vllife::VllifeOptions{.stop_on_error = true,
+                                        .look_ahead_workers = batch_workers()});
   platform::HandOver next;
   try {
     next = program.run();

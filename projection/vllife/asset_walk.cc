@@ -78,6 +78,17 @@ AssetWalk::Next AssetWalk::step(records::MasterFiles& masters) {
   if (record_ >= record_pairs_) return Next::kEnd;
   asset_ = masters.read(record_ + 1);
   ++record_;
+  return judge_read();
+}
+
+AssetWalk::Next AssetWalk::step(const records::AssetRecords& next_pair) {
+  if (!in_record_order() || record_ >= record_pairs_) return Next::kEnd;
+  asset_ = next_pair;
+  ++record_;
+  return judge_read();
+}
+
+AssetWalk::Next AssetWalk::judge_read() {
   if (matches(selection_, asset_.first)) {
     if (selection_.kind == 4) single_asset_found_ = true;
     return selected();

@@ -14,7 +14,9 @@
 //
 // The walk is the program's and the batch command's alike. It reads through
 // records::MasterFiles one record pair per step; a read that fails (DosError)
-// leaves the walk where it was, so the step can be taken again.
+// leaves the walk where it was, so the step can be taken again. A walk in
+// record order (every kind but 4) can also be given its pairs read
+// elsewhere, ahead of it, one step each.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +58,14 @@ class AssetWalk {
   // One step: reads the next record pair (or the one kind 4 names).
   Next step(records::MasterFiles& masters);
 
+  // Every kind but 4 walks the pairs in record order.
+  bool in_record_order() const { return selection_.kind != 4; }
+  // For a walk in record order: the record the next step reads, 0 when the
+  // walk of this diskette is over; and the step with that record's pair
+  // read elsewhere.
+  std::uint32_t next_in_order() const { return record_ < record_pairs_ ? record_ + 1 : 0; }
+  Next step(const records::AssetRecords& next_pair);
+
   const records::AssetRecords& asset() const { return asset_; }
   // The record number of the last pair read.
   std::uint32_t record() const { return record_; }
@@ -65,6 +75,8 @@ class AssetWalk {
 
  private:
   Next selected();
+  // The pair just read, record_ counted: selected or passed.
+  Next judge_read();
 
   Selection selection_;
   records::CompanyRecord company_;

@@ -16,6 +16,9 @@
 // headings twice on that page, and the last asset of a run a page holding
 // only a heading.
 //
+// The block and the rows of an asset are its printout (asset_printout.h),
+// made before it is placed; a batch run makes them ahead on other threads.
+//
 // Lines are built completely before any is sent, then go out one at a time
 // (CR LF each), every one leaving the queue only once the printer took it:
 // a printer that stops in the middle of a page raises its DosError, and
@@ -32,6 +35,8 @@
 
 #include "common/platform/machine.h"
 #include "common/records/hand_off_block.h"
+#include "projection/vllife/asset_printout.h"
+#include "projection/vllife/printer_lines.h"
 #include "projection/vllife/report_layout.h"
 
 namespace veldar::projection::vllife {
@@ -50,15 +55,16 @@ class PrintedReport {
   void reset();
   // The condensed-print sequence when the hand-off block switches it on.
   void queue_start();
-  // The printed listing of one asset.
+  // The printed listing of one asset: its printout made, then placed.
   void queue_asset(const AssetListing& asset, const Headings& headings);
+  void queue_asset(const AssetPrintout& asset, const Headings& headings);
   // The page eject and, for printer kind "12", the long condensed-off sequence.
   void queue_end();
 
   // Sends the queue, one piece per write. A DosError of the printer leaves
   // the piece that failed and those after it queued.
   void send(platform::Printer& printer);
-  bool pending() const { return sent_ < ends_.size(); }
+  bool pending() const { return sent_ < lines_.ends().size(); }
   void discard();
 
   int line_counter() const { return line_counter_; }
@@ -66,26 +72,23 @@ class PrintedReport {
   int page() const { return page_; }
 
  private:
-  // Pads the line being built to `column`; then appends.
-  std::string& to_column(int column);
-  void at(int column, std::string_view text) { to_column(column) += text; }
-  void end_line();
+  void at(int column, std::string_view text) { lines_.at(column, text); }
+  void end_line() { lines_.end_line(); }
   // `bytes` and a line end.
   void sequence_line(std::string_view bytes);
   void page_heading(const Headings& h);
   void column_headings(const Headings& h);
-  void asset_block(const AssetListing& a);
+  void asset_block(const AssetPrintout& a);
 
   records::HandOffBlock block_;
   int line_counter_ = kFirstPage;
   int page_ = 0;
   // The pieces queued, back to back (a line with its CR LF, or a control
-  // sequence), then the line being built; ends_ marks where each piece
-  // ends, sent_ counts those sent. The room is kept from asset to asset.
-  std::string text_;
-  std::vector<std::size_t> ends_;
+  // sequence), then the line being built; sent_ counts the pieces sent.
+  PrinterLines lines_;
   std::size_t sent_ = 0;
-  std::size_t line_start_ = 0;
+  // The printout of the asset queued last, its room kept from asset to asset.
+  AssetPrintout printout_;
 };
 
 }  // namespace veldar::projection::vllife

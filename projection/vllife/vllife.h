@@ -49,6 +49,7 @@
 #include "common/ui/colours.h"
 #include "projection/compute/book_projection.h"
 #include "projection/compute/projection_input.h"
+#include "projection/vllife/asset_ahead.h"
 #include "projection/vllife/asset_walk.h"
 #include "projection/vllife/printed_report.h"
 #include "projection/vllife/report_layout.h"
@@ -62,6 +63,13 @@ struct VllifeOptions {
   // Batch runs: a failure that would show the error display ends the
   // program at once instead (the failure is kept for the caller).
   bool stop_on_error = false;
+  // Batch runs (stop_on_error) printing alone (output "P") whose walk goes
+  // in record order: the records read, projected and their printouts made
+  // ahead of the walk on this many threads (AssetLookAhead); 0, or any
+  // other run: the walk does it all itself. The printout is the same byte
+  // for byte.
+  int look_ahead_workers = 0;
+  records::LookAheadShape look_ahead_shape = {};
 };
 
 class Vllife : public platform::Program {
@@ -121,6 +129,8 @@ class Vllife : public platform::Program {
   // Steps 13-18 (vllife_walk.cc).
   void next_record();
   void read_record();
+  bool looks_ahead() const;
+  void read_ahead();
   void list_asset();
   void further_diskette_question();
   void end_report();
@@ -166,9 +176,14 @@ class Vllife : public platform::Program {
   std::optional<AssetWalk> walk_;
   compute::ProjectionSettings settings_;
 
-  // The asset being listed; the listing points into its projection.
+  // The records worked ahead of the walk; closed with the data files.
+  std::unique_ptr<AssetLookAhead> look_ahead_;
+
+  // The asset being listed; the listing points into its projection. Worked
+  // ahead, its printout is the look-ahead's (until the next record).
   compute::AssetProjection projection_;
   AssetListing listing_;
+  const AssetPrintout* printout_ = nullptr;
   Headings headings_;
   Stage stage_ = Stage::kDone;
   bool heading_covered_ = false;

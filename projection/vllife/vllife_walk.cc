@@ -35,9 +35,18 @@ void Vllife::next_record() {
   step_ = Step::kReadRecord;
 }
 
+bool Vllife::looks_ahead() const {
+  // Only a batch run, which stops at its first failure: a run that shows the
+  // error display and resumes keeps every step its own.
+  return options_.look_ahead_workers > 0 && options_.stop_on_error && !shows() &&
+         walk_->in_record_order();
+}
+
 void Vllife::read_record() {
   // 13-15. The next record pair, the selection and the skips; a pair that
   // fails to read is read again after the error display.
+  if (looks_ahead()) return read_ahead();
+  printout_ = nullptr;
   switch (walk_->step(*masters_)) {
     case AssetWalk::Next::kEnd:
       step_ = Step::kFurtherDiskette;
@@ -60,6 +69,44 @@ void Vllife::read_record() {
   step_ = Step::kAsset;
 }
 
+void Vllife::read_ahead() {
+  // 13-15 with the pair read, projected and its printout made ahead of the
+  // walk; a pair that failed to read (or to be worked) raises here, at its
+  // record, and is read again by a new look-ahead.
+  printout_ = nullptr;
+  const std::uint32_t number = walk_->next_in_order();
+  if (number == 0) {
+    look_ahead_.reset();
+    step_ = Step::kFurtherDiskette;
+    return;
+  }
+  if (!look_ahead_) {
+    // Files of its own: the walk's stay where they are.
+    const std::string drive = block_.data_drive();
+    records::MasterFiles reading(
+        pc_.files().open_records(drive + texts::kMaster1File, records::MasterRecord1::kSize),
+        pc_.files().open_records(drive + texts::kMaster2File, records::MasterRecord2::kSize));
+    const AheadRules rules{walk_->selection(), company_, settings_, &*rate_tables_, &user_tables_};
+    look_ahead_ = std::make_unique<AssetLookAhead>(
+        std::move(reading), number, masters_->pair_count(), options_.look_ahead_workers,
+        [rules](AssetAhead& e) { work_ahead(e, rules); }, options_.look_ahead_shape);
+  }
+  AssetAhead* ahead = nullptr;
+  try {
+    ahead = &look_ahead_->take(number);
+  } catch (...) {
+    look_ahead_.reset();
+    throw;
+  }
+  step_ = Step::kNextRecord;
+  if (walk_->step(ahead->asset) != AssetWalk::Next::kAsset || !ahead->listed) return;
+  printout_ = &ahead->printout;
+  headings_ = make_headings(company_, walk_->title(), mid_quarter_, pc_.clock().now());
+  stage_ = Stage::kHeading;
+  heading_covered_ = false;
+  step_ = Step::kAsset;
+}
+
 void Vllife::list_asset() {
   // 15. The printed listing first, then the screen's; each stage once, so a
   // printer error resumes the sending at the line that failed.
@@ -71,7 +118,11 @@ void Vllife::list_asset() {
         if (shows() && screen_.heading_due()) screen_.show_heading(listing_, headings_);
         break;
       case Stage::kPrinted:
-        printed_.queue_asset(listing_, headings_);
+        if (printout_ != nullptr) {
+          printed_.queue_asset(*printout_, headings_);
+        } else {
+          printed_.queue_asset(listing_, headings_);
+        }
         stage_ = Stage::kSending;
         break;
       case Stage::kSending:
