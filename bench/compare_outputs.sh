@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Compares what two builds of `veldar` write for the same runs, byte for byte:
-# the trial and final reports, both master files after final runs, and the
-# JSON lines of `veldar project`, on the generated 99,999-asset register and
-# on data/sample_register.json (as it is, and with whole-unit amounts).
+# the trial and final reports, both master files after final runs, the
+# JSON lines of `veldar project` and its printed report (--report), on the
+# generated 99,999-asset register (and its three-book form, which the
+# projection's report benchmark uses) and on data/sample_register.json (as
+# it is, and with whole-unit amounts).
 #
 #   bench/compare_outputs.sh REFERENCE_VELDAR NEW_VELDAR [WHOLE_COMMAND_BENCH]
 #
 # WHOLE_COMMAND_BENCH writes the generated register (default: the one built
-# beside NEW_VELDAR). Prints one line per comparison; exits 1 when any differ.
+# beside NEW_VELDAR), projection_report_bench beside it the three-book one.
+# Prints one line per comparison; exits 1 when any differ. The printed
+# reports carry today's date: do not run it across midnight.
 set -euo pipefail
 ref=$(realpath "$1")
 new=$(realpath "$2")
@@ -60,11 +64,33 @@ compare_project() {
   same "$label: project" "$work/ref-project.jsonl" "$work/new-project.jsonl"
 }
 
+# compare_project_report LABEL REGISTER ARGS...: the printed projection.
+compare_project_report() {
+  local label=$1 register=$2
+  shift 2
+  for build in ref new; do
+    local veldar=$ref
+    [ "$build" = new ] && veldar=$new
+    "$veldar" project "$register" "$@" --report "$work/$build/projection.txt" \
+      >"$work/$build/project-out.txt" 2>&1 || echo "exit $?" >>"$work/$build/project-out.txt"
+  done
+  same "$label: project report" "$work/ref/projection.txt" "$work/new/projection.txt"
+  same "$label: project report messages" "$work/ref/project-out.txt" "$work/new/project-out.txt"
+}
+
 # The generated register.
 "$bench" --make-register "$work/generated"
 compare_depreciate "generated, trial" "$work/generated" --book 1 --as-of 12/89
 compare_depreciate "generated, final" "$work/generated" --book 1 --as-of 12/89 --final
 compare_project "generated" "$work/generated"
+mkdir -p "$work/ref" "$work/new"
+compare_project_report "generated" "$work/generated"
+"$(dirname "$bench")/projection_report_bench" --make-register "$work/three-books"
+compare_project "generated, three books" "$work/three-books"
+for select in all class=G location=LOC15; do
+  compare_project_report "generated, three books, $select" "$work/three-books" --select "$select"
+done
+compare_project_report "generated, three books, mid-quarter" "$work/three-books" --mid-quarter
 
 # The sample company, with cents and in whole units.
 "$new" data create "$work/sample" --from "$here/data/sample_register.json" >/dev/null 2>&1
@@ -86,6 +112,10 @@ for register in sample whole; do
   done
   compare_project "$register" "$work/$register"
   compare_project "$register, mid-quarter" "$work/$register" --mid-quarter
+  for select in all asset=00103 class=E location=MAIN; do
+    compare_project_report "$register, $select" "$work/$register" --select "$select"
+  done
+  compare_project_report "$register, mid-quarter" "$work/$register" --mid-quarter
 done
 
 # Two final runs in a row: the second reads what the first wrote.
