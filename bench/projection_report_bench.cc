@@ -88,11 +88,13 @@ void keep_three_books(const fs::path& folder) {
   }
 }
 
-// A printer that takes everything and keeps nothing.
+// A printer that takes everything and keeps nothing, many lines at a time
+// as the command's report file does.
 class NullPrinter : public veldar::platform::Printer {
  public:
   void open(std::string_view) override { open_ = true; }
   void write(std::string_view bytes) override { bytes_ += bytes.size(); }
+  bool takes_lines_together() const override { return true; }
   void close() override { open_ = false; }
   bool is_open() const override { return open_; }
   std::size_t bytes_ = 0;

@@ -61,6 +61,8 @@ class ReportFileMachine : public platform::Machine {
     explicit FilePrinter(ReportFile& out) : out_(out) {}
     void open(std::string_view) override { open_ = true; }
     void write(std::string_view bytes) override;
+    // The batch run stops at the first failure: nothing is resumed.
+    bool takes_lines_together() const override { return true; }
     void close() override { open_ = false; }
     bool is_open() const override { return open_; }
     // Writes what is gathered.

@@ -321,6 +321,11 @@ class Printer {
   virtual void open(std::string_view device) = 0;
   // 27 out of paper, 24/25 device time-out or fault, 61 disk full (a file).
   virtual void write(std::string_view bytes) = 0;
+  // Whether write() may be given many lines at once: a printer that fails
+  // only as a whole (a file of a batch run) rather than at one line of a
+  // page. A program otherwise writes its lines one at a time, so that a
+  // failure resumes at the line that failed.
+  virtual bool takes_lines_together() const { return false; }
   // Waits until the device has taken everything written, as closing the
   // printer file waited for a printer's buffer: 24 when it takes nothing
   // for the time-out, 25 when it went away with bytes not taken (those go

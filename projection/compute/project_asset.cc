@@ -73,19 +73,33 @@ std::optional<BookProjection> project_book(const AssetInput& asset, int book_num
   return project_one(asset, dates, book_number, settings, tables);
 }
 
-AssetProjection project_asset(const AssetInput& asset, const ProjectionSettings& settings,
-                              const ProjectionTables& tables) {
-  if (!is_acquisition_date(asset.acquisition_date)) return AssetProjection{true, {}};
+void project_asset(const AssetInput& asset, const ProjectionSettings& settings,
+                   const ProjectionTables& tables, AssetProjection& out) {
+  out.left_out = false;
+  out.books.clear();
+  out.first_year = 0;
+  const auto leave_out = [&out] {
+    out.left_out = true;
+    out.books.clear();
+    out.first_year = 0;
+  };
+  if (!is_acquisition_date(asset.acquisition_date)) return leave_out();
   const AssetDates dates =
       derive_asset_dates(asset.acquisition_date, settings.fiscal_year_end_month, settings.years);
-  AssetProjection out;
   out.first_year = calendar_year_of(dates, 1);
+  out.books.reserve(kBookCount);
   for (int b = 1; b <= kBookCount; ++b) {
     if (!asset.books[b - 1].kept) continue;
     auto book = project_one(asset, dates, b, settings, tables);
-    if (!book) return AssetProjection{true, {}};
+    if (!book) return leave_out();
     out.books.push_back(std::move(*book));
   }
+}
+
+AssetProjection project_asset(const AssetInput& asset, const ProjectionSettings& settings,
+                              const ProjectionTables& tables) {
+  AssetProjection out;
+  project_asset(asset, settings, tables, out);
   return out;
 }
 

@@ -10,8 +10,8 @@ void work_ahead(AssetAhead& e, const AheadRules& rules) {
   // The walk's own tests: the selection, then the assets passed over.
   if (!matches(rules.selection, e.asset.first) || compute::walk_skips(e.asset.first)) return;
   const compute::ProjectionTables tables{*rules.built_in, *rules.user};
-  e.projection =
-      compute::project_asset(compute::asset_input(e.asset, rules.company), rules.settings, tables);
+  compute::project_asset(compute::asset_input(e.asset, rules.company), rules.settings, tables,
+                         e.projection);
   if (e.projection.left_out) return;
   make_listing(e.asset, e.projection, rules.company, e.listing);
   e.printout.make(e.listing);

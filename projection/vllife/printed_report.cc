@@ -111,6 +111,11 @@ void PrintedReport::queue_asset(const AssetPrintout& a, const Headings& h) {
 void PrintedReport::send(platform::Printer& printer) {
   const std::vector<std::size_t>& ends = lines_.ends();
   const std::string_view text = lines_.text();
+  if (printer.takes_lines_together() && sent_ < ends.size()) {
+    const std::size_t begin = sent_ == 0 ? 0 : ends[sent_ - 1];
+    printer.write(text.substr(begin, ends.back() - begin));
+    sent_ = ends.size();
+  }
   while (sent_ < ends.size()) {
     const std::size_t begin = sent_ == 0 ? 0 : ends[sent_ - 1];
     printer.write(text.substr(begin, ends[sent_] - begin));

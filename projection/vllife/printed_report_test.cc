@@ -219,6 +219,46 @@ TEST_F(PrintedReportTest, TheMidQuarterTitleMovesToColumn38) {
             line_of({{38, " FOR ALL VELDAR ASSET NUMBERS  - USING MID QUARTER CONVENTION"}}));
 }
 
+// A printer that keeps its writes, taking lines together or one at a time.
+class KeepingPrinter : public platform::Printer {
+ public:
+  explicit KeepingPrinter(bool together) : together_(together) {}
+  void open(std::string_view) override {}
+  void write(std::string_view bytes) override { writes.emplace_back(bytes); }
+  bool takes_lines_together() const override { return together_; }
+  void close() override {}
+  bool is_open() const override { return true; }
+  std::vector<std::string> writes;
+
+ private:
+  bool together_;
+};
+
+TEST(PrintedReportSending, APrinterTakingLinesTogetherGetsTheSameBytesInOneWrite) {
+  std::string bytes[2];
+  std::size_t writes[2];
+  for (const bool together : {false, true}) {
+    KeepingPrinter printer(together);
+    PrintedReport report{records::HandOffBlock(hand_off_text())};
+    // Two assets, the second running over a page.
+    report.queue_asset(straight_line(5, "00001"), headings());
+    report.queue_asset(straight_line(45, "00002"), headings());
+    report.send(printer);
+    for (const std::string& w : printer.writes) bytes[together] += w;
+    writes[together] = printer.writes.size();
+    EXPECT_FALSE(report.pending());
+  }
+  EXPECT_EQ(bytes[1], bytes[0]);
+  // One line (CR LF) a write, against a single write.
+  std::size_t line_ends = 0;
+  for (std::size_t at = bytes[0].find("\r\n"); at != std::string::npos;
+       at = bytes[0].find("\r\n", at + 2)) {
+    ++line_ends;
+  }
+  EXPECT_EQ(writes[0], line_ends);
+  EXPECT_EQ(writes[1], 1u);
+}
+
 TEST(PrintedReportSequences, StartAndEndByPrinterKind) {
   struct Case {
     const char* name;
