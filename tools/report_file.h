@@ -1,51 +1,64 @@
-// The host file a batch run's printout goes to. It is opened (created, or
-// an existing one taken over) at once, so a report that cannot be written
-// stops the command before the run starts; cutting off what an existing
-// file held happens on a thread of its own: on a journalled file system
-// that cut can wait for the disk (the previous report still on its way
-// there) for longer than the first hundred pages of a run take to make.
-// No byte is written before the cut is done, so the file ends up holding
-// exactly what was written, as a file opened with truncation would.
+// The host file a batch run's printout goes to, written by a thread of its
+// own so that the run does not wait for the file system.
 //
-// A write the file does not take (disk full, file-size limit, I/O error)
-// leaves the file failed: every later write fails too.
+// The file is opened (created, or an existing one taken over) at once, so a
+// report that cannot be written stops the command before the run starts.
+// What an existing file held is cut off on the writing thread, before its
+// first byte: on a journalled file system that cut can wait for the disk
+// (the previous report still on its way there) for longer than the first
+// hundred pages of a run take to make. The file ends up holding exactly what
+// was handed over, in order, as a file opened with truncation would.
+//
+// A piece the file does not take (disk full, file-size limit, I/O error)
+// leaves the file failed: nothing after it is written, and the next hand-over
+// or good() says so. good() waits until everything handed over is written,
+// so a caller that must have the report on file before something else (the
+// records of a final run) asks it first.
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <string>
-#include <string_view>
 #include <thread>
+#include <vector>
 
 namespace veldar::tools {
 
 class ReportFile {
  public:
+  // Pieces waiting to be written before a hand-over waits for the writer.
+  static constexpr std::size_t kWaitingPieces = 64;
+
   // Opens `path` for writing; std::runtime_error "PATH: cannot be written" when it cannot.
   explicit ReportFile(const std::string& path);
+  // Waits for what was handed over and closes the file.
   ~ReportFile();
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
 
-  // Whether a write would go ahead at once (no cut still running).
-  bool ready() const { return cut_done_.load(std::memory_order_acquire); }
-  // Writes all of `bytes`, after the cut; false when the file did not take them.
-  bool write(std::string_view bytes);
-  // Whether everything written so far reached the file (after the cut).
-  bool good() {
-    wait_for_cut();
-    return !failed_;
-  }
-  // Waits for the cut and closes the file; false when anything failed.
+  // Hands `piece` over to be written and gives back in it an empty buffer
+  // (the room of a piece written before); false when an earlier piece
+  // failed (this one is then dropped).
+  bool write(std::string& piece);
+  // Waits until everything handed over is written; whether all of it reached the file.
+  bool good();
+  // Waits for what was handed over and closes the file; false when anything failed.
   bool close();
 
  private:
-  void wait_for_cut();
+  void writer();
 
   int fd_ = -1;
-  std::thread cut_;
-  std::atomic<bool> cut_done_{true};
-  int cut_error_ = 0;  // errno of the cut, read once it is done
+  std::mutex mutex_;
+  std::condition_variable handed_;   // a piece is queued, or closing
+  std::condition_variable written_;  // a piece is written
+  std::deque<std::string> queue_;    // oldest first; the front is being written
+  std::vector<std::string> spare_;   // written, their room kept
+  bool cutting_ = false;  // the old contents are still being cut off
+  bool closing_ = false;
   bool failed_ = false;
+  std::thread thread_;
 };
 
 }  // namespace veldar::tools

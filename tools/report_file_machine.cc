@@ -43,16 +43,18 @@ ReportFileMachine::~ReportFileMachine() {
 void ReportFileMachine::FilePrinter::write(std::string_view bytes) {
   if (!open_) throw platform::DosError(platform::dos_errors::kBadFileNumber, "printer not open");
   pending_ += bytes;
-  if (pending_.size() >= kWaitingLimit || (pending_.size() >= kPiece && out_.ready())) flush();
+  if (pending_.size() >= kPiece) flush();
 }
 
 void ReportFileMachine::FilePrinter::flush() {
   if (pending_.empty()) return;
-  const bool written = out_.write(pending_);
-  pending_.clear();
-  // A full disk under the report file is the printer's "disk full".
-  if (!written)
+  // A full disk under the report file (this piece's or an earlier one's) is
+  // the printer's "disk full".
+  if (!out_.write(pending_)) {
+    pending_.clear();
     throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+  }
+  pending_.reserve(kPiece + 1024);
 }
 
 namespace {

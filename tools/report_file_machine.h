@@ -46,18 +46,17 @@ class ReportFileMachine : public platform::Machine {
   void finish();
 
  private:
-  // The printer's bytes gathered into pieces of a megabyte before they go
-  // to the file: a report of a full diskette is some hundred megabytes sent
-  // a line at a time, and a write per line would cost more than the
-  // report's own work. A file that cannot take a piece is the printer's
-  // "disk full". While the file's old contents are still being cut off,
-  // the pieces wait in memory (up to kWaitingLimit) rather than the run.
-  // What is gathered also goes out before records reach a data file
+  // The printer's bytes gathered into pieces of a megabyte, which the
+  // report file's own thread writes: a report of a full diskette is some
+  // hundred megabytes sent a line at a time, and a write per line would
+  // cost more than the report's own work. A file that cannot take a piece
+  // is the printer's "disk full", raised at the next piece or at the next
+  // flush (with the pieces after it dropped). What is gathered also goes
+  // out, and is waited for, before records reach a data file
   // (ReportFirstFiles).
   class FilePrinter : public platform::Printer {
    public:
     static constexpr std::size_t kPiece = std::size_t{1} << 20;
-    static constexpr std::size_t kWaitingLimit = std::size_t{64} << 20;
     explicit FilePrinter(ReportFile& out) : out_(out) {}
     void open(std::string_view) override { open_ = true; }
     void write(std::string_view bytes) override;
@@ -65,7 +64,7 @@ class ReportFileMachine : public platform::Machine {
     bool takes_lines_together() const override { return true; }
     void close() override { open_ = false; }
     bool is_open() const override { return open_; }
-    // Writes what is gathered.
+    // Hands what is gathered to the file.
     void flush();
 
    private:

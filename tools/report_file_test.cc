@@ -1,6 +1,7 @@
 // The report's host file: an existing file ends up holding exactly what was
-// written (its old contents cut off, however long they were), a device takes
-// the bytes as they come, a file that refuses a write stays failed.
+// handed over, in order (its old contents cut off, however long they were),
+// a device takes the bytes as they come, a file that refuses a piece stays
+// failed and says so at the next hand-over.
 #include "tools/report_file.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,16 @@ class ReportFileTest : public ::testing::Test {
   fs::path folder_;
 };
 
+// "LINE 0001\r\n" to "LINE nnnn\r\n".
+std::string numbered_lines(int n) {
+  std::string text;
+  for (int i = 1; i <= n; ++i) {
+    const std::string number = std::to_string(i);
+    text += "LINE " + std::string(4 - number.size(), '0') + number + "\r\n";
+  }
+  return text;
+}
+
 TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
   struct Case {
     const char* name;
@@ -46,8 +57,8 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
   };
   const Case cases[] = {
       {"new", "", "PAGE 1\r\n"},
-      {"longer before", std::string(3 << 20, 'x'), "PAGE 1\r\nA\r\n"},
-      {"shorter before", "ab", "PAGE 1\r\n" + std::string(100000, 'y')},
+      {"longer before", std::string(3 << 20, 'x'), numbered_lines(3)},
+      {"shorter before", "ab", numbered_lines(150)},
       {"nothing written", "\x01", ""},
   };
   for (const Case& c : cases) {
@@ -55,11 +66,14 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
     if (!c.before.empty()) put(p, c.before);
     {
       ReportFile file(p.string());
-      // Written in two parts, the second after the first has surely gone out.
-      const std::string first = c.written.substr(0, c.written.size() / 2);
-      EXPECT_TRUE(file.write(first)) << c.name;
-      EXPECT_TRUE(file.write(c.written.substr(first.size()))) << c.name;
+      // Handed over in pieces of 7 bytes: more of them than may wait unwritten.
+      for (std::size_t at = 0; at < c.written.size(); at += 7) {
+        std::string piece = c.written.substr(at, 7);
+        ASSERT_TRUE(file.write(piece)) << c.name;
+        EXPECT_TRUE(piece.empty()) << c.name;
+      }
       EXPECT_TRUE(file.good()) << c.name;
+      EXPECT_EQ(contents(p), c.written) << c.name << ": all written once good() says so";
       EXPECT_TRUE(file.close()) << c.name;
     }
     EXPECT_EQ(contents(p), c.written) << c.name;
@@ -75,17 +89,20 @@ TEST_F(ReportFileTest, AFileClosedWithoutWritesIsEmpty) {
 
 TEST_F(ReportFileTest, ADeviceTakesTheBytesWithNothingCut) {
   ReportFile file("/dev/null");
-  EXPECT_TRUE(file.ready());
-  EXPECT_TRUE(file.write("line\r\n"));
+  std::string line = "line\r\n";
+  EXPECT_TRUE(file.write(line));
+  EXPECT_TRUE(file.good());
   EXPECT_TRUE(file.close());
 }
 
 TEST_F(ReportFileTest, ARefusedWriteLeavesTheFileFailed) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   ReportFile file("/dev/full");
-  EXPECT_FALSE(file.write("line\r\n"));
+  std::string line = "line\r\n";
+  EXPECT_TRUE(file.write(line));  // handed over: the refusal comes later
   EXPECT_FALSE(file.good());
-  EXPECT_FALSE(file.write("next\r\n"));
+  std::string next = "next\r\n";
+  EXPECT_FALSE(file.write(next));
   EXPECT_FALSE(file.close());
 }
 

@@ -32,8 +32,9 @@ void SubtotalTable::add(const std::string& category, const AssetAmounts& asset) 
   // A category has one entry (a new one is made only when none matched), so
   // the first match is the only one; the search starts where the last ended.
   const std::size_t n = entries_.size();
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::size_t i = (last_match_ + k) % n;
+  std::size_t i = last_match_;
+  for (std::size_t k = 0; k < n; ++k, ++i) {
+    if (i == n) i = 0;
     const std::string& c = entries_[i].category;
     // Most entries differ in their first character: no call to compare them.
     if (c.size() == category.size() && (c.empty() || c[0] == category[0]) && c == category) {
