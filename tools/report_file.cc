@@ -2,13 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
-#include <string_view>
 
 namespace veldar::tools {
+
+namespace {
+constexpr std::size_t kGathered = 1024;  // texts in one gathering write (IOV_MAX)
+}  // namespace
 
 ReportFile::ReportFile(const std::string& path) {
   fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
@@ -21,6 +25,32 @@ ReportFile::ReportFile(const std::string& path) {
 
 ReportFile::~ReportFile() { close(); }
 
+bool ReportFile::write_out(const Batch& batch) {
+  iovec parts[kGathered];
+  std::size_t next = 0;  // the first text not yet in parts
+  for (;;) {
+    std::size_t count = 0;
+    for (; next < batch.size() && count < kGathered; ++next) {
+      if (batch[next].empty()) continue;
+      parts[count++] = iovec{const_cast<char*>(batch[next].data()), batch[next].size()};
+    }
+    if (count == 0) return true;
+    std::size_t first = 0;
+    while (first < count) {
+      const ssize_t n = ::writev(fd_, parts + first, static_cast<int>(count - first));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) return false;
+      // A write cut short goes on where it stopped.
+      auto left = static_cast<std::size_t>(n);
+      while (first < count && left >= parts[first].iov_len) left -= parts[first++].iov_len;
+      if (left > 0) {
+        parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + left;
+        parts[first].iov_len -= left;
+      }
+    }
+  }
+}
+
 void ReportFile::writer() {
   std::unique_lock lock(mutex_);
   bool failed = false;
@@ -32,25 +62,18 @@ void ReportFile::writer() {
     written_.notify_all();
   }
   for (;;) {
-    if (failed) {
+    if (failed && !failed_) {
       failed_ = true;
-      for (std::string& piece : queue_) spare_.push_back(std::move(piece));
+      for (Batch& batch : queue_) spare_.push_back(std::move(batch));
       queue_.clear();
       written_.notify_all();
     }
     handed_.wait(lock, [&] { return closing_ || !queue_.empty(); });
     if (queue_.empty()) return;
-    std::string_view bytes = queue_.front();
     lock.unlock();
-    while (!failed && !bytes.empty()) {
-      const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        failed = true;
-      } else {
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-      }
-    }
+    Batch& batch = queue_.front();  // stays put: the deque only grows at its back meanwhile
+    failed = failed || !write_out(batch);
+    for (std::string& text : batch) text.clear();
     lock.lock();
     spare_.push_back(std::move(queue_.front()));
     queue_.pop_front();
@@ -58,18 +81,17 @@ void ReportFile::writer() {
   }
 }
 
-bool ReportFile::write(std::string& piece) {
+bool ReportFile::write(Batch& batch) {
   std::unique_lock lock(mutex_);
-  written_.wait(lock, [&] { return failed_ || queue_.size() < kWaitingPieces; });
+  written_.wait(lock, [&] { return failed_ || queue_.size() < kWaitingBatches; });
   if (failed_ || fd_ < 0) return false;
-  std::string room;
+  Batch room;
   if (!spare_.empty()) {
     room = std::move(spare_.back());
     spare_.pop_back();
   }
-  room.clear();
-  queue_.push_back(std::move(piece));
-  piece = std::move(room);
+  queue_.push_back(std::move(batch));
+  batch = std::move(room);
   handed_.notify_one();
   return true;
 }

@@ -1,5 +1,7 @@
 // The host file a batch run's printout goes to, written by a thread of its
-// own so that the run does not wait for the file system.
+// own so that the run does not wait for the file system, nor copy its lines
+// once more: the printout is handed over in batches of texts, which the
+// writing thread sends to the file with one gathering write per thousand.
 //
 // The file is opened (created, or an existing one taken over) at once, so a
 // report that cannot be written stops the command before the run starts.
@@ -9,7 +11,7 @@
 // hundred pages of a run take to make. The file ends up holding exactly what
 // was handed over, in order, as a file opened with truncation would.
 //
-// A piece the file does not take (disk full, file-size limit, I/O error)
+// A batch the file does not take (disk full, file-size limit, I/O error)
 // leaves the file failed: nothing after it is written, and the next hand-over
 // or good() says so. good() waits until everything handed over is written,
 // so a caller that must have the report on file before something else (the
@@ -27,8 +29,10 @@ namespace veldar::tools {
 
 class ReportFile {
  public:
-  // Pieces waiting to be written before a hand-over waits for the writer.
-  static constexpr std::size_t kWaitingPieces = 64;
+  // Texts written one after the other.
+  using Batch = std::vector<std::string>;
+  // Batches waiting to be written before a hand-over waits for the writer.
+  static constexpr std::size_t kWaitingBatches = 64;
 
   // Opens `path` for writing; std::runtime_error "PATH: cannot be written" when it cannot.
   explicit ReportFile(const std::string& path);
@@ -37,10 +41,10 @@ class ReportFile {
   ReportFile(const ReportFile&) = delete;
   ReportFile& operator=(const ReportFile&) = delete;
 
-  // Hands `piece` over to be written and gives back in it an empty buffer
-  // (the room of a piece written before); false when an earlier piece
-  // failed (this one is then dropped).
-  bool write(std::string& piece);
+  // Hands `batch` over to be written and gives back in it a batch written
+  // before, its texts emptied but keeping their room (or no texts at all);
+  // false when an earlier batch failed (this one is then dropped).
+  bool write(Batch& batch);
   // Waits until everything handed over is written; whether all of it reached the file.
   bool good();
   // Waits for what was handed over and closes the file; false when anything failed.
@@ -48,14 +52,16 @@ class ReportFile {
 
  private:
   void writer();
+  // Writes the texts of `batch` in order; false when the file did not take them.
+  bool write_out(const Batch& batch);
 
   int fd_ = -1;
   std::mutex mutex_;
-  std::condition_variable handed_;   // a piece is queued, or closing
-  std::condition_variable written_;  // a piece is written
-  std::deque<std::string> queue_;    // oldest first; the front is being written
-  std::vector<std::string> spare_;   // written, their room kept
-  bool cutting_ = false;  // the old contents are still being cut off
+  std::condition_variable handed_;   // a batch is queued, or closing
+  std::condition_variable written_;  // a batch is written, or the cut done
+  std::deque<Batch> queue_;          // oldest first; the front is being written
+  std::vector<Batch> spare_;         // written, their room kept
+  bool cutting_ = false;             // the old contents are still being cut off
   bool closing_ = false;
   bool failed_ = false;
   std::thread thread_;

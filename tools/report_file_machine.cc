@@ -42,19 +42,51 @@ ReportFileMachine::~ReportFileMachine() {
 
 void ReportFileMachine::FilePrinter::write(std::string_view bytes) {
   if (!open_) throw platform::DosError(platform::dos_errors::kBadFileNumber, "printer not open");
-  pending_ += bytes;
-  if (pending_.size() >= kPiece) flush();
+  if (!gathering_) {
+    batch_.emplace_back();
+    if (!room_.empty()) {
+      batch_.back() = std::move(room_.back());
+      room_.pop_back();
+    }
+    gathering_ = true;
+  }
+  batch_.back() += bytes;
+  added(bytes.size());
+}
+
+void ReportFileMachine::FilePrinter::write_taking(std::string& bytes) {
+  if (!open_) throw platform::DosError(platform::dos_errors::kBadFileNumber, "printer not open");
+  const std::size_t size = bytes.size();
+  batch_.push_back(std::move(bytes));
+  bytes.clear();
+  if (!room_.empty()) {
+    bytes = std::move(room_.back());
+    room_.pop_back();
+  }
+  gathering_ = false;
+  added(size);
+}
+
+void ReportFileMachine::FilePrinter::added(std::size_t bytes) {
+  batch_bytes_ += bytes;
+  if (batch_bytes_ >= kBatchBytes || batch_.size() >= kBatchTexts) flush();
 }
 
 void ReportFileMachine::FilePrinter::flush() {
-  if (pending_.empty()) return;
-  // A full disk under the report file (this piece's or an earlier one's) is
+  if (batch_.empty()) return;
+  const bool handed = out_.write(batch_);
+  batch_bytes_ = 0;
+  gathering_ = false;
+  // The texts of a batch written before make room for the lines to come.
+  for (std::string& text : batch_) {
+    if (room_.size() < kBatchTexts) room_.push_back(std::move(text));
+  }
+  batch_.clear();
+  // A full disk under the report file (this batch's or an earlier one's) is
   // the printer's "disk full".
-  if (!out_.write(pending_)) {
-    pending_.clear();
+  if (!handed) {
     throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
   }
-  pending_.reserve(kPiece + 1024);
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
@@ -46,20 +47,23 @@ class ReportFileMachine : public platform::Machine {
   void finish();
 
  private:
-  // The printer's bytes gathered into pieces of a megabyte, which the
-  // report file's own thread writes: a report of a full diskette is some
-  // hundred megabytes sent a line at a time, and a write per line would
-  // cost more than the report's own work. A file that cannot take a piece
-  // is the printer's "disk full", raised at the next piece or at the next
-  // flush (with the pieces after it dropped). What is gathered also goes
-  // out, and is waited for, before records reach a data file
-  // (ReportFirstFiles).
+  // The printer's bytes gathered into batches of about a megabyte, which
+  // the report file's own thread writes: a report of a full diskette is
+  // some hundred megabytes sent a line at a time, and a write per line
+  // would cost more than the report's own work. A line the report is done
+  // with (write_taking) goes into the batch as it is, not copied. A file
+  // that cannot take a batch is the printer's "disk full", raised at the
+  // next batch or at the next flush (the batches after it are dropped, and
+  // every later write fails too). What is gathered also goes out, and is
+  // waited for, before records reach a data file (ReportFirstFiles).
   class FilePrinter : public platform::Printer {
    public:
-    static constexpr std::size_t kPiece = std::size_t{1} << 20;
+    static constexpr std::size_t kBatchBytes = std::size_t{1} << 20;
+    static constexpr std::size_t kBatchTexts = 4096;
     explicit FilePrinter(ReportFile& out) : out_(out) {}
     void open(std::string_view) override { open_ = true; }
     void write(std::string_view bytes) override;
+    void write_taking(std::string& bytes) override;
     // The batch run stops at the first failure: nothing is resumed.
     bool takes_lines_together() const override { return true; }
     void close() override { open_ = false; }
@@ -68,8 +72,13 @@ class ReportFileMachine : public platform::Machine {
     void flush();
 
    private:
+    void added(std::size_t bytes);
+
     ReportFile& out_;
-    std::string pending_;
+    ReportFile::Batch batch_;
+    std::size_t batch_bytes_ = 0;
+    bool gathering_ = false;         // the batch's last text takes written bytes
+    std::vector<std::string> room_;  // emptied texts of written batches, for taken ones
     bool open_ = false;
   };
 

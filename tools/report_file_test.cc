@@ -1,6 +1,6 @@
 // The report's host file: an existing file ends up holding exactly what was
 // handed over, in order (its old contents cut off, however long they were),
-// a device takes the bytes as they come, a file that refuses a piece stays
+// a device takes the bytes as they come, a file that refuses a batch stays
 // failed and says so at the next hand-over.
 #include "tools/report_file.h"
 
@@ -66,11 +66,13 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
     if (!c.before.empty()) put(p, c.before);
     {
       ReportFile file(p.string());
-      // Handed over in pieces of 7 bytes: more of them than may wait unwritten.
-      for (std::size_t at = 0; at < c.written.size(); at += 7) {
-        std::string piece = c.written.substr(at, 7);
-        ASSERT_TRUE(file.write(piece)) << c.name;
-        EXPECT_TRUE(piece.empty()) << c.name;
+      // Handed over in batches of three texts of up to 7 bytes (one of them
+      // empty), more batches than may wait unwritten.
+      for (std::size_t at = 0; at < c.written.size(); at += 13) {
+        ReportFile::Batch batch = {c.written.substr(at, 6), "", c.written.substr(at + 6, 7)};
+        if (at + 6 >= c.written.size()) batch.pop_back();
+        ASSERT_TRUE(file.write(batch)) << c.name;
+        for (const std::string& text : batch) EXPECT_TRUE(text.empty()) << c.name;
       }
       EXPECT_TRUE(file.good()) << c.name;
       EXPECT_EQ(contents(p), c.written) << c.name << ": all written once good() says so";
@@ -89,8 +91,8 @@ TEST_F(ReportFileTest, AFileClosedWithoutWritesIsEmpty) {
 
 TEST_F(ReportFileTest, ADeviceTakesTheBytesWithNothingCut) {
   ReportFile file("/dev/null");
-  std::string line = "line\r\n";
-  EXPECT_TRUE(file.write(line));
+  ReportFile::Batch batch = {"line\r\n"};
+  EXPECT_TRUE(file.write(batch));
   EXPECT_TRUE(file.good());
   EXPECT_TRUE(file.close());
 }
@@ -98,10 +100,10 @@ TEST_F(ReportFileTest, ADeviceTakesTheBytesWithNothingCut) {
 TEST_F(ReportFileTest, ARefusedWriteLeavesTheFileFailed) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
   ReportFile file("/dev/full");
-  std::string line = "line\r\n";
-  EXPECT_TRUE(file.write(line));  // handed over: the refusal comes later
+  ReportFile::Batch batch = {"line\r\n"};
+  EXPECT_TRUE(file.write(batch));  // handed over: the refusal comes later
   EXPECT_FALSE(file.good());
-  std::string next = "next\r\n";
+  ReportFile::Batch next = {"next\r\n"};
   EXPECT_FALSE(file.write(next));
   EXPECT_FALSE(file.close());
 }

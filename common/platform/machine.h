@@ -326,6 +326,11 @@ class Printer {
   // page. A program otherwise writes its lines one at a time, so that a
   // failure resumes at the line that failed.
   virtual bool takes_lines_together() const { return false; }
+  // write() for bytes the caller is done with: a printer that keeps what it
+  // is sent until later (a file written behind) may take the text and leave
+  // other room in `bytes`; what `bytes` holds afterwards is only room to
+  // reuse.
+  virtual void write_taking(std::string& bytes) { write(bytes); }
   // Waits until the device has taken everything written, as closing the
   // printer file waited for a printer's buffer: 24 when it takes nothing
   // for the time-out, 25 when it went away with bytes not taken (those go

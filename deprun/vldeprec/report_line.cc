@@ -163,6 +163,7 @@ std::string printer_asset_line(const ReportLine& l, const AmountMasks& m) {
 
 void make_printer_line(const ReportLine& line, const AmountMasks& masks, MadePrinterLine& out) {
   printer_asset_line(line, masks, out.text);
+  out.text += "\r\n";
   out.amounts = line.amounts;
   out.made = true;
 }

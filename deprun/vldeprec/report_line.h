@@ -59,7 +59,7 @@ std::string screen_asset_line(const ReportLine& line, const AmountMasks& masks);
 // keeps no cents, and then the line is made again.
 struct MadePrinterLine {
   bool made = false;
-  std::string text;
+  std::string text;  // with its CR LF, as it goes to the printer
   AssetAmounts amounts;
 };
 void make_printer_line(const ReportLine& line, const AmountMasks& masks, MadePrinterLine& out);

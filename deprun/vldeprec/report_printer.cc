@@ -20,13 +20,12 @@ void ReportPrinter::queue_taking(std::string& line) {
     sent_.pop_back();
   }
   text.swap(line);
-  text += "\r\n";
   pending_.push_back(std::move(text));
 }
 
 void ReportPrinter::flush() {
   while (!pending_.empty()) {
-    printer_.write(pending_.front());
+    printer_.write_taking(pending_.front());
     sent_.push_back(std::move(pending_.front()));
     pending_.pop_front();
   }

@@ -24,8 +24,9 @@ class ReportPrinter {
   explicit ReportPrinter(platform::Printer& printer) : printer_(printer) {}
 
   void queue(std::string_view line) { pending_.push_back(with_line_end(line)); }
-  // The same taking the text of `line`, which gets the room of a line sent
-  // before (a report's lines made elsewhere are not copied again).
+  // A line that already ends in its CR LF, taking its text: `line` gets the
+  // room of a line sent before (a report's lines made elsewhere are not
+  // copied, nor touched, again).
   void queue_taking(std::string& line);
   // Lines to go out before everything still queued (the recovery after an error).
   void queue_first(std::string_view line) { pending_.push_front(with_line_end(line)); }
