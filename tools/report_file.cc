@@ -96,6 +96,21 @@ bool ReportFile::write(Batch& batch) {
   return true;
 }
 
+bool ReportFile::write_through(Batch& batch) {
+  {
+    std::unique_lock lock(mutex_);
+    // With nothing queued the writing thread writes nothing until the next hand-over.
+    written_.wait(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
+    if (failed_ || fd_ < 0) return false;
+  }
+  const bool written = write_out(batch);
+  for (std::string& text : batch) text.clear();
+  if (written) return true;
+  std::lock_guard lock(mutex_);
+  failed_ = true;
+  return false;
+}
+
 bool ReportFile::good() {
   std::unique_lock lock(mutex_);
   written_.wait(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });

@@ -45,6 +45,12 @@ class ReportFile {
   // before, its texts emptied but keeping their room (or no texts at all);
   // false when an earlier batch failed (this one is then dropped).
   bool write(Batch& batch);
+  // Writes `batch` on the calling thread, after everything handed over
+  // before, and gives back its emptied texts in it; false when it or an
+  // earlier batch failed. For a caller that must have the report on file
+  // now (before a store of records): one write of its own costs less than
+  // waking the writing thread and waiting for it.
+  bool write_through(Batch& batch);
   // Waits until everything handed over is written; whether all of it reached the file.
   bool good();
   // Waits for what was handed over and closes the file; false when anything failed.

@@ -72,9 +72,19 @@ void ReportFileMachine::FilePrinter::added(std::size_t bytes) {
   if (batch_bytes_ >= kBatchBytes || batch_.size() >= kBatchTexts) flush();
 }
 
-void ReportFileMachine::FilePrinter::flush() {
+void ReportFileMachine::FilePrinter::flush() { hand_over(false); }
+
+void ReportFileMachine::FilePrinter::flush_through() {
+  hand_over(true);
+  // Nothing gathered: what was handed over before must be in the file too.
+  if (!out_.good()) {
+    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+  }
+}
+
+void ReportFileMachine::FilePrinter::hand_over(bool through) {
   if (batch_.empty()) return;
-  const bool handed = out_.write(batch_);
+  const bool handed = through ? out_.write_through(batch_) : out_.write(batch_);
   batch_bytes_ = 0;
   gathering_ = false;
   // The texts of a batch written before make room for the lines to come.
@@ -137,12 +147,7 @@ std::unique_ptr<platform::RecordFile> ReportFileMachine::ReportFirstFiles::open_
                                                  [this] { m_.flush_report(); });
 }
 
-void ReportFileMachine::flush_report() {
-  printer_.flush();
-  if (!out_.good()) {
-    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
-  }
-}
+void ReportFileMachine::flush_report() { printer_.flush_through(); }
 
 void ReportFileMachine::finish() {
   printer_.flush();

@@ -70,9 +70,13 @@ class ReportFileMachine : public platform::Machine {
     bool is_open() const override { return open_; }
     // Hands what is gathered to the file.
     void flush();
+    // Writes what is gathered, and waits until all of it is in the file.
+    void flush_through();
 
    private:
     void added(std::size_t bytes);
+    // Gives the batch to the file's thread, or writes it here (`through`).
+    void hand_over(bool through);
 
     ReportFile& out_;
     ReportFile::Batch batch_;

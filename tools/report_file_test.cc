@@ -82,6 +82,25 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
   }
 }
 
+TEST_F(ReportFileTest, AWriteThroughComesAfterWhatWasHandedOverAndIsInTheFileAtOnce) {
+  const fs::path p = folder_ / "report.txt";
+  put(p, std::string(1 << 20, 'x'));
+  ReportFile file(p.string());
+  std::string expected;
+  for (int i = 0; i < 100; ++i) {
+    ReportFile::Batch batch = {"handed " + std::to_string(i) + "\r\n"};
+    expected += batch[0];
+    ASSERT_TRUE(file.write(batch));
+  }
+  ReportFile::Batch now = {"through\r\n", "too\r\n"};
+  expected += "through\r\ntoo\r\n";
+  ASSERT_TRUE(file.write_through(now));
+  EXPECT_EQ(contents(p), expected);
+  ASSERT_EQ(now.size(), 2U);
+  EXPECT_TRUE(now[0].empty() && now[1].empty());
+  EXPECT_TRUE(file.close());
+}
+
 TEST_F(ReportFileTest, AFileClosedWithoutWritesIsEmpty) {
   const fs::path p = folder_ / "report.txt";
   put(p, std::string(70000, 'z'));
@@ -105,7 +124,18 @@ TEST_F(ReportFileTest, ARefusedWriteLeavesTheFileFailed) {
   EXPECT_FALSE(file.good());
   ReportFile::Batch next = {"next\r\n"};
   EXPECT_FALSE(file.write(next));
+  EXPECT_FALSE(file.write_through(next));
   EXPECT_FALSE(file.close());
+}
+
+TEST_F(ReportFileTest, ARefusedWriteThroughLeavesTheFileFailed) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ReportFile file("/dev/full");
+  ReportFile::Batch now = {"line\r\n"};
+  EXPECT_FALSE(file.write_through(now));
+  EXPECT_FALSE(file.good());
+  ReportFile::Batch next = {"next\r\n"};
+  EXPECT_FALSE(file.write(next));
 }
 
 TEST_F(ReportFileTest, APathThatCannotBeWrittenIsRefusedAtOnce) {
