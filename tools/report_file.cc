@@ -40,6 +40,7 @@ bool ReportFile::write_out(const Batch& batch) {
       const ssize_t n = ::writev(fd_, parts + first, static_cast<int>(count - first));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) return false;
+      wrote_ = true;
       // A write cut short goes on where it stopped.
       auto left = static_cast<std::size_t>(n);
       while (first < count && left >= parts[first].iov_len) left -= parts[first++].iov_len;
@@ -56,9 +57,10 @@ void ReportFile::writer() {
   bool failed = false;
   if (cutting_) {
     lock.unlock();
-    failed = ::ftruncate(fd_, 0) != 0;
+    failed = ::ftruncate(fd_, 1) != 0;
     lock.lock();
     cutting_ = false;
+    kept_byte_ = !failed;
     written_.notify_all();
   }
   for (;;) {
@@ -111,9 +113,16 @@ bool ReportFile::write_through(Batch& batch) {
   return false;
 }
 
+void ReportFile::drop_kept_byte() {
+  if (!kept_byte_ || wrote_) return;
+  kept_byte_ = false;
+  if (::ftruncate(fd_, 0) != 0) failed_ = true;
+}
+
 bool ReportFile::good() {
   std::unique_lock lock(mutex_);
   written_.wait(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
+  drop_kept_byte();
   return !failed_;
 }
 
@@ -127,6 +136,10 @@ bool ReportFile::close() {
     thread_.join();
   }
   if (fd_ >= 0) {
+    {
+      std::lock_guard lock(mutex_);
+      drop_kept_byte();
+    }
     if (::close(fd_) != 0 && errno != EINTR) failed_ = true;
     fd_ = -1;
   }

@@ -11,6 +11,15 @@
 // hundred pages of a run take to make. The file ends up holding exactly what
 // was handed over, in order, as a file opened with truncation would.
 //
+// The cut keeps the old first byte, which the first byte written replaces:
+// a file cut to nothing is pushed to the disk when it is closed (the file
+// system's guard for programs that rewrite a file without syncing it), and
+// for a report of 15 MB that push took a tenth of a trial run. A report
+// left with nothing written (or not one byte taken) is cut to nothing when
+// good() or close() says the file is complete, so that it then holds exactly
+// what was handed over; only a run killed before its first byte leaves that
+// old byte behind.
+//
 // A batch the file does not take (disk full, file-size limit, I/O error)
 // leaves the file failed: nothing after it is written, and the next hand-over
 // or good() says so. good() waits until everything handed over is written,
@@ -18,6 +27,7 @@
 // records of a final run) asks it first.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -60,6 +70,8 @@ class ReportFile {
   void writer();
   // Writes the texts of `batch` in order; false when the file did not take them.
   bool write_out(const Batch& batch);
+  // Cuts off the old byte a cut kept when nothing was written over it; with mutex_ held.
+  void drop_kept_byte();
 
   int fd_ = -1;
   std::mutex mutex_;
@@ -68,6 +80,8 @@ class ReportFile {
   std::deque<Batch> queue_;          // oldest first; the front is being written
   std::vector<Batch> spare_;         // written, their room kept
   bool cutting_ = false;             // the old contents are still being cut off
+  bool kept_byte_ = false;           // cut to its old first byte (nothing written over it yet)
+  std::atomic<bool> wrote_{false};   // a byte reached the file
   bool closing_ = false;
   bool failed_ = false;
   std::thread thread_;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -60,6 +61,8 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
       {"longer before", std::string(3 << 20, 'x'), numbered_lines(3)},
       {"shorter before", "ab", numbered_lines(150)},
       {"nothing written", "\x01", ""},
+      {"nothing written over a longer file", std::string(5000, 'y'), ""},
+      {"one byte over a longer file", "xyz", "\f"},
   };
   for (const Case& c : cases) {
     const fs::path p = folder_ / c.name;
@@ -69,7 +72,8 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
       // Handed over in batches of three texts of up to 7 bytes (one of them
       // empty), more batches than may wait unwritten.
       for (std::size_t at = 0; at < c.written.size(); at += 13) {
-        ReportFile::Batch batch = {c.written.substr(at, 6), "", c.written.substr(at + 6, 7)};
+        ReportFile::Batch batch = {c.written.substr(at, 6), "",
+                                   c.written.substr(std::min(at + 6, c.written.size()), 7)};
         if (at + 6 >= c.written.size()) batch.pop_back();
         ASSERT_TRUE(file.write(batch)) << c.name;
         for (const std::string& text : batch) EXPECT_TRUE(text.empty()) << c.name;
