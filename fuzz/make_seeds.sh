@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Writes the seed corpora of fuzz/corpus from the sample register and a few
-# hand-made inputs. Run it again when the sample register changes:
+# Writes the starting inputs of each fuzz target (fuzz/corpus/TARGET) from
+# the sample register and a few hand-made inputs. Run it again when the
+# sample register changes:
 #   fuzz/make_seeds.sh build/tools/veldar
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
