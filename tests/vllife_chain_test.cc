@@ -14,33 +14,22 @@
 namespace veldar::tests {
 namespace {
 
+using projection::vllife::testing_support::acme_company;
 using projection::vllife::testing_support::AssetDraft;
 using projection::vllife::testing_support::make_asset;
+using projection::vllife::testing_support::write_data_files;
 
 class VllifeChain : public ::testing::Test {
  protected:
   VllifeChain() {
     chain_.put_program_files({"VLMENU", "VLPR1", "VLLIFE"});
-    records::CompanyRecord company = records::CompanyRecord::blank();
-    namespace cf = records::company_fields;
-    company.set_text(cf::company_name, "ACME CORP.");
-    company.set_text(cf::high_asset_number, "00999");
-    company.set_text(cf::low_asset_number, "00001");
-    company.set_text(cf::fiscal_year_end_month, "12");
-    company.set_text(cf::converted_flag, "Y");
-    company.set_text(cf::cents_flag, "N");
-    company.set_text(cf::book_kept, "YNNNN");
-    std::ofstream(chain_.drive('B') / "COMPANY1.VLD", std::ios::binary)
-        .write(reinterpret_cast<const char*>(company.bytes().data()), 256);
-    std::ofstream m1(chain_.drive('B') / "MASTER1.VLD", std::ios::binary);
-    std::ofstream m2(chain_.drive('B') / "MASTER2.VLD", std::ios::binary);
+    std::vector<records::AssetRecords> assets;
     for (const char* number : {"00001", "00002"}) {
       AssetDraft draft;
       draft.number = number;
-      const records::AssetRecords a = make_asset(draft);
-      m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-      m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
+      assets.push_back(make_asset(draft));
     }
+    write_data_files(chain_.drive('B'), acme_company(), assets);
   }
 
   ChainHarness chain_;

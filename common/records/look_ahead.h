@@ -124,12 +124,7 @@ class LookAhead {
     // Rather than wait for its pieces, this thread works the oldest queued piece itself.
     while (run.unfinished > 0) {
       if (!queue_.empty()) {
-        const Piece piece = queue_.front();
-        queue_.pop_front();
-        lock.unlock();
-        work_piece(piece);
-        lock.lock();
-        --piece.run->unfinished;
+        work_oldest_piece(lock);
         continue;
       }
       waiting_ = true;
@@ -218,14 +213,22 @@ class LookAhead {
     for (;;) {
       queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
-      const Piece piece = queue_.front();
-      queue_.pop_front();
-      lock.unlock();
-      work_piece(piece);
-      lock.lock();
-      --piece.run->unfinished;
+      work_oldest_piece(lock);
       if (waiting_) delivered_.notify_all();
     }
+  }
+
+  // Takes the oldest queued piece off the queue and works it with the lock
+  // let go, so the reader and the other workers go on meanwhile. Called with
+  // `lock` held and the queue not empty; returns with `lock` held again and
+  // the piece counted as worked in its run.
+  void work_oldest_piece(std::unique_lock<std::mutex>& lock) {
+    const Piece piece = queue_.front();
+    queue_.pop_front();
+    lock.unlock();
+    work_piece(piece);
+    lock.lock();
+    --piece.run->unfinished;
   }
 
   void work_piece(const Piece& piece) {

@@ -14,8 +14,6 @@
 namespace veldar::projection::vllife {
 namespace {
 
-using platform::Fault;
-using platform::FileOperation;
 using testing_support::AssetDraft;
 using testing_support::BookDraft;
 using testing_support::make_asset;
@@ -71,7 +69,7 @@ class VllifeLookAheadTest : public VllifeTest {
   // The batch run as the command makes it (printer alone, stopping at the
   // first failure), with `workers` working ahead (0: none).
   Result batch(int kind, const std::string& value, int workers,
-               const std::optional<Fault>& fault = {}) {
+               const std::optional<platform::Fault>& fault = {}) {
     write_sequence(kind, value, "P");
     write_files();
     pc.clear_faults();
@@ -116,7 +114,7 @@ TEST_F(VllifeLookAheadTest, ARecordThatCannotBeReadStopsTheRunAtIt) {
   // The 60th read of MASTER2.VLD, record 60's, is refused: read ahead long
   // before the walk gets there, the failure still comes at record 60, after
   // the listing of the assets before it.
-  const Fault fault{"MASTER2.VLD", FileOperation::kRead, 60, 71, false};
+  const platform::Fault fault{"MASTER2.VLD", platform::FileOperation::kRead, 60, 71, false};
   const Result alone = batch(1, "", 0, fault);
   const Result ahead = batch(1, "", 3, fault);
   ASSERT_TRUE(alone.failure.has_value());

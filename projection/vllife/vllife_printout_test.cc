@@ -136,11 +136,7 @@ TEST_F(VllifePrintoutTest, APrinterThatHasNotTakenTheEndIsAnsweredByTheUser) {
   assets.push_back(make_asset(AssetDraft{}));
   write_sequence(1, "", "P");
   write_files();
-  platform::ScriptedMachine clean;
-  clean.map_drive('A', root_ / "a");
-  clean.map_drive('B', root_ / "b");
-  clean.keys("NN");
-  Vllife(clean, shared()).run();
+  const std::string clean = fault_free_printout("NN");
 
   struct Case {
     int error;
@@ -158,15 +154,14 @@ TEST_F(VllifePrintoutTest, APrinterThatHasNotTakenTheEndIsAnsweredByTheUser) {
   };
   for (const Case& c : cases) {
     platform::ScriptedMachine machine;
-    machine.map_drive('A', root_ / "a");
-    machine.map_drive('B', root_ / "b");
+    map_drives(machine);
     machine.keys("NN").idle(1).then([&] { expect_at(machine, 9, c.column, c.message); });
     machine.keys("x");
     StallingPrinter printer(machine.printer(), c.error, 1);
     MachineWithPrinter stalled(machine, printer);
     EXPECT_EQ(Vllife(stalled, shared()).run().target, c.target) << c.error;
     // Every line once, the end of the report included.
-    EXPECT_EQ(machine.printer_output(), clean.printer_output()) << c.error;
+    EXPECT_EQ(machine.printer_output(), clean) << c.error;
   }
 }
 

@@ -186,11 +186,7 @@ TEST_F(VllifeRunTest, APrinterOutOfPaperResumesAtTheLineThatFailed) {
   write_sequence(1, "", "P");
   write_files();
   // The same run without the fault gives the report to compare with.
-  platform::ScriptedMachine clean;
-  clean.map_drive('A', root_ / "a");
-  clean.map_drive('B', root_ / "b");
-  clean.keys("NN");
-  Vllife(clean, shared()).run();
+  const std::string clean = fault_free_printout("NN");
 
   pc.fail(Fault{"LPT1", FileOperation::kPrintLine, 40, 27, true});
   pc.keys("N");
@@ -204,7 +200,7 @@ TEST_F(VllifeRunTest, APrinterOutOfPaperResumesAtTheLineThatFailed) {
   });
   pc.keys("xN");
   EXPECT_EQ(run().target, "VLPR1");
-  EXPECT_EQ(pc.printer_output(), clean.printer_output());
+  EXPECT_EQ(pc.printer_output(), clean);
 }
 
 TEST_F(VllifeRunTest, F1PausesAndF10LeavesTheDiskette) {

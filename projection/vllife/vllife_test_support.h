@@ -97,6 +97,35 @@ inline AssetRecords make_asset(const AssetDraft& s) {
   return a;
 }
 
+// The company the tests keep: ACME CORP., asset numbers 00001 to 00999, the
+// fiscal year ending in December, converted, amounts without cents, book 1 kept.
+inline CompanyRecord acme_company() {
+  CompanyRecord company = CompanyRecord::blank();
+  namespace cf = records::company_fields;
+  company.set_text(cf::company_name, "ACME CORP.");
+  company.set_text(cf::high_asset_number, "00999");
+  company.set_text(cf::low_asset_number, "00001");
+  company.set_text(cf::fiscal_year_end_month, "12");
+  company.set_text(cf::converted_flag, "Y");
+  company.set_text(cf::cents_flag, "N");
+  company.set_text(cf::book_kept, "YNNNN");
+  return company;
+}
+
+// COMPANY1.VLD, MASTER1.VLD and MASTER2.VLD of a data diskette in `folder`.
+inline void write_data_files(const std::filesystem::path& folder, const CompanyRecord& company,
+                             const std::vector<AssetRecords>& assets) {
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "COMPANY1.VLD", std::ios::binary)
+      .write(reinterpret_cast<const char*>(company.bytes().data()), 256);
+  std::ofstream m1(folder / "MASTER1.VLD", std::ios::binary);
+  std::ofstream m2(folder / "MASTER2.VLD", std::ios::binary);
+  for (const AssetRecords& a : assets) {
+    m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
+    m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
+  }
+}
+
 class VllifeTest : public ::testing::Test {
  protected:
   VllifeTest() {
@@ -106,36 +135,36 @@ class VllifeTest : public ::testing::Test {
     std::filesystem::remove_all(root_);
     std::filesystem::create_directories(root_ / "a");
     std::filesystem::create_directories(root_ / "b");
-    pc.map_drive('A', root_ / "a");
-    pc.map_drive('B', root_ / "b");
-    company = CompanyRecord::blank();
+    map_drives(pc);
+    company = acme_company();
     namespace cf = records::company_fields;
-    company.set_text(cf::company_name, "ACME CORP.");
-    company.set_text(cf::high_asset_number, "00999");
-    company.set_text(cf::low_asset_number, "00001");
-    company.set_text(cf::fiscal_year_end_month, "12");
-    company.set_text(cf::converted_flag, "Y");
-    company.set_text(cf::cents_flag, "N");
     company.set_text(cf::end_of_life_writeoff, "N");
     company.set_text(cf::caption_custom_text_1, "DEPARTMENT");
     company.set_text(cf::caption_custom_text_3, "VENDOR");
     company.set_text(cf::book_4_name, "BOOK 4");
-    company.set_text(cf::book_kept, "YNNNN");
   }
   ~VllifeTest() override { std::filesystem::remove_all(root_); }
 
   void write_data(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "COMPANY1.VLD", std::ios::binary)
-        .write(reinterpret_cast<const char*>(company.bytes().data()), 256);
-    std::ofstream m1(folder / "MASTER1.VLD", std::ios::binary);
-    std::ofstream m2(folder / "MASTER2.VLD", std::ios::binary);
-    for (const AssetRecords& a : assets) {
-      m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-      m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
-    }
+    write_data_files(folder, company, assets);
   }
   void write_files() { write_data(root_ / "b"); }
+
+  // Drive A (the program diskette) and B (the data) of this test's folder on `machine`.
+  void map_drives(platform::ScriptedMachine& machine) const {
+    machine.map_drive('A', root_ / "a");
+    machine.map_drive('B', root_ / "b");
+  }
+
+  // What the run on the files as they stand prints on a machine of its own
+  // with no fault, given `keys`: the report a run through faults must match.
+  std::string fault_free_printout(const std::string& keys) const {
+    platform::ScriptedMachine clean;
+    map_drives(clean);
+    clean.keys(keys);
+    Vllife(clean, shared()).run();
+    return clean.printer_output();
+  }
 
   void write_sequence(int kind, const std::string& value, const std::string& output) {
     std::ofstream(root_ / "a" / "SEQUENCE.VLD", std::ios::binary)
