@@ -37,6 +37,18 @@ fresh() {
   cp -r "$1" "$work/$2/data"
 }
 
+# run_reported BUILD REPORT OUT ARGS...: build BUILD ("ref" or "new") runs
+# `veldar ARGS... --report $work/BUILD/REPORT`, its messages and, when it
+# fails, its exit status in $work/BUILD/OUT, so that both are compared.
+run_reported() {
+  local build=$1 report=$2 out=$3
+  shift 3
+  local veldar=$ref
+  [ "$build" = new ] && veldar=$new
+  "$veldar" "$@" --report "$work/$build/$report" \
+    >"$work/$build/$out" 2>&1 || echo "exit $?" >>"$work/$build/$out"
+}
+
 # compare_depreciate LABEL REGISTER ARGS...: one run by each build on its own
 # copy; the report and, for --final, both master files compared.
 compare_depreciate() {
@@ -44,10 +56,7 @@ compare_depreciate() {
   shift 2
   for build in ref new; do
     fresh "$register" "$build"
-    local veldar=$ref
-    [ "$build" = new ] && veldar=$new
-    "$veldar" depreciate "$work/$build/data" "$@" --report "$work/$build/report.txt" \
-      >"$work/$build/out.txt" 2>&1 || echo "exit $?" >>"$work/$build/out.txt"
+    run_reported "$build" report.txt out.txt depreciate "$work/$build/data" "$@"
   done
   same "$label: report" "$work/ref/report.txt" "$work/new/report.txt"
   same "$label: messages" "$work/ref/out.txt" "$work/new/out.txt"
@@ -69,10 +78,7 @@ compare_project_report() {
   local label=$1 register=$2
   shift 2
   for build in ref new; do
-    local veldar=$ref
-    [ "$build" = new ] && veldar=$new
-    "$veldar" project "$register" "$@" --report "$work/$build/projection.txt" \
-      >"$work/$build/project-out.txt" 2>&1 || echo "exit $?" >>"$work/$build/project-out.txt"
+    run_reported "$build" projection.txt project-out.txt project "$register" "$@"
   done
   same "$label: project report" "$work/ref/projection.txt" "$work/new/projection.txt"
   same "$label: project report messages" "$work/ref/project-out.txt" "$work/new/project-out.txt"

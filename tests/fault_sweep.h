@@ -45,6 +45,7 @@
 #include "common/platform/dos_error.h"
 #include "common/platform/dos_path.h"
 #include "common/platform/file_faults.h"
+#include "common/platform/forwarding_record_file.h"
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
@@ -229,33 +230,23 @@ class SweepMachine : public platform::Machine {
     SweepMachine& m_;
   };
 
-  class CountingRecordFile : public platform::RecordFile {
+  // The program's write-behind reaches the file as it would without the count.
+  class CountingRecordFile : public platform::ForwardingRecordFile {
    public:
     CountingRecordFile(SweepMachine& m, std::unique_ptr<platform::RecordFile> inner,
                        std::string name)
-        : m_(m), inner_(std::move(inner)), name_(std::move(name)) {}
-    std::size_t record_length() const override { return inner_->record_length(); }
-    std::uint32_t record_count() const override { return inner_->record_count(); }
+        : ForwardingRecordFile(std::move(inner)), m_(m), name_(std::move(name)) {}
     void read(std::uint32_t number, std::span<std::uint8_t> out) override {
       m_.count(name_, FileOperation::kRead);
-      inner_->read(number, out);
+      ForwardingRecordFile::read(number, out);
     }
     void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
       m_.count(name_, FileOperation::kWrite);
-      inner_->write(number, bytes);
-    }
-    const std::string& name() const override { return inner_->name(); }
-    // The program's write-behind reaches the file as it would without the count.
-    void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
-    void flush() override { inner_->flush(); }
-    void drop_held() override { inner_->drop_held(); }
-    bool before_storing(std::function<void()> hook) override {
-      return inner_->before_storing(std::move(hook));
+      ForwardingRecordFile::write(number, bytes);
     }
 
    private:
     SweepMachine& m_;
-    std::unique_ptr<platform::RecordFile> inner_;
     std::string name_;
   };
 

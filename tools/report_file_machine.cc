@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/platform/dos_error.h"
+#include "common/platform/forwarding_record_file.h"
 #include "outputs/pdf_pages.h"
 
 namespace veldar::tools {
@@ -104,29 +105,20 @@ namespace {
 // A data file whose records wait for the report: what was printed goes out
 // before each store of records (with write-behind, a run of them), or before
 // each write where the file cannot say when it stores.
-class ReportFirstRecordFile : public platform::RecordFile {
+class ReportFirstRecordFile : public platform::ForwardingRecordFile {
  public:
   ReportFirstRecordFile(std::unique_ptr<platform::RecordFile> inner,
                         const std::function<void()>& flush_report)
-      : inner_(std::move(inner)), flush_report_(flush_report) {
-    before_each_store_ = inner_->before_storing(flush_report_);
-  }
-  std::size_t record_length() const override { return inner_->record_length(); }
-  std::uint32_t record_count() const override { return inner_->record_count(); }
-  void read(std::uint32_t number, std::span<std::uint8_t> out) override {
-    inner_->read(number, out);
+      : ForwardingRecordFile(std::move(inner)), flush_report_(flush_report) {
+    before_each_store_ = ForwardingRecordFile::before_storing(flush_report_);
   }
   void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
     if (!before_each_store_) flush_report_();
-    inner_->write(number, bytes);
+    ForwardingRecordFile::write(number, bytes);
   }
-  const std::string& name() const override { return inner_->name(); }
-  void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
-  void flush() override { inner_->flush(); }
-  void drop_held() override { inner_->drop_held(); }
   bool before_storing(std::function<void()> hook) override {
     // The report first, then whoever else asks.
-    before_each_store_ = inner_->before_storing([report = flush_report_, hook] {
+    before_each_store_ = ForwardingRecordFile::before_storing([report = flush_report_, hook] {
       report();
       hook();
     });
@@ -134,7 +126,6 @@ class ReportFirstRecordFile : public platform::RecordFile {
   }
 
  private:
-  std::unique_ptr<platform::RecordFile> inner_;
   std::function<void()> flush_report_;
   bool before_each_store_ = false;
 };

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/platform/dos_error.h"
+#include "common/platform/forwarding_record_file.h"
 #include "common/platform/posix_record_file.h"
 
 namespace veldar::platform {
@@ -45,30 +46,20 @@ std::optional<fs::path> find_entry(const fs::path& dir, const std::string& dos_n
 }
 
 // Record reads and writes that first ask the injected faults.
-class FaultingRecordFile : public RecordFile {
+class FaultingRecordFile : public ForwardingRecordFile {
  public:
   FaultingRecordFile(std::unique_ptr<RecordFile> inner, FileFaults& faults, std::string dos_name)
-      : inner_(std::move(inner)), faults_(faults), dos_name_(std::move(dos_name)) {}
-  std::size_t record_length() const override { return inner_->record_length(); }
-  std::uint32_t record_count() const override { return inner_->record_count(); }
+      : ForwardingRecordFile(std::move(inner)), faults_(faults), dos_name_(std::move(dos_name)) {}
   void read(std::uint32_t number, std::span<std::uint8_t> out) override {
     faults_.check(dos_name_, FileOperation::kRead);
-    inner_->read(number, out);
+    ForwardingRecordFile::read(number, out);
   }
   void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
     faults_.check(dos_name_, FileOperation::kWrite);
-    inner_->write(number, bytes);
-  }
-  const std::string& name() const override { return inner_->name(); }
-  void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
-  void flush() override { inner_->flush(); }
-  void drop_held() override { inner_->drop_held(); }
-  bool before_storing(std::function<void()> hook) override {
-    return inner_->before_storing(std::move(hook));
+    ForwardingRecordFile::write(number, bytes);
   }
 
  private:
-  std::unique_ptr<RecordFile> inner_;
   FileFaults& faults_;
   std::string dos_name_;
 };

@@ -97,6 +97,19 @@ class HostPrinterTest : public ::testing::Test {
     return 0;
   }
 
+  // Opens `device`, prints a line and ends the printout: the number of the
+  // error that end raised (0: none).
+  static int error_at_finish(HostPrinter& p, std::string_view device) {
+    p.open(device);
+    p.write("LINE\r\n");
+    try {
+      p.finish();
+    } catch (const DosError& e) {
+      return e.number();
+    }
+    return 0;
+  }
+
   fs::path dir_;
   HostDosFiles files_;
 };
@@ -163,14 +176,7 @@ TEST_F(HostPrinterTest, PdfThatCannotBeWrittenIsADiskFullAtFinish) {
   p.set_pdf_writer([&](std::string_view, const std::string&) {
     if (++calls == 1) throw std::runtime_error("no room");
   });
-  p.open("LPT2");
-  p.write("LINE\r\n");
-  try {
-    p.finish();
-    FAIL() << "no error";
-  } catch (const DosError& e) {
-    EXPECT_EQ(e.number(), dos_errors::kDiskFull);
-  }
+  ASSERT_EQ(error_at_finish(p, "LPT2"), dos_errors::kDiskFull);
   p.finish();  // tried again after the user's key: written
   EXPECT_EQ(calls, 2);
   p.close();  // nothing new since: not written again
@@ -187,14 +193,7 @@ TEST_F(HostPrinterTest, PdfWhoseNameCannotBeLookedAtIsADiskFullAtFinish) {
     out << printout;
     if (!out) throw std::runtime_error("cannot write " + path);
   });
-  p.open("LPT2");
-  p.write("LINE\r\n");
-  try {
-    p.finish();
-    FAIL() << "no error";
-  } catch (const DosError& e) {
-    EXPECT_EQ(e.number(), dos_errors::kDiskFull);
-  }
+  ASSERT_EQ(error_at_finish(p, "LPT2"), dos_errors::kDiskFull);
 }
 
 TEST_F(HostPrinterTest, CommandRouteReceivesTheBytes) {
