@@ -5,12 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
-
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
+e2e_open_demo
+inst="$E2E_INST"
 e2e_expect 1 1 "╔══════════"
 e2e_expect 1 80 "╗"
 e2e_expect 12 1 "║"

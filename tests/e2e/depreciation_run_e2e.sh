@@ -13,15 +13,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
-
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
 
 title="V E L D A R    -    D e p r e c i a t i o n    E x p e n s e"
 
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
 e2e_keys 1
 
 # VLPREC, screen 1: trial run, IRS books, no mid-quarter convention.
@@ -84,7 +79,7 @@ e2e_keys Space
 # Back in VLPREC; the report went to the demo's printer file.
 e2e_expect 4 10 "$title"
 e2e_expect 11 30 "ENTER YOUR SELECTION  T"
-report="$inst/printer.txt"
+report="$E2E_INST/printer.txt"
 [[ -f "$report" ]] || e2e_fail "no printed report"
 computer="00103 COMPUTER  04/15/89     12500.00 mACRS 5  00     5000.00      7500.00#00/00"
 computer+="         0.00      1500.00      1500.00     1500.00"

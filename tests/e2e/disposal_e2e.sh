@@ -9,13 +9,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
-
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
+inst="$E2E_INST"
 e2e_keys 3
 e2e_expect 3 25 "M A I N T E N A N C E   M E N U"
 e2e_expect 7 20 "1 - Dispose an Asset"

@@ -15,13 +15,13 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-work="$(mktemp -d)"
-inst="$work/demo"
+e2e_begin
+work="$E2E_WORK"
+inst="$E2E_INST"
 fifo="$work/lp.fifo"
 reader=""
-trap '[[ -n "$reader" ]] && kill "$reader" 2>/dev/null; rm -rf "$work"; e2e_stop' EXIT
+trap '[[ -n "$reader" ]] && kill "$reader" 2>/dev/null; e2e_end' EXIT
 
 title="V E L D A R    -    D e p r e c i a t i o n    E x p e n s e"
 # Seconds the printer waits for a reader: how long the screen of the run
@@ -31,15 +31,8 @@ printer_timeout=5
 long_wait=$((E2E_WAIT * 2))
 
 # The demo installation as `veldar demo` makes it, its printer then moved to the pipe.
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
-e2e_keys 5
-e2e_expect_exit 0
-e2e_stop
 mkfifo "$fifo"
-sed -i -e "s|^printer.LPT1 = .*|printer.LPT1 = file $fifo|" \
-  -e "s|^printer_timeout = .*|printer_timeout = $printer_timeout|" "$inst/INSTALL.CFG"
-grep -q "^printer_timeout = $printer_timeout$" "$inst/INSTALL.CFG" || { echo "no printer_timeout"; exit 1; }
+e2e_open_demo "printer.LPT1=file $fifo" "printer_timeout=$printer_timeout"
 
 # A trial run of the IRS books through 12/89, all classifications, printed only.
 trial_run_to_the_printer() {

@@ -16,13 +16,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
-
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
 e2e_keys 4
 e2e_expect 3 27 "R E P O R T I N G   M E N U"
 e2e_expect 7 22 "1 - Depreciation Projection"
@@ -60,7 +55,7 @@ e2e_expect 14 29 "Answer  Y  or  N  ==>"
 e2e_keys N
 e2e_expect 3 27 "R E P O R T I N G   M E N U"
 
-report="$inst/printer.txt"
+report="$E2E_INST/printer.txt"
 [[ -f "$report" ]] || e2e_fail "no printed report"
 row=" 1989         $(printf '%14s' 1,500.00)          $(printf '%14s' 2,083.33)"
 row+="          $(printf '%14s' 2,500.00)"

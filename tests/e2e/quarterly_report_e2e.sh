@@ -11,13 +11,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
-
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
 e2e_keys 4
 e2e_expect 3 27 "R E P O R T I N G   M E N U"
 e2e_keys 2
@@ -57,7 +52,7 @@ e2e_keys P
 e2e_expect 12 12 "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING"
 e2e_keys Space
 e2e_expect 3 27 "R E P O R T I N G   M E N U"
-report="$inst/printer.txt"
+report="$E2E_INST/printer.txt"
 [[ -f "$report" ]] || e2e_fail "no printed report"
 for line in "                         VELDAR DEMONSTRATION COMPANY" \
             "                           For Fiscal Year End 12-88" \

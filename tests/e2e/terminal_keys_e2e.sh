@@ -5,10 +5,9 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-inst="$(mktemp -d)"
-trap 'rm -rf "$inst"; e2e_stop' EXIT
+e2e_begin
+inst="$E2E_WORK"
 mkdir -p "$inst/a"
 printf 'drive.A = a\ncurrent_drive = A\n' > "$inst/INSTALL.CFG"
 

@@ -3,6 +3,16 @@
 # terminal would: start it, send keys, look at the screen.
 #
 # Source this file, then:
+#   e2e_begin                 open the script: skip it (status 0) when tmux is
+#                             missing; E2E_WORK a fresh folder, removed with the
+#                             session when the script ends (a script with more
+#                             to clean up sets its own EXIT trap ending in e2e_end)
+#   e2e_open_demo [KEY=VALUE...]
+#                             e2e_begin unless done; `veldar demo` makes the demo
+#                             installation E2E_INST (E2E_WORK/demo) and its main
+#                             menu is waited for. Given settings, the suite is
+#                             then left and each KEY line of INSTALL.CFG set to
+#                             "KEY = VALUE", for the script to start it anew.
 #   e2e_start CMD...          start CMD in a fresh detached 80 x 25 session
 #   e2e_keys KEY...           tmux send-keys names: Enter Escape F1 BTab Left "text" ...
 #   e2e_screen                the pane as text, 25 lines
@@ -19,6 +29,8 @@
 E2E_SESSION="veldar-e2e-$$"
 E2E_WAIT="${E2E_WAIT:-5}"
 E2E_STATUS_FILE=""
+E2E_WORK=""
+E2E_INST=""
 : "${VELDAR_BINARY:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tools/veldar}"
 
 e2e_start() {
@@ -94,4 +106,34 @@ e2e_pid() { pgrep -P "$(tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')
 e2e_stop() {
   tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
   [[ -n "$E2E_STATUS_FILE" ]] && rm -f "$E2E_STATUS_FILE"
+}
+
+e2e_end() {
+  e2e_stop
+  [[ -n "$E2E_WORK" ]] && rm -rf "$E2E_WORK"
+  return 0
+}
+
+e2e_begin() {
+  command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
+  E2E_WORK="$(mktemp -d)"
+  E2E_INST="$E2E_WORK/demo"
+  trap 'e2e_end' EXIT
+}
+
+e2e_open_demo() {
+  [[ -n "$E2E_WORK" ]] || e2e_begin
+  e2e_start "$VELDAR_BINARY" demo --install "$E2E_INST"
+  e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+  (( $# > 0 )) || return 0
+  e2e_keys 5
+  e2e_expect_exit 0
+  e2e_stop
+  local setting key value
+  for setting in "$@"; do
+    key="${setting%%=*}"
+    value="${setting#*=}"
+    sed -i -e "s|^$key = .*|$key = $value|" "$E2E_INST/INSTALL.CFG"
+    grep -qxF "$key = $value" "$E2E_INST/INSTALL.CFG" || { echo "e2e: no $key in INSTALL.CFG" >&2; exit 1; }
+  done
 }

@@ -7,13 +7,8 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
-
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
 e2e_keys 2
 
 # The utilities menu: no company name before the data diskette is opened.
@@ -60,7 +55,7 @@ e2e_keys Enter
 e2e_expect 15 10 "Enter  L  for Lease Asset Form  or  O  for Owned Asset Form"
 e2e_keys Enter
 e2e_expect 4 26 "U T I L I T I E S   M E N U"
-report="$inst/printer.txt"
+report="$E2E_INST/printer.txt"
 [[ -f "$report" ]] || e2e_fail "no printed form"
 for line in "VELDAR Input Form for Owned Assets" "I R S   B O O K S" \
             "Location :  ______       DEPARTMENT : __________" "S H O R T  Y E A R S"; do

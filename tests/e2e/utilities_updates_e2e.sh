@@ -8,13 +8,11 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
 
-work="$(mktemp -d)"
-inst="$work/demo"
-trap 'rm -rf "$work"; e2e_stop' EXIT
+e2e_begin
+work="$E2E_WORK"
 
-dump() { "$VELDAR_BINARY" data dump "$inst/data" > "$1"; }
+dump() { "$VELDAR_BINARY" data dump "$E2E_INST/data" > "$1"; }
 # field ASSET NAME FILE: a top-level field of one asset in a dump.
 field() {
   python3 -c 'import json,sys
@@ -23,8 +21,7 @@ a = [x for x in d["assets"] if x["asset_number"] == sys.argv[1]][0]
 print(a[sys.argv[2]])' "$1" "$2" "$3"
 }
 
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
 dump "$work/before.json"
 e2e_keys 2
 e2e_expect 4 26 "U T I L I T I E S   M E N U"

@@ -8,15 +8,10 @@
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
-command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
-
-inst="$(mktemp -d)/demo"
-trap 'rm -rf "$(dirname "$inst")"; e2e_stop' EXIT
 
 title="V E L D A R    -    D e p r e c i a t i o n    E x p e n s e"
 
-e2e_start "$VELDAR_BINARY" demo --install "$inst"
-e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_open_demo
 e2e_keys 1
 
 # Screen 1: run type, books, mid-quarter question, confirmation.
@@ -89,7 +84,7 @@ while :; do
     # Back in VLPREC after the run: the report went to the demo's printer file.
     for line in "TRIAL DEPRECIATION EXPENSE REPORT" "AS OF 12/87" \
                 "FOR ALL CLASSIFICATIONS USING  I R S  FIGURES"; do
-      grep -qF "$line" "$inst/printer.txt" || e2e_fail "the printed report lacks \"$line\""
+      grep -qF "$line" "$E2E_INST/printer.txt" || e2e_fail "the printed report lacks \"$line\""
     done
     report_checked=yes
     e2e_expect 11 30 "ENTER YOUR SELECTION  T"
