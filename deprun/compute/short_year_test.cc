@@ -5,10 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "deprun/compute/compute_asset.h"
 
 namespace veldar::deprun::compute {
 namespace {
+
+struct Case {
+  const char* name;
+  ComputationInput in;
+  double ytd, total, run;
+  int last_run;  // the new last-run month
+};
 
 class ShortYear : public ::testing::Test {
  protected:
@@ -28,6 +37,35 @@ class ShortYear : public ::testing::Test {
     return in;
   }
 
+  // A residential building of 110,000.00 over 27.5 years ("Z" 27 years and
+  // 6 months): 4,000.00 a year.
+  static ComputationInput building(double acquired) {
+    ComputationInput in = asset('Z', 27, acquired);
+    in.book.cost = 110000;
+    in.book.life_months = 6;
+    in.asset.property_type = 'R';
+    return in;
+  }
+
+  // "D" at 200 per cent over 5 years: 0.4 of the remaining cost a year.
+  static ComputationInput double_declining(double acquired) {
+    ComputationInput in = asset('D', 5, acquired);
+    in.book.db_percent = 200;
+    return in;
+  }
+
+  // `total` stored by the runs through `last_run` (MMYY).
+  static ComputationInput stored(ComputationInput in, double total, int last_run) {
+    in.book.total_depreciation = total;
+    in.book.last_dep_date = last_run;
+    return in;
+  }
+
+  static ComputationInput disposed(ComputationInput in, double on) {
+    in.asset.disposal_date = on;
+    return in;
+  }
+
   // A short-year run from `begin` (MMYY) through the as-of month.
   static ComputationInput short_year(ComputationInput in, int begin, int month, int year) {
     in.run.as_of_month = month;
@@ -37,41 +75,38 @@ class ShortYear : public ::testing::Test {
     return in;
   }
 
+  // Each case computed and its figures checked; a skipped case ends the test.
+  void expect_figures(std::span<const Case> cases) const {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      const ComputationResult r = compute(c.in);
+      ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
+      EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
+      EXPECT_NEAR(r.total, c.total, 1e-9);
+      EXPECT_NEAR(r.run, c.run, 1e-9);
+      EXPECT_EQ(r.last_dep_date_new, c.last_run);
+    }
+  }
+
   methods::RateTables tables_ = methods::RateTables::for_depreciation_run();
   methods::UserRateTables user_tables_;
-};
-
-struct Case {
-  const char* name;
-  ComputationInput in;
-  double ytd, total, run;
-  int last_run;  // the new last-run month
 };
 
 TEST_F(ShortYear, TheYearsAmountTimesTheMonthsOfTheShortYear) {
   // "Z" 5 years from 15 January 1987: 2,000.00, 3,200.00, 1,920.00, then
   // 1,152.00 (Table A-1). Stored through 12/88: 5,200.00.
-  ComputationInput z = asset('Z', 5, 11587);
-  z.book.total_depreciation = 5200;
-  z.book.last_dep_date = 1288;
+  const ComputationInput z = stored(asset('Z', 5, 11587), 5200, 1288);
   // The same asset disposed of on 15 October 1989: the half year of its
   // disposal, 6/12 x 1,920.00 = 960.00, then the proration.
-  ComputationInput z_disposed = z;
-  z_disposed.asset.disposal_date = 101589;
+  const ComputationInput z_disposed = disposed(z, 101589);
   // Stored through 12/89 by a normal run: 7,120.00.
-  ComputationInput z_1990 = z;
-  z_1990.book.total_depreciation = 7120;
-  z_1990.book.last_dep_date = 1289;
+  const ComputationInput z_1990 = stored(z, 7120, 1289);
   // Straight line "S" of 1 January 1987 over 5 years: 2,000.00 a year;
   // stored through 12/88: 4,000.00.
-  ComputationInput s = asset('S', 5, 10187);
-  s.book.total_depreciation = 4000;
-  s.book.last_dep_date = 1288;
+  const ComputationInput s = stored(asset('S', 5, 10187), 4000, 1288);
   // Cost recovery "A" 5 years of 15 March 1984 (15, 22, 21, 21, 21 per
   // cent): 2,100.00 in 1986; stored through 12/85: 3,700.00.
-  ComputationInput a = asset('A', 5, 31584);
-  a.book.total_depreciation = 3700;
-  a.book.last_dep_date = 1285;
+  const ComputationInput a = stored(asset('A', 5, 31584), 3700, 1285);
 
   const Case cases[] = {
       // 07/89-12/89, six months: 1,920.00 x 6/12.
@@ -95,15 +130,7 @@ TEST_F(ShortYear, TheYearsAmountTimesTheMonthsOfTheShortYear) {
       // The recovery tables: 2,100.00 x 6/12.
       {"A six months", short_year(a, 786, 12, 86), 1050, 4750, 1050, 1286},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ComputationResult r = compute(c.in);
-    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
-    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
-    EXPECT_NEAR(r.total, c.total, 1e-9);
-    EXPECT_NEAR(r.run, c.run, 1e-9);
-    EXPECT_EQ(r.last_dep_date_new, c.last_run);
-  }
+  expect_figures(cases);
 }
 
 TEST_F(ShortYear, AFirstYearOfMonthsHeldCountsTheMonthsOfTheShortYearOnce) {
@@ -112,17 +139,10 @@ TEST_F(ShortYear, AFirstYearOfMonthsHeldCountsTheMonthsOfTheShortYearOnce) {
   // second proration by 6/12 would give a building placed in service in
   // July less per month held than one held since 1988.
   // "Z" 27.5 years on 110,000.00: 4,000.00 a year, the first month half.
-  ComputationInput building = asset('Z', 27, 0);
-  building.book.cost = 110000;
-  building.book.life_months = 6;
-  building.asset.property_type = 'R';
-  ComputationInput july = building;
-  july.asset.acquisition_date = 71589;
-  ComputationInput september = building;
-  september.asset.acquisition_date = 91589;
+  const ComputationInput july = building(71589);
+  const ComputationInput september = building(91589);
   // "D" at 200 per cent over 5 years: 0.4 of 10,000.00 a year.
-  ComputationInput d = asset('D', 5, 90189);
-  d.book.db_percent = 200;
+  const ComputationInput d = double_declining(90189);
   // "S" of 1 March 1990 in the short year 01/90-06/90 of a December
   // year-end: March to June, where the year's 10 months x 6/12 would give 5.
   const ComputationInput march = short_year(asset('S', 5, 30190), 190, 6, 90);
@@ -155,15 +175,7 @@ TEST_F(ShortYear, AFirstYearOfMonthsHeldCountsTheMonthsOfTheShortYearOnce) {
       // 4 / 12 of 2,000.00.
       {"S of 1 March 1990", march, 666.67, 666.67, 666.67, 690},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ComputationResult r = compute(c.in);
-    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
-    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
-    EXPECT_NEAR(r.total, c.total, 1e-9);
-    EXPECT_NEAR(r.run, c.run, 1e-9);
-    EXPECT_EQ(r.last_dep_date_new, c.last_run);
-  }
+  expect_figures(cases);
 }
 
 TEST_F(ShortYear, AYearOfDisposalOfMonthsHeldCountsTheShortYearsMonths) {
@@ -174,53 +186,29 @@ TEST_F(ShortYear, AYearOfDisposalOfMonthsHeldCountsTheShortYearsMonths) {
   // count the short year twice.
   // "S" of 1 January 1987, 2,000.00 a year; disposed of 30 April 1990:
   // January to April, 4 / 12 x 2,000.00 on 6,000.00 through 12/89.
-  ComputationInput s90 = asset('S', 5, 10187);
-  s90.book.total_depreciation = 6000;
-  s90.book.last_dep_date = 1289;
-  s90.asset.disposal_date = 43090;
+  const ComputationInput s90 = disposed(stored(asset('S', 5, 10187), 6000, 1289), 43090);
   // Disposed of 20 October 1989 in the short year 07/89-12/89: July to
   // October, 4 / 12 x 2,000.00 on 4,000.00 through 12/88.
-  ComputationInput s89 = asset('S', 5, 10187);
-  s89.book.total_depreciation = 4000;
-  s89.book.last_dep_date = 1288;
-  s89.asset.disposal_date = 102089;
+  const ComputationInput s89 = disposed(stored(asset('S', 5, 10187), 4000, 1288), 102089);
   // A 27.5-year building of 15 January 1988 on 110,000.00 (4,000.00 a
   // year): 11.5 / 12 in 1988 and 1989 whole, 7,833.33; disposed of 10 March
   // 1990, to the middle of March, 2.5 / 12 x 4,000.00.
-  ComputationInput building = asset('Z', 27, 11588);
-  building.book.cost = 110000;
-  building.book.life_months = 6;
-  building.asset.property_type = 'R';
-  building.book.total_depreciation = 7833.33;
-  building.book.last_dep_date = 1289;
-  building.asset.disposal_date = 31090;
+  const ComputationInput z = disposed(stored(building(11588), 7833.33, 1289), 31090);
   // "D" at 200 per cent over 5 years on 10,000.00 of 1 January 1987:
   // 4,000.00, 2,400.00, then 0.4 x 3,600.00 = 1,440.00 in 1989 (straight
   // line 3,600.00 / 36 x 12 = 1,200.00 is less); disposed of 30 April 1989,
   // 4 / 12 of it.
-  ComputationInput d = asset('D', 5, 10187);
-  d.book.db_percent = 200;
-  d.book.total_depreciation = 6400;
-  d.book.last_dep_date = 1288;
-  d.asset.disposal_date = 43089;
+  const ComputationInput d = disposed(stored(double_declining(10187), 6400, 1288), 43089);
 
   const Case cases[] = {
       {"S disposed in a short year that opens the year", short_year(s90, 190, 6, 90), 666.67,
        6666.67, 666.67, 490},
       {"S disposed in a short year that closes the year", short_year(s89, 789, 12, 89), 666.67,
        4666.67, 666.67, 1089},
-      {"Z disposed mid-month", short_year(building, 190, 6, 90), 833.33, 8666.66, 833.33, 390},
+      {"Z disposed mid-month", short_year(z, 190, 6, 90), 833.33, 8666.66, 833.33, 390},
       {"D disposed", short_year(d, 189, 6, 89), 480, 6880, 480, 489},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ComputationResult r = compute(c.in);
-    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
-    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
-    EXPECT_NEAR(r.total, c.total, 1e-9);
-    EXPECT_NEAR(r.run, c.run, 1e-9);
-    EXPECT_EQ(r.last_dep_date_new, c.last_run);
-  }
+  expect_figures(cases);
 }
 
 TEST_F(ShortYear, TheBonusAndTheBooksAdjustmentAreNotProrated) {
@@ -234,10 +222,8 @@ TEST_F(ShortYear, TheBonusAndTheBooksAdjustmentAreNotProrated) {
   // 2,000.00 = 800.00, which the books then set to 1,000.00: an adjustment
   // of +200.00 dated 09/89. The short year takes 2,000.00 x 6/12 and keeps
   // the books' 200.00: total 1,200.00, 200.00 more than booked.
-  ComputationInput z = asset('Z', 5, 81589);
-  z.book.total_depreciation = 1000;
+  ComputationInput z = stored(asset('Z', 5, 81589), 1000, 989);
   z.book.ytd_depreciation = 1000;
-  z.book.last_dep_date = 989;
   z.book.adjustment_amount = 200;
   z.book.adjustment_date = 989;
 
@@ -245,15 +231,7 @@ TEST_F(ShortYear, TheBonusAndTheBooksAdjustmentAreNotProrated) {
       {"H with the bonus", short_year(h, 789, 12, 89), 2400, 2400, 2400, 1289},
       {"Z adjusted in the year", short_year(z, 789, 12, 89), 1200, 1200, 200, 1289},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const ComputationResult r = compute(c.in);
-    ASSERT_FALSE(r.is_skipped()) << skip_reason_text(r.skipped);
-    EXPECT_DOUBLE_EQ(r.ytd, c.ytd);
-    EXPECT_NEAR(r.total, c.total, 1e-9);
-    EXPECT_NEAR(r.run, c.run, 1e-9);
-    EXPECT_EQ(r.last_dep_date_new, c.last_run);
-  }
+  expect_figures(cases);
 }
 
 TEST_F(ShortYear, JuneYearEndAcrossTheCentury) {
@@ -261,10 +239,8 @@ TEST_F(ShortYear, JuneYearEndAcrossTheCentury) {
   // the fiscal year 07/99 to 06/00. "S" of 1 July 1997 over 5 years:
   // 2,000.00 a year, 7/12 of it 1,166.666..., 1,166.67; stored through
   // 06/99: 4,000.00.
-  ComputationInput in = asset('S', 5, 70197);
+  ComputationInput in = stored(asset('S', 5, 70197), 4000, 699);
   in.company.fiscal_year_end_month = 6;
-  in.book.total_depreciation = 4000;
-  in.book.last_dep_date = 699;
   const ComputationResult r = compute(short_year(in, 1299, 6, 0));
   ASSERT_FALSE(r.is_skipped());
   EXPECT_DOUBLE_EQ(r.ytd, 1166.67);
@@ -277,9 +253,7 @@ TEST_F(ShortYear, LaterRunsFollowTheNormalSchedule) {
   // 12/90 recomputes the schedule from the acquisition: 8,272.00 through
   // 1990, so the run takes 2,112.00 (1,152.00 and the 960.00 the short
   // year did not take).
-  ComputationInput in = asset('Z', 5, 11587);
-  in.book.total_depreciation = 6160;
-  in.book.last_dep_date = 1289;
+  ComputationInput in = stored(asset('Z', 5, 11587), 6160, 1289);
   in.run.as_of_month = 12;
   in.run.as_of_year = 90;
   const ComputationResult r = compute(in);
