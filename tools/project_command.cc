@@ -39,7 +39,6 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -48,6 +47,7 @@
 #include "common/platform/scripted_machine.h"
 #include "common/platform/system_clock.h"
 #include "common/records/fields.h"
+#include "common/records/look_ahead.h"
 #include "common/records/master_files.h"
 #include "common/records/sequence_file.h"
 #include "common/records/shared_variables.h"
@@ -60,7 +60,6 @@
 #include "projection/vllife/vllife.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
-#include "tools/ordered_work.h"
 #include "tools/projection_json.h"
 #include "tools/report_file_machine.h"
 
@@ -134,11 +133,13 @@ std::string rate_table_slots(const ProjectOptions& o, const outside::Installatio
 
 // ------------------------------------------------------------ JSON lines
 
-// One asset the walk reached, its projection and its line made on any thread.
+// One record of the register, with its line made ahead on any thread when
+// the walk will reach it.
 struct ProjectedAsset {
   records::AssetRecords asset;
-  std::string line;
   std::exception_ptr failure;
+  bool made = false;  // `line` holds the asset's line
+  std::string line;
 };
 
 void project_lines(const ProjectOptions& o) {
@@ -155,64 +156,78 @@ void project_lines(const ProjectOptions& o) {
   projection::vllife::AssetWalk walk(selection, company);
   walk.start_diskette(company, masters.pair_count());
 
-  // The walk reads a batch of assets while the one before is projected on
-  // the other threads; the lines go out in the walk's order.
-  OrderedWork<ProjectedAsset> work(batch_workers(), [&](ProjectedAsset& p) {
-    p.line.clear();
-    p.failure = nullptr;
-    try {
-      append_projection_line(p.asset,
-                             projection::compute::project_asset(
-                                 projection::compute::asset_input(p.asset, company),
-                                 projection_settings, tables),
-                             p.line);
-      p.line += '\n';
-    } catch (...) {
-      p.failure = std::current_exception();
-    }
-  });
-  constexpr std::size_t kBatch = 1024;
-  std::vector<ProjectedAsset> batches[2] = {std::vector<ProjectedAsset>(kBatch),
-                                            std::vector<ProjectedAsset>(kBatch)};
-  std::exception_ptr walk_failure;
-  bool walked = false;
-  // The next batch of assets the walk reaches; a failed read ends the walk
-  // after the assets before it.
-  auto walk_on = [&](std::vector<ProjectedAsset>& batch) {
-    std::size_t n = 0;
-    while (!walked && n < kBatch) {
-      try {
-        const projection::vllife::AssetWalk::Next next = walk.step(masters);
-        if (next == projection::vllife::AssetWalk::Next::kEnd) walked = true;
-        if (next != projection::vllife::AssetWalk::Next::kAsset) continue;
-      } catch (...) {
-        walk_failure = std::current_exception();
-        walked = true;
-        break;
-      }
-      batch[n++].asset = walk.asset();
-    }
-    return n;
+  auto make_line = [&](const records::AssetRecords& asset, std::string& line) {
+    line.clear();
+    append_projection_line(asset,
+                           projection::compute::project_asset(
+                               projection::compute::asset_input(asset, company),
+                               projection_settings, tables),
+                           line);
+    line += '\n';
   };
   StdoutLines out;
-  std::size_t ready = walk_on(batches[0]);
-  work.start(std::span(batches[0].data(), ready));
-  for (int current = 0; ready > 0; current = 1 - current) {
-    const std::size_t next = walk_on(batches[1 - current]);
-    work.finish();
-    for (std::size_t i = 0; i < ready; ++i) {
-      ProjectedAsset& p = batches[current][i];
-      if (p.failure) {
-        out.finish();
-        std::rethrow_exception(p.failure);
+  // A failed read or projection ends the output after the lines before it.
+  auto fail = [&](std::exception_ptr failure) {
+    out.finish();
+    std::rethrow_exception(failure);
+  };
+
+  if (!walk.in_record_order()) {
+    // One asset, read directly.
+    std::string line;
+    try {
+      for (;;) {
+        const projection::vllife::AssetWalk::Next next = walk.step(masters);
+        if (next == projection::vllife::AssetWalk::Next::kEnd) break;
+        if (next != projection::vllife::AssetWalk::Next::kAsset) continue;
+        make_line(walk.asset(), line);
+        out.write(line);
       }
-      out.write(p.line);
+    } catch (...) {
+      fail(std::current_exception());
     }
-    if (next > 0) work.start(std::span(batches[1 - current].data(), next));
-    ready = next;
+    out.finish();
+    return;
+  }
+
+  // The records are read and the lines of the assets the walk will reach
+  // made ahead of it on the other threads (its own tests, then the
+  // projection); the walk takes them in record order.
+  std::unique_ptr<records::LookAhead<ProjectedAsset>> ahead;
+  if (const std::uint32_t first = walk.next_in_order(); first != 0) {
+    ahead = std::make_unique<records::LookAhead<ProjectedAsset>>(
+        records::DataFolder::open_masters(o.folder), first, masters.pair_count(),
+        batch_workers(), [&](ProjectedAsset& p) {
+          p.made = false;
+          if (!projection::vllife::matches(selection, p.asset.first) ||
+              projection::compute::walk_skips(p.asset.first)) {
+            return;
+          }
+          make_line(p.asset, p.line);
+          p.made = true;
+        });
+  }
+  for (std::uint32_t number = walk.next_in_order(); number != 0; number = walk.next_in_order()) {
+    ProjectedAsset* p = nullptr;
+    try {
+      p = &ahead->take(number);
+    } catch (...) {
+      fail(std::current_exception());
+    }
+    const projection::vllife::AssetWalk::Next next = walk.step(p->asset);
+    if (next == projection::vllife::AssetWalk::Next::kEnd) break;
+    if (next != projection::vllife::AssetWalk::Next::kAsset) continue;
+    if (!p->made) {
+      // The walk reached an asset the work passed over: made here.
+      try {
+        make_line(p->asset, p->line);
+      } catch (...) {
+        fail(std::current_exception());
+      }
+    }
+    out.write(p->line);
   }
   out.finish();
-  if (walk_failure) std::rethrow_exception(walk_failure);
 }
 
 // ---------------------------------------------------------- the report
