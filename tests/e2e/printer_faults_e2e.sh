@@ -124,7 +124,15 @@ for signal in PIPE USR1; do
   E2E_SESSION="veldar-e2e-printer-signal-$signal-$$"
   e2e_start bash -c "'$VELDAR_BINARY' demo --install '$inst'; stty -a | tr ' ' '\n' | grep -x -e echo -e icanon | tr '\n' ' '; echo"
   e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
-  pid="$(pgrep -f "veldar demo --install $inst" | head -1)"
+  # This session's program: the child of the shell its pane runs (a program
+  # of an earlier section may still be on its way out under the same name).
+  pid=""
+  for (( waited = 0; waited < E2E_WAIT * 10; waited++ )); do
+    pid="$(pgrep -P "$(e2e_pid)" -f "demo --install" | head -1 || true)"
+    [[ -z "$pid" ]] || break
+    sleep 0.1
+  done
+  [[ -n "$pid" ]] || e2e_fail "no program found in the session for SIG$signal"
   kill "-$signal" "$pid"
   for (( waited = 0; waited < E2E_WAIT * 10; waited++ )); do
     kill -0 "$pid" 2>/dev/null || break
