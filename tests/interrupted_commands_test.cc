@@ -22,16 +22,21 @@ struct Ended {
   bool killed = false;  // by the test's SIGKILL or by the file-size limit
   int exit_status = -1;
   std::string out;  // standard output as far as it was read
+  std::string err;  // standard error
 };
+
+// How a write beyond the file-size limit ends.
+enum class BeyondLimit { kEndsTheProcess, kIsRefused };
 
 // Runs `veldar ARGS` with standard output into a small pipe. With
 // `kill_after` >= 0 the process is killed (SIGKILL) as soon as that many
 // bytes of its output have been read (what it wrote before it died is read
 // too); with `file_limit` > 0 every file it
 // writes is limited to that many bytes, and a write beyond ends it
-// (SIGXFSZ, as abrupt as a kill).
-Ended run_veldar(const std::vector<std::string>& args, long kill_after = -1,
-                 rlim_t file_limit = 0) {
+// (SIGXFSZ, as abrupt as a kill), or with kIsRefused fails (EFBIG), as a
+// full disk refuses it.
+Ended run_veldar(const std::vector<std::string>& args, long kill_after = -1, rlim_t file_limit = 0,
+                 BeyondLimit beyond = BeyondLimit::kEndsTheProcess) {
   std::vector<std::string> words = {VELDAR_BINARY};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
@@ -40,12 +45,16 @@ Ended run_veldar(const std::vector<std::string>& args, long kill_after = -1,
   int pipe_fds[2];
   if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return {};
   ::fcntl(pipe_fds[1], F_SETPIPE_SZ, 4096);
+  char err_path[] = "/tmp/veldar-interrupted-err-XXXXXX";
+  const int err_fd = ::mkostemp(err_path, O_CLOEXEC);
+  if (err_fd < 0) return {};
   std::cout.flush();
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(pipe_fds[1], 1);
-    const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 2);
+    ::dup2(err_fd, 2);
+    // An ignored signal stays ignored in the program the child becomes.
+    if (beyond == BeyondLimit::kIsRefused) std::signal(SIGXFSZ, SIG_IGN);
     if (file_limit > 0) {
       const rlimit size{file_limit, file_limit};
       ::setrlimit(RLIMIT_FSIZE, &size);
@@ -80,6 +89,13 @@ Ended run_veldar(const std::vector<std::string>& args, long kill_after = -1,
   ::waitpid(child, &status, 0);
   ended.killed = WIFSIGNALED(status);
   ended.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  char buf[512];
+  ::lseek(err_fd, 0, SEEK_SET);
+  for (ssize_t n; (n = ::read(err_fd, buf, sizeof buf)) > 0;) {
+    ended.err.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(err_fd);
+  ::unlink(err_path);
   return ended;
 }
 
@@ -180,6 +196,44 @@ TEST_F(KilledFinalRunTest, EndedAtAnAssetsWriteAndRunAgainEndsAsTheRulesGive) {
   }
   EXPECT_EQ(failures, 0) << "points that failed, of " << points;
   std::cout << "veldar depreciate --final ended at the write of " << points << " records\n";
+}
+
+// The first record from `from` on whose second part the uninterrupted run
+// rewrote (the run writes only the assets it takes).
+int first_rewritten_from(int from, const DisketteFiles& before, const DisketteFiles& after) {
+  constexpr std::size_t kLength = 400;
+  for (int r = from;; ++r) {
+    const std::size_t at = static_cast<std::size_t>(r - 1) * kLength;
+    if (at >= before.master2.size()) return 0;
+    if (before.master2.compare(at, kLength, after.master2, at, kLength) != 0) return r;
+  }
+}
+
+TEST_F(KilledFinalRunTest, AStoreRefusedAtAnAssetStopsTheRunNamingItAndRunAgainEndsAsTheRulesGive) {
+  // With SIGXFSZ ignored, a file-size limit of 400 m bytes refuses the
+  // store of MASTER2.VLD at the first record it rewrites past record m
+  // (EFBIG), as a full disk does: the run stops with an error that names
+  // that record, the files hold what was stored before it, and the run
+  // started again finishes the rest.
+  int failures = 0;
+  for (int m : {8, 123, 200}) {
+    const int refused = first_rewritten_from(m + 1, start_, reference_.files);
+    ASSERT_GT(refused, 0) << m;
+    start_.write(folders_.data());
+    const Ended first = run_veldar(run_, -1, static_cast<rlim_t>(400 * m), BeyondLimit::kIsRefused);
+    std::string what;
+    if (first.killed || first.exit_status == 0) {
+      what = "the run did not stop with an error";
+    } else if (first.err.find("MASTER2.VLD: record " + std::to_string(refused) + " not written") ==
+               std::string::npos) {
+      what = "the error does not name record " + std::to_string(refused) + ": " + first.err;
+    } else {
+      what = run_again(first);
+    }
+    if (!what.empty() && ++failures <= 10)
+      ADD_FAILURE() << "limit after record " << m << ": " << what;
+  }
+  EXPECT_EQ(failures, 0);
 }
 
 // ---------------------------------------------------------- veldar data create

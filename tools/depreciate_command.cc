@@ -39,6 +39,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The report file's thread stores a final run's records (ReportFileMachine):
+// runs of a thousand records cost one hand-over each instead of eight.
+constexpr std::size_t kBatchHeldRecordWrites = 1024;
+
 struct DepreciateOptions {
   std::string folder;
   int book = 1;
@@ -167,10 +171,11 @@ void depreciate(const DepreciateOptions& o) {
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
   ReportFileMachine machine(pc, o.report, printer_controls(block));
-  deprun::vldeprec::Vldeprec program(machine, shared_variables(o, months, block, company),
-                                     deprun::vldeprec::VldeprecOptions{
-                                         .stop_on_error = true,
-                                         .look_ahead_workers = batch_workers()});
+  deprun::vldeprec::Vldeprec program(
+      machine, shared_variables(o, months, block, company),
+      deprun::vldeprec::VldeprecOptions{.stop_on_error = true,
+                                        .look_ahead_workers = batch_workers(),
+                                        .held_record_writes = kBatchHeldRecordWrites});
   platform::HandOver next;
   try {
     next = program.run();

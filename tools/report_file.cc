@@ -1,6 +1,7 @@
 #include "tools/report_file.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -20,7 +21,11 @@ ReportFile::ReportFile(const std::string& path) {
   struct stat st {};
   // Only a regular file holds old contents to cut off (a device or a pipe has none).
   cutting_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
-  thread_ = std::thread([this] { writer(); });
+  thread_ = std::thread([this] {
+    // Named, so that a profile of a batch run tells its threads apart.
+    pthread_setname_np(pthread_self(), "vl-report");
+    writer();
+  });
 }
 
 ReportFile::~ReportFile() { close(); }
@@ -52,6 +57,22 @@ bool ReportFile::write_out(const Batch& batch) {
   }
 }
 
+template <typename Done>
+void ReportFile::wait_written(std::unique_lock<std::mutex>& lock, Done done) {
+  ++waiters_;
+  written_.wait(lock, done);
+  --waiters_;
+}
+
+void ReportFile::drop_queue() {
+  for (Item& item : queue_) {
+    for (std::string& text : item.batch) text.clear();
+    if (!item.batch.empty()) spare_.push_back(std::move(item.batch));
+  }
+  queue_.clear();
+  written_.notify_all();
+}
+
 void ReportFile::writer() {
   std::unique_lock lock(mutex_);
   bool failed = false;
@@ -66,44 +87,82 @@ void ReportFile::writer() {
   for (;;) {
     if (failed && !failed_) {
       failed_ = true;
-      for (Batch& batch : queue_) spare_.push_back(std::move(batch));
-      queue_.clear();
-      written_.notify_all();
+      drop_queue();
     }
     handed_.wait(lock, [&] { return closing_ || !queue_.empty(); });
     if (queue_.empty()) return;
     lock.unlock();
-    Batch& batch = queue_.front();  // stays put: the deque only grows at its back meanwhile
-    failed = failed || !write_out(batch);
-    for (std::string& text : batch) text.clear();
+    Item& item = queue_.front();  // stays put: the deque only grows at its back meanwhile
+    std::exception_ptr refused;
+    if (item.store) {
+      try {
+        item.store();
+      } catch (...) {
+        refused = std::current_exception();
+      }
+      item.store = nullptr;
+    } else {
+      failed = failed || !write_out(item.batch);
+      for (std::string& text : item.batch) text.clear();
+    }
     lock.lock();
-    spare_.push_back(std::move(queue_.front()));
+    if (!item.batch.empty()) spare_.push_back(std::move(item.batch));
     queue_.pop_front();
-    written_.notify_all();
+    if (refused) {
+      refused_ = refused;
+      drop_queue();
+    }
+    if (waiters_ > 0) written_.notify_all();
   }
 }
 
 bool ReportFile::write(Batch& batch) {
   std::unique_lock lock(mutex_);
-  written_.wait(lock, [&] { return failed_ || queue_.size() < kWaitingBatches; });
+  wait_written(lock, [&] { return failed_ || queue_.size() < kWaitingBatches; });
   if (failed_ || fd_ < 0) return false;
+  if (refused_) {
+    // The run stops at the refused store: what it printed since is not written.
+    for (std::string& text : batch) text.clear();
+    return true;
+  }
   Batch room;
   if (!spare_.empty()) {
     room = std::move(spare_.back());
     spare_.pop_back();
   }
-  queue_.push_back(std::move(batch));
+  queue_.push_back(Item{std::move(batch), nullptr});
   batch = std::move(room);
   handed_.notify_one();
   return true;
+}
+
+bool ReportFile::store_after(std::function<void()> store) {
+  std::unique_lock lock(mutex_);
+  wait_written(lock, [&] { return failed_ || queue_.size() < kWaitingBatches; });
+  if (refused_) std::rethrow_exception(refused_);
+  if (failed_ || fd_ < 0) return false;
+  queue_.push_back(Item{{}, std::move(store)});
+  handed_.notify_one();
+  return true;
+}
+
+bool ReportFile::wait_stored() {
+  std::unique_lock lock(mutex_);
+  wait_written(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
+  if (refused_) std::rethrow_exception(refused_);
+  return !failed_;
 }
 
 bool ReportFile::write_through(Batch& batch) {
   {
     std::unique_lock lock(mutex_);
     // With nothing queued the writing thread writes nothing until the next hand-over.
-    written_.wait(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
+    wait_written(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
     if (failed_ || fd_ < 0) return false;
+    if (refused_) {
+      for (std::string& text : batch) text.clear();
+      return true;
+    }
   }
   const bool written = write_out(batch);
   for (std::string& text : batch) text.clear();
@@ -121,7 +180,7 @@ void ReportFile::drop_kept_byte() {
 
 bool ReportFile::good() {
   std::unique_lock lock(mutex_);
-  written_.wait(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
+  wait_written(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
   drop_kept_byte();
   return !failed_;
 }

@@ -30,6 +30,8 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -61,6 +63,12 @@ class ReportFile {
   // now (before a store of records): one write of its own costs less than
   // waking the writing thread and waiting for it.
   bool write_through(Batch& batch);
+  // Queues `store` after everything handed over before; raises the refusal
+  // of an earlier store; false when the report failed (the store is dropped).
+  bool store_after(std::function<void()> store);
+  // Waits until everything handed over is written and stored; raises the
+  // refusal of a store; false when the report failed.
+  bool wait_stored();
   // Waits until everything handed over is written; whether all of it reached the file.
   bool good();
   // Waits for what was handed over and closes the file; false when anything failed.
@@ -68,8 +76,17 @@ class ReportFile {
 
  private:
   void writer();
+  struct Item {
+    Batch batch;
+    std::function<void()> store;  // or a store of records
+  };
   // Writes the texts of `batch` in order; false when the file did not take them.
   bool write_out(const Batch& batch);
+  // Drops what is queued (a failure before it); with mutex_ held.
+  void drop_queue();
+  // written_.wait, counted in waiters_ (the writer wakes only a waiting caller).
+  template <typename Done>
+  void wait_written(std::unique_lock<std::mutex>& lock, Done done);
   // Cuts off the old byte a cut kept when nothing was written over it; with mutex_ held.
   void drop_kept_byte();
 
@@ -77,13 +94,15 @@ class ReportFile {
   std::mutex mutex_;
   std::condition_variable handed_;   // a batch is queued, or closing
   std::condition_variable written_;  // a batch is written, or the cut done
-  std::deque<Batch> queue_;          // oldest first; the front is being written
+  std::deque<Item> queue_;           // oldest first; the front is being written
   std::vector<Batch> spare_;         // written, their room kept
   bool cutting_ = false;             // the old contents are still being cut off
   bool kept_byte_ = false;           // cut to its old first byte (nothing written over it yet)
   std::atomic<bool> wrote_{false};   // a byte reached the file
   bool closing_ = false;
   bool failed_ = false;
+  std::exception_ptr refused_;  // the first refused store
+  int waiters_ = 0;             // callers waiting on written_
   std::thread thread_;
 };
 

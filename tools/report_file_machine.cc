@@ -108,9 +108,12 @@ namespace {
 class ReportFirstRecordFile : public platform::ForwardingRecordFile {
  public:
   ReportFirstRecordFile(std::unique_ptr<platform::RecordFile> inner,
-                        const std::function<void()>& flush_report)
+                        const std::function<void()>& flush_report, platform::RecordStorer& storer)
       : ForwardingRecordFile(std::move(inner)), flush_report_(flush_report) {
     before_each_store_ = ForwardingRecordFile::before_storing(flush_report_);
+    // Held runs are stored after the printout by the report's own thread;
+    // the hook stays for the records written while nothing is held.
+    if (before_each_store_) ForwardingRecordFile::store_by(&storer);
   }
   void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
     if (!before_each_store_) flush_report_();
@@ -134,8 +137,21 @@ class ReportFirstRecordFile : public platform::ForwardingRecordFile {
 
 std::unique_ptr<platform::RecordFile> ReportFileMachine::ReportFirstFiles::open_records(
     std::string_view path, std::size_t record_length) {
-  return std::make_unique<ReportFirstRecordFile>(inner().open_records(path, record_length),
-                                                 [this] { m_.flush_report(); });
+  return std::make_unique<ReportFirstRecordFile>(
+      inner().open_records(path, record_length), [this] { m_.flush_report(); }, m_.storer_);
+}
+
+void ReportFileMachine::ReportStorer::store(Store store) {
+  printer_.flush();
+  if (!out_.store_after(std::move(store))) {
+    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+  }
+}
+
+void ReportFileMachine::ReportStorer::wait() {
+  if (!out_.wait_stored()) {
+    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+  }
 }
 
 void ReportFileMachine::flush_report() { printer_.flush_through(); }

@@ -14,12 +14,19 @@
 // would have printed it, and a run started again lists the rest. A report
 // file that cannot take the bytes fails that store with the printer's
 // error, so the register does not move ahead of its report.
+//
+// The runs of records a data file holds back are stored by the report
+// file's thread, after the printout handed over before them (ReportStorer):
+// the run goes on working while both reach the disk. A store refused there
+// reaches the program at its next store of records, or when it flushes its
+// files, and nothing printed or held after it is written.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "common/platform/machine.h"
+#include "common/platform/record_storer.h"
 #include "common/platform/scripted_machine.h"
 #include "outputs/printout.h"
 #include "tools/report_file.h"
@@ -113,6 +120,19 @@ class ReportFileMachine : public platform::Machine {
     ReportFileMachine& m_;
   };
 
+  // Stores of held records on the report file's thread, after the printout
+  // gathered so far.
+  class ReportStorer : public platform::RecordStorer {
+   public:
+    ReportStorer(FilePrinter& printer, ReportFile& out) : printer_(printer), out_(out) {}
+    void store(Store store) override;
+    void wait() override;
+
+   private:
+    FilePrinter& printer_;
+    ReportFile& out_;
+  };
+
   // Writes the buffered printout to the file; DosError 61 when it cannot.
   void flush_report();
 
@@ -123,6 +143,7 @@ class ReportFileMachine : public platform::Machine {
   outputs::PrinterControls controls_;
   ReportFile out_;
   FilePrinter printer_{out_};
+  ReportStorer storer_{printer_, out_};
 };
 
 }  // namespace veldar::tools

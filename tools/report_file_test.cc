@@ -1,7 +1,8 @@
 // The report's host file: an existing file ends up holding exactly what was
 // handed over, in order (its old contents cut off, however long they were),
 // a device takes the bytes as they come, a file that refuses a batch stays
-// failed and says so at the next hand-over.
+// failed and says so at the next hand-over; stores of records run in order
+// with the printout, and a refused one stops everything handed over after it.
 #include "tools/report_file.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,9 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include "common/platform/dos_error.h"
 
 namespace veldar::tools {
 namespace {
@@ -140,6 +144,68 @@ TEST_F(ReportFileTest, ARefusedWriteThroughLeavesTheFileFailed) {
   EXPECT_FALSE(file.good());
   ReportFile::Batch next = {"next\r\n"};
   EXPECT_FALSE(file.write(next));
+}
+
+TEST_F(ReportFileTest, StoresRunAfterThePrintoutHandedOverBeforeThem) {
+  const fs::path p = folder_ / "report.txt";
+  put(p, std::string(1 << 16, 'x'));
+  ReportFile file(p.string());
+  // Each store notes how much of the report was in the file when it ran.
+  std::vector<std::size_t> seen;
+  for (int i = 1; i <= 3; ++i) {
+    ReportFile::Batch batch = {numbered_lines(i * 10)};
+    ASSERT_TRUE(file.write(batch));
+    ASSERT_TRUE(file.store_after([&seen, p] { seen.push_back(fs::file_size(p)); }));
+  }
+  ASSERT_TRUE(file.wait_stored());
+  // 10, then 20, then 30 lines of 11 bytes came before each.
+  EXPECT_EQ(seen, (std::vector<std::size_t>{110, 110 + 220, 110 + 220 + 330}));
+  EXPECT_TRUE(file.close());
+}
+
+TEST_F(ReportFileTest, ARefusedStoreStopsWhatCameAfterItAndIsRaisedAgain) {
+  const fs::path p = folder_ / "report.txt";
+  ReportFile file(p.string());
+  int stored = 0;
+  ReportFile::Batch first = {"before\r\n"};
+  ASSERT_TRUE(file.write(first));
+  ASSERT_TRUE(file.store_after([&stored] { ++stored; }));
+  ASSERT_TRUE(file.store_after([] {
+    throw platform::DosError(platform::dos_errors::kDiskFull, "MASTER2.VLD: record 9 not written");
+  }));
+  ReportFile::Batch after = {"after\r\n"};
+  ASSERT_TRUE(file.write(after));
+  // A store queued behind the refusal, or given after it came up, never runs.
+  try {
+    for (int i = 0; i < 1000; ++i) file.store_after([&stored] { stored += 100; });
+    file.wait_stored();
+    ADD_FAILURE() << "the refusal was not raised";
+  } catch (const platform::DosError& e) {
+    EXPECT_EQ(e.number(), platform::dos_errors::kDiskFull);
+    EXPECT_NE(std::string(e.what()).find("record 9 not written"), std::string::npos);
+  }
+  EXPECT_THROW(file.wait_stored(), platform::DosError);
+  EXPECT_THROW(file.store_after([&stored] { stored += 100; }), platform::DosError);
+  // The printout is not failed: it ends where the refused store stood.
+  ReportFile::Batch later = {"later\r\n"};
+  EXPECT_TRUE(file.write(later));
+  EXPECT_TRUE(file.good());
+  EXPECT_TRUE(file.close());
+  EXPECT_EQ(stored, 1);
+  EXPECT_EQ(contents(p), "before\r\n");
+}
+
+TEST_F(ReportFileTest, AFailedPrintoutRefusesTheStoresBehindIt) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  ReportFile file("/dev/full");
+  bool stored = false;
+  ReportFile::Batch batch = {"line\r\n"};
+  ASSERT_TRUE(file.write(batch));
+  file.store_after([&stored] { stored = true; });  // may be taken before the failure shows
+  EXPECT_FALSE(file.wait_stored());
+  EXPECT_FALSE(file.store_after([&stored] { stored = true; }));
+  EXPECT_FALSE(file.close());
+  EXPECT_FALSE(stored);
 }
 
 TEST_F(ReportFileTest, APathThatCannotBeWrittenIsRefusedAtOnce) {

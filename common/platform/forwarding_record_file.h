@@ -38,6 +38,7 @@ class ForwardingRecordFile : public RecordFile {
   bool before_storing(std::function<void()> hook) override {
     return inner_->before_storing(std::move(hook));
   }
+  bool store_by(RecordStorer* storer) override { return inner_->store_by(storer); }
 
  private:
   std::unique_ptr<RecordFile> inner_;

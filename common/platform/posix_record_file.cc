@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "common/platform/dos_error.h"
 
@@ -72,13 +73,14 @@ void PosixRecordFile::read(std::uint32_t number, std::span<std::uint8_t> out) {
                    path_ + ": record " + std::to_string(number) + " lies past the end");
   }
   if (held(number)) {
-    std::memcpy(out.data(), held_.data() + (number - held_first_) * record_length_,
-                record_length_);
+    std::memcpy(out.data(), held_.data() + (number - held_first_) * record_length_, record_length_);
     return;
   }
   const bool buffered =
       at >= buffer_start_ && at + record_length_ <= buffer_start_ + buffer_.size();
   if (!buffered) {
+    // The file holds the runs handed to the storer once they are stored.
+    wait_stored();
     std::size_t want = std::max(kReadAheadBytes / record_length_, std::size_t{1}) * record_length_;
     buffer_.resize(want);
     std::size_t done = 0;
@@ -120,12 +122,13 @@ void PosixRecordFile::write(std::uint32_t number, std::span<const std::uint8_t> 
     // Held records that this one does not follow go out first; a refusal
     // raises before this record is taken.
     if (held_count_ > 0 && (number != held_first_ + held_count_ || held_count_ >= hold_room_)) {
-      flush();
+      store_held();
     }
     if (held_count_ == 0) held_first_ = number;
     held_.insert(held_.end(), bytes.begin(), bytes.end());
     ++held_count_;
   } else {
+    wait_stored();
     if (store_check_) store_check_();
     std::uint32_t stored = 0;
     store(number, bytes.data(), 1, stored);
@@ -138,26 +141,46 @@ void PosixRecordFile::write(std::uint32_t number, std::span<const std::uint8_t> 
   }
 }
 
-void PosixRecordFile::store(std::uint32_t first, const std::uint8_t* bytes, std::uint32_t count,
-                            std::uint32_t& stored) {
-  if (count > 0 && before_store_) before_store_();
-  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length_);
-  const std::size_t size = static_cast<std::size_t>(count) * record_length_;
+namespace {
+
+// pwrite of `count` records of `record_length` bytes from record `first`;
+// on failure raises DosError (naming the first record not written) after
+// `stored` of them reached the file.
+void store_records(int fd, const std::string& path, std::size_t record_length, std::uint32_t first,
+                   const std::uint8_t* bytes, std::uint32_t count, std::uint32_t& stored) {
+  const off_t at = static_cast<off_t>(first - 1) * static_cast<off_t>(record_length);
+  const std::size_t size = static_cast<std::size_t>(count) * record_length;
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::pwrite(fd_, bytes + done, size - done, at + static_cast<off_t>(done));
+    const ssize_t n = ::pwrite(fd, bytes + done, size - done, at + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
       const int err = errno == EBADF ? EROFS : errno;
       // A record written only in part is written again whole.
-      stored = static_cast<std::uint32_t>(done / record_length_);
-      throw DosError(dos_error_from_errno(err), path_ + ": record " +
-                                                     std::to_string(first + stored) +
-                                                     " not written: " + std::strerror(err));
+      stored = static_cast<std::uint32_t>(done / record_length);
+      throw DosError(dos_error_from_errno(err), path + ": record " +
+                                                    std::to_string(first + stored) +
+                                                    " not written: " + std::strerror(err));
     }
     done += static_cast<std::size_t>(n);
   }
   stored = count;
+}
+
+}  // namespace
+
+void PosixRecordFile::store(std::uint32_t first, const std::uint8_t* bytes, std::uint32_t count,
+                            std::uint32_t& stored) {
+  if (count > 0 && before_store_) before_store_();
+  store_records(fd_, path_, record_length_, first, bytes, count, stored);
+}
+
+void PosixRecordFile::wait_stored() {
+  if (!handed_) return;
+  // Cleared only once all of it is stored: after a refusal every read from
+  // the file and every store raises it again.
+  storer_->wait();
+  handed_ = false;
 }
 
 void PosixRecordFile::hold_writes(std::size_t records) {
@@ -167,6 +190,11 @@ void PosixRecordFile::hold_writes(std::size_t records) {
 }
 
 void PosixRecordFile::flush() {
+  store_held();
+  wait_stored();
+}
+
+void PosixRecordFile::store_held() {
   while (held_count_ > 0) {
     // The records the store checks let through, up to the first refused.
     std::uint32_t passing = held_count_;
@@ -185,20 +213,52 @@ void PosixRecordFile::flush() {
       }
     }
     std::uint32_t stored = 0;
-    try {
-      store(held_first_, held_.data(), passing, stored);
-    } catch (const DosError&) {
-      held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
-      held_first_ += stored;
-      held_count_ -= stored;
-      throw;
+    if (storer_ != nullptr && passing > 0) {
+      // The storer takes the run's bytes; a refusal of an earlier run raises
+      // here with this run still held.
+      auto run = std::make_shared<std::vector<std::uint8_t>>();
+      const bool whole = passing == held_count_;
+      if (whole) {
+        run->swap(held_);
+        held_.reserve(run->capacity());
+      } else {
+        run->assign(held_.begin(),
+                    held_.begin() + static_cast<std::ptrdiff_t>(passing * record_length_));
+      }
+      try {
+        storer_->store([fd = fd_, path = path_, length = record_length_, first = held_first_,
+                        count = passing, run] {
+          std::uint32_t done = 0;
+          store_records(fd, path, length, first, run->data(), count, done);
+        });
+      } catch (const DosError&) {
+        if (whole) held_.swap(*run);
+        throw;
+      }
+      handed_ = true;
+      stored = passing;
+      if (!whole) {
+        held_.erase(held_.begin(),
+                    held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
+      }
+    } else {
+      try {
+        store(held_first_, held_.data(), passing, stored);
+      } catch (const DosError&) {
+        held_.erase(held_.begin(),
+                    held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
+        held_first_ += stored;
+        held_count_ -= stored;
+        throw;
+      }
+      held_.erase(held_.begin(),
+                  held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
     }
-    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
     held_first_ += stored;
     held_count_ -= stored;
     if (refused != 0) {
-      throw DosError(refused, path_ + ": record " + std::to_string(held_first_) +
-                                  " not written: " + refusal);
+      throw DosError(
+          refused, path_ + ": record " + std::to_string(held_first_) + " not written: " + refusal);
     }
   }
   held_.clear();

@@ -2,7 +2,10 @@
 // Reads are buffered ahead in blocks, so a sequential walk costs one system
 // call per block rather than per record; a write goes straight to the file
 // (and into the buffer), or with write-behind (hold_writes) into the held
-// run of records, which one pwrite stores. The buffers assume this handle is
+// run of records, which one pwrite stores: on the calling thread, or on the
+// thread of a storer (store_by), which then owns the run's bytes. The store
+// checks are asked on the calling thread either way, record by record, as
+// the run is handed over. The buffers assume this handle is
 // the only writer of the file while it is open, as a program's open data
 // file is. Records still held when the file closes are stored then, a
 // failure ignored: a program that must know flushes first.
@@ -43,6 +46,10 @@ class PosixRecordFile : public RecordFile {
     before_store_ = std::move(hook);
     return true;
   }
+  bool store_by(RecordStorer* storer) override {
+    storer_ = storer;
+    return true;
+  }
 
  private:
   PosixRecordFile(int fd, std::string path, std::size_t record_length, std::uint64_t size,
@@ -56,6 +63,11 @@ class PosixRecordFile : public RecordFile {
   }
   // The held records over the read-ahead buffer just filled from the file.
   void overlay_held();
+  // Stores the held records the store checks let through (on the storer's
+  // thread when there is one) and raises the refusal of the first they do not.
+  void store_held();
+  // Waits for the runs handed to the storer; raises a refusal.
+  void wait_stored();
 
   int fd_;
   std::string path_;
@@ -65,10 +77,12 @@ class PosixRecordFile : public RecordFile {
   std::uint64_t buffer_start_ = 0;  // file offset of buffer_[0]
   StoreCheck store_check_;
   std::function<void()> before_store_;  // before each store (before_storing)
-  std::size_t hold_room_ = 0;        // records write-behind may hold
-  std::vector<std::uint8_t> held_;   // the held records, consecutive
-  std::uint32_t held_first_ = 0;     // number of the first held record
+  std::size_t hold_room_ = 0;           // records write-behind may hold
+  std::vector<std::uint8_t> held_;      // the held records, consecutive
+  std::uint32_t held_first_ = 0;        // number of the first held record
   std::uint32_t held_count_ = 0;
+  RecordStorer* storer_ = nullptr;  // stores held runs on its thread (store_by)
+  bool handed_ = false;             // runs handed to the storer not yet waited for
 };
 
 }  // namespace veldar::platform

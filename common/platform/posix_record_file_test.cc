@@ -8,6 +8,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,81 @@ TEST_F(PosixRecordFileTest, AHostWriteCutShortInTheMiddleOfARunIsTakenUpAtItsRec
   file->flush();
   EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(fs::file_size(path_), 20u);
+}
+
+// A storer that keeps what it is given until it is waited for, as a busy
+// storing thread would.
+class LaterStorer : public RecordStorer {
+ public:
+  void store(Store store) override {
+    if (refusal_) throw *refusal_;
+    given_.push_back(std::move(store));
+  }
+  void wait() override {
+    for (Store& store : given_) store();
+    given_.clear();
+    if (refusal_) throw *refusal_;
+  }
+  std::size_t given() const { return given_.size(); }
+  void refuse(const DosError& e) { refusal_ = e; }
+
+ private:
+  std::vector<Store> given_;
+  std::optional<DosError> refusal_;
+};
+
+TEST_F(PosixRecordFileTest, HeldRunsGoToTheStorerWhichOwnsTheirBytes) {
+  auto file = PosixRecordFile::open(path_, 4);
+  LaterStorer storer;
+  ASSERT_TRUE(file->store_by(&storer));
+  file->hold_writes(2);
+  for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
+  // Two runs handed over (1-2, 3-4), the fifth held; none stored yet, and
+  // the runs keep their bytes while the file holds the next ones.
+  EXPECT_EQ(storer.given(), 2u);
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{0, 0, 0, 0, 0}));
+  // A flush hands over the rest and waits for all of it.
+  file->flush();
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
+  // A record written while nothing is held goes out at once.
+  file->hold_writes(0);
+  file->write(2, mark(20));
+  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 20, 3, 4, 5}));
+}
+
+TEST_F(PosixRecordFileTest, AReadFromTheFileWaitsForTheRunsHandedOver) {
+  {
+    auto file = PosixRecordFile::open(path_, 4);
+    for (int n = 1; n <= 3; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
+  }
+  auto file = PosixRecordFile::open(path_, 4);
+  LaterStorer storer;
+  file->store_by(&storer);
+  file->hold_writes(2);
+  file->write(1, mark(10));
+  file->write(2, mark(20));
+  file->write(3, mark(30));  // 1-2 handed over
+  std::array<std::uint8_t, 4> rec{};
+  file->read(2, rec);  // not in the read-ahead yet: from the file, once stored
+  EXPECT_EQ(rec, mark(20));
+  EXPECT_EQ(storer.given(), 0u);
+}
+
+TEST_F(PosixRecordFileTest, AnEarlierRefusalRaisesAtTheNextHandOverWithTheRunStillHeld) {
+  auto file = PosixRecordFile::open(path_, 4);
+  LaterStorer storer;
+  file->store_by(&storer);
+  file->hold_writes(2);
+  file->write(1, mark(1));
+  file->write(2, mark(2));
+  storer.refuse(DosError(dos_errors::kDiskFull, "record 1 not written"));
+  EXPECT_EQ(error_number([&] { file->write(3, mark(3)); }), 61);
+  // Records 1 and 2 are still held, not given: they read back as written.
+  EXPECT_EQ(storer.given(), 0u);
+  std::array<std::uint8_t, 4> rec{};
+  file->read(2, rec);
+  EXPECT_EQ(rec, mark(2));
+  EXPECT_EQ(error_number([&] { file->flush(); }), 61);
 }
 
 TEST_F(PosixRecordFileTest, AMissingFolderIsAnError) {

@@ -12,6 +12,8 @@
 #include <span>
 #include <string>
 
+#include "common/platform/record_storer.h"
+
 namespace veldar::platform {
 
 class RecordFile {
@@ -40,6 +42,15 @@ class RecordFile {
   // refuses the store. false: the file cannot call it.
   virtual bool before_storing(std::function<void()> hook) {
     (void)hook;
+    return false;
+  }
+  // Held runs go to `storer` (kept by the caller for the file's life) to be
+  // stored on its thread, in order, instead of on the caller's: a write or a
+  // flush then raises a refusal of an earlier run, and flush() waits for all
+  // of it. Records written while nothing is held still go out at once, after
+  // what the storer has. false: the file cannot.
+  virtual bool store_by(RecordStorer* storer) {
+    (void)storer;
     return false;
   }
 };

@@ -92,6 +92,10 @@ struct VldeprecOptions {
   // works each record itself.
   int look_ahead_workers = 0;
   LookAheadShape look_ahead_shape = {};
+  // How many consecutive record writes a final run lets each master file
+  // hold (kHeldRecordWrites unless set). A batch run whose files store on
+  // another thread hands over fewer, longer runs.
+  std::size_t held_record_writes = 0;
 };
 
 class Vldeprec : public platform::Program {
