@@ -61,6 +61,7 @@ std::uint32_t PosixRecordFile::record_count() const {
 
 namespace {
 constexpr std::size_t kReadAheadBytes = 64 * 1024;
+constexpr std::size_t kSpareRuns = 4;  // runs' room kept for reuse
 }  // namespace
 
 void PosixRecordFile::read(std::uint32_t number, std::span<std::uint8_t> out) {
@@ -220,6 +221,14 @@ void PosixRecordFile::store_held() {
       const bool whole = passing == held_count_;
       if (whole) {
         run->swap(held_);
+        {
+          std::lock_guard lock(spare_runs_->mutex);
+          if (!spare_runs_->runs.empty()) {
+            held_ = std::move(spare_runs_->runs.back());
+            spare_runs_->runs.pop_back();
+          }
+        }
+        held_.clear();
         held_.reserve(run->capacity());
       } else {
         run->assign(held_.begin(),
@@ -227,9 +236,11 @@ void PosixRecordFile::store_held() {
       }
       try {
         storer_->store([fd = fd_, path = path_, length = record_length_, first = held_first_,
-                        count = passing, run] {
+                        count = passing, run, spares = spare_runs_] {
           std::uint32_t done = 0;
           store_records(fd, path, length, first, run->data(), count, done);
+          std::lock_guard lock(spares->mutex);
+          if (spares->runs.size() < kSpareRuns) spares->runs.push_back(std::move(*run));
         });
       } catch (const DosError&) {
         if (whole) held_.swap(*run);

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,14 @@ class PosixRecordFile : public RecordFile {
   std::uint32_t held_first_ = 0;        // number of the first held record
   std::uint32_t held_count_ = 0;
   RecordStorer* storer_ = nullptr;  // stores held runs on its thread (store_by)
-  bool handed_ = false;             // runs handed to the storer not yet waited for
+  // The room of runs the storer is done with, for the next held runs: room
+  // taken afresh for each would be new pages to fault in every time.
+  struct SpareRuns {
+    std::mutex mutex;
+    std::vector<std::vector<std::uint8_t>> runs;
+  };
+  std::shared_ptr<SpareRuns> spare_runs_ = std::make_shared<SpareRuns>();
+  bool handed_ = false;  // runs handed to the storer not yet waited for
 };
 
 }  // namespace veldar::platform
