@@ -148,7 +148,9 @@ bool ReportFile::store_after(std::function<void()> store) {
 
 bool ReportFile::wait_stored() {
   std::unique_lock lock(mutex_);
-  wait_written(lock, [&] { return failed_ || (!cutting_ && queue_.empty()); });
+  // Until the queue is empty even when the report failed: a store still
+  // running writes to a data file its caller is about to close.
+  wait_written(lock, [&] { return !cutting_ && queue_.empty(); });
   if (refused_) std::rethrow_exception(refused_);
   return !failed_;
 }
