@@ -223,8 +223,8 @@ class LaterStorer : public RecordStorer {
 };
 
 TEST_F(PosixRecordFileTest, HeldRunsGoToTheStorerWhichOwnsTheirBytes) {
+  LaterStorer storer;  // outlives the file, which stores through it as it closes
   auto file = PosixRecordFile::open(path_, 4);
-  LaterStorer storer;
   ASSERT_TRUE(file->store_by(&storer));
   file->hold_writes(2);
   for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
@@ -246,8 +246,8 @@ TEST_F(PosixRecordFileTest, AReadFromTheFileWaitsForTheRunsHandedOver) {
     auto file = PosixRecordFile::open(path_, 4);
     for (int n = 1; n <= 3; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
   }
+  LaterStorer storer;  // outlives the file, which stores through it as it closes
   auto file = PosixRecordFile::open(path_, 4);
-  LaterStorer storer;
   file->store_by(&storer);
   file->hold_writes(2);
   file->write(1, mark(10));
@@ -260,8 +260,8 @@ TEST_F(PosixRecordFileTest, AReadFromTheFileWaitsForTheRunsHandedOver) {
 }
 
 TEST_F(PosixRecordFileTest, AnEarlierRefusalRaisesAtTheNextHandOverWithTheRunStillHeld) {
+  LaterStorer storer;  // outlives the file, which stores through it as it closes
   auto file = PosixRecordFile::open(path_, 4);
-  LaterStorer storer;
   file->store_by(&storer);
   file->hold_writes(2);
   file->write(1, mark(1));
