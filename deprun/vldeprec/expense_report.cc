@@ -54,36 +54,83 @@ std::string ExpenseReport::selection_line() const {
   return run_.selection_title + book_caption(run_.book, company_);
 }
 
-void ExpenseReport::queue_page_heading(bool titles) {
-  printer_line_ = 12;
-  ++page_number_;
-  queue_condensed_on();
-  printer_.queue("");
-  printer_.queue("");
-  printer_.queue(ColumnLine().put(51, company_.company_name()).text());
-  const platform::DateTime now = machine_.clock().now();
-  char date[16];
-  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
-  ColumnLine title;
-  title.put(1, std::string(texts::kDate) + date);
-  title.put(50, std::string(run_.trial ? texts::kTrial : texts::kFinal) +
-                    std::string(texts::kReportTitle));
-  title.put(123, std::string(texts::kPage) + " " + std::to_string(page_number_));
-  printer_.queue(title.text());
-  printer_.queue(ColumnLine().put(57, as_of_line()).text());
-  printer_.queue("");
-  printer_.queue(ColumnLine().put(45, selection_line()).text());
-  if (run_.mid_quarter_code == 'M') {
-    printer_.queue(ColumnLine().put(50, texts::kMidQuarter).text());
+const ExpenseReport::PageHeadingLines& ExpenseReport::page_heading_lines() {
+  PageHeadingLines& h = heading_;
+  if (h.made && h.company.bytes() == company_.bytes() && h.book == run_.book &&
+      h.mid_quarter_code == run_.mid_quarter_code && h.trial == run_.trial &&
+      h.short_year == run_.short_year && h.short_year_begin_mmyy == run_.short_year_begin_mmyy &&
+      h.ending_date_text == run_.ending_date_text && h.selection_title == run_.selection_title) {
+    return h;
   }
-  if (!titles) return;
-  printer_.queue("");
+  h.company = company_;
+  h.book = run_.book;
+  h.mid_quarter_code = run_.mid_quarter_code;
+  h.trial = run_.trial;
+  h.short_year = run_.short_year;
+  h.short_year_begin_mmyy = run_.short_year_begin_mmyy;
+  h.ending_date_text = run_.ending_date_text;
+  h.selection_title = run_.selection_title;
+  h.company_line = ColumnLine().put(51, company_.company_name()).text();
+  h.title_words = ColumnLine()
+                      .put(50, std::string(run_.trial ? texts::kTrial : texts::kFinal) +
+                                   std::string(texts::kReportTitle))
+                      .text();
+  h.as_of = ColumnLine().put(57, as_of_line()).text();
+  h.selection = ColumnLine().put(45, selection_line()).text();
+  h.mid_quarter = ColumnLine().put(50, texts::kMidQuarter).text();
   ColumnLine first;
   for (const auto& t : texts::kAssetTitles1) first.put(t.column, t.text);
   ColumnLine second;
   for (const auto& t : texts::kAssetTitles2) second.put(t.column, t.text);
-  printer_.queue(first.text());
-  printer_.queue(second.text());
+  h.column_titles_1 = first.text();
+  h.column_titles_2 = second.text();
+  h.made = true;
+  return h;
+}
+
+namespace {
+
+// `text` at `column` (from 1) of `line`, over what is there, as ColumnLine::put.
+void put_at(std::string& line, int column, std::string_view text) {
+  const std::size_t at = static_cast<std::size_t>(column - 1);
+  if (line.size() < at + text.size()) line.resize(at + text.size(), ' ');
+  line.replace(at, text.size(), text);
+}
+
+}  // namespace
+
+void ExpenseReport::queue_page_heading(bool titles) {
+  printer_line_ = 12;
+  ++page_number_;
+  const PageHeadingLines& h = page_heading_lines();
+  queue_condensed_on();
+  printer_.queue("");
+  printer_.queue("");
+  printer_.queue(h.company_line);
+  const platform::DateTime now = machine_.clock().now();
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d-%02d-%04d", now.month, now.day, now.year);
+  char page[24];
+  const int page_length = std::snprintf(page, sizeof page, " %d", page_number_);
+  // The title words start at column 50: the date at column 1 goes in front
+  // of them, as far as it reaches.
+  title_line_.assign(h.title_words);
+  put_at(title_line_, 1, texts::kDate);
+  put_at(title_line_, 1 + static_cast<int>(texts::kDate.size()), date);
+  put_at(title_line_, 123, texts::kPage);
+  put_at(title_line_, 123 + static_cast<int>(texts::kPage.size()),
+         std::string_view(page, static_cast<std::size_t>(page_length)));
+  printer_.queue(title_line_);
+  printer_.queue(h.as_of);
+  printer_.queue("");
+  printer_.queue(h.selection);
+  if (run_.mid_quarter_code == 'M') {
+    printer_.queue(h.mid_quarter);
+  }
+  if (!titles) return;
+  printer_.queue("");
+  printer_.queue(h.column_titles_1);
+  printer_.queue(h.column_titles_2);
   printer_.queue("");
   printer_.queue("");
 }

@@ -102,6 +102,32 @@ class ExpenseReport {
   void show_computing();
 
  private:
+  // The lines of the printer page heading that stay the same from page to
+  // page (all but the title line, which carries the date and the page
+  // number), made again only when what they show changed: a report prints
+  // a heading every 44 asset lines.
+  struct PageHeadingLines {
+    bool made = false;
+    // What the lines were made of.
+    records::CompanyRecord company = records::CompanyRecord::blank();
+    int book = 0;
+    char mid_quarter_code = ' ';
+    bool trial = true;
+    bool short_year = false;
+    int short_year_begin_mmyy = 0;
+    std::string ending_date_text;
+    std::string selection_title;
+    // The lines.
+    std::string company_line;
+    std::string title_words;  // the title line but its date and page number
+    std::string as_of;
+    std::string selection;
+    std::string mid_quarter;
+    std::string column_titles_1;
+    std::string column_titles_2;
+  };
+  const PageHeadingLines& page_heading_lines();
+
   void add_to_subtotals(const ReportLine& line);
   void screen_page_heading();
   void wait_pause();
@@ -112,6 +138,8 @@ class ExpenseReport {
   records::CompanyRecord company_;
   ReportPrinter printer_;
   std::string line_text_;  // the asset line being made, its room kept for the next
+  PageHeadingLines heading_;
+  std::string title_line_;  // the page's title line, its room kept for the next
   AmountMasks masks_;
   ReportTotals totals_;
   SubtotalTable subtotals_;

@@ -214,6 +214,29 @@ TEST_F(VldeprecRunTest, FortyFifthAssetLineStartsANewPrinterPage) {
   EXPECT_EQ(index_of(lines, "00001 OFFICE"), 12U);
 }
 
+TEST_F(VldeprecRunTest, EveryPrinterPageHeadingIsTheFirstOnesWithItsOwnPageNumber) {
+  for (int n = 1; n <= 89; ++n) assets.push_back(make_asset(numbered(n)));
+  pc.keys("Nxx");
+  run(RunSetup{});
+  const auto lines = printed();
+  // Pages 2 and 3 start with the ejects that follow assets 44 and 88; their
+  // twelve heading lines are page 1's (lines 0 to 11) but the page number.
+  const std::size_t after[] = {index_of(lines, "00044 OFFICE"), index_of(lines, "00088 OFFICE")};
+  for (int page = 2; page <= 3; ++page) {
+    const std::size_t eject = after[page - 2] + 1;
+    ASSERT_LT(eject + 13, lines.size());
+    EXPECT_EQ(lines[eject], "\f  ");
+    for (std::size_t line = 0; line <= 11; ++line) {
+      std::string expected = lines[line];
+      if (line == 3) expected.replace(122, 7, "PAGE  " + std::to_string(page));
+      EXPECT_EQ(lines[eject + 1 + line], expected) << "page " << page << ", line " << line;
+    }
+    EXPECT_EQ(lines[eject + 13].substr(0, 5), page == 2 ? "00045" : "00089");
+  }
+  EXPECT_EQ(lines[3].substr(0, 15), "DATE 01-02-1990");
+  EXPECT_EQ(lines[3].substr(122), "PAGE  1");
+}
+
 TEST_F(VldeprecRunTest, FifteenthScreenLineStartsANewScreenPageAfterWait) {
   for (int n = 1; n <= 15; ++n) assets.push_back(make_asset(numbered(n)));
   std::string wait_text;
