@@ -25,6 +25,7 @@ void ExpenseReport::start() {
   subtotals_.clear();
   page_number_ = 0;
   screen_row_ = kNewScreenPage;
+  printer_.gather_lines(run_.trial);
 }
 
 void ExpenseReport::queue_condensed_on() {

@@ -51,6 +51,14 @@ class ExpenseReport {
   void queue_page_eject();
   void queue_line(std::string_view line) { printer_.queue(line); }
   void flush() { printer_.flush(); }
+  // After an asset line: sent at once, but in a trial run to a printer that
+  // takes lines together, once some kilobytes have gathered (a trial run
+  // writes no data file the report would have to reach first).
+  void flush_asset_line() { printer_.flush_when_full(); }
+  // What has gathered of a trial run's lines, sent (the files are closed).
+  void send_gathered() {
+    if (printer_.gathering()) printer_.flush();
+  }
   // The report's last lines: sent, and waited for until the printer took them.
   void finish_printing() { printer_.finish(); }
 

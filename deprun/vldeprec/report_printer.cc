@@ -2,23 +2,46 @@
 
 namespace veldar::deprun::vldeprec {
 
-std::string ReportPrinter::with_line_end(std::string_view line) {
+std::string ReportPrinter::room() {
   std::string text;
   if (!sent_.empty()) {
     text = std::move(sent_.back());
     sent_.pop_back();
+    text.clear();
   }
+  return text;
+}
+
+std::string ReportPrinter::with_line_end(std::string_view line) {
+  std::string text = room();
   text.assign(line);
   text += "\r\n";
   return text;
 }
 
-void ReportPrinter::queue_taking(std::string& line) {
-  std::string text;
-  if (!sent_.empty()) {
-    text = std::move(sent_.back());
-    sent_.pop_back();
+std::string& ReportPrinter::gathered() {
+  if (pending_.empty() || pending_.back().size() >= kGatheredBytes) {
+    pending_.push_back(room());
+    // Room for a full text and the line that fills it, made once.
+    pending_.back().reserve(kGatheredBytes + 256);
   }
+  return pending_.back();
+}
+
+void ReportPrinter::queue(std::string_view line) {
+  if (gathering_) {
+    gathered().append(line).append("\r\n");
+    return;
+  }
+  pending_.push_back(with_line_end(line));
+}
+
+void ReportPrinter::queue_taking(std::string& line) {
+  if (gathering_) {
+    gathered() += line;
+    return;
+  }
+  std::string text = room();
   text.swap(line);
   pending_.push_back(std::move(text));
 }

@@ -132,6 +132,12 @@ void Vldeprec::close_files() {
   // Held record writes are stored before the files close; a refusal reaches
   // the handler with the files closed all the same.
   std::optional<platform::DosError> refused;
+  // A trial run's lines gathered for the report file reach it before it closes.
+  try {
+    report_.send_gathered();
+  } catch (const platform::DosError& e) {
+    refused = e;
+  }
   if (masters_) {
     try {
       masters_->flush();
