@@ -33,6 +33,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#if defined(__linux__)
+#include <pthread.h>
+#endif
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -56,8 +59,13 @@ class LookAhead {
  public:
   using Entry = EntryType;
   using Work = std::function<void(Entry&)>;
-  // Asks for what the loop will read of an entry it takes soon (a hint).
-  using Prefetch = std::function<void(const Entry&)>;
+  // Asks for what the loop will read of an entry it takes soon (a hint):
+  // called for each entry twice, `ahead` kFarAhead and then kNearAhead
+  // records before the loop takes it (what is read the first time may lead
+  // to what is asked for the second).
+  using Prefetch = std::function<void(const Entry&, int ahead)>;
+  static constexpr int kNearAhead = 2;
+  static constexpr int kFarAhead = 6;
 
   // Records first..last of `files`, worked by `workers` threads (at least one).
   LookAhead(MasterFiles files, std::uint32_t first, std::uint32_t last, int workers, Work work,
@@ -69,8 +77,16 @@ class LookAhead {
         shape_(shape),
         next_take_(first),
         next_read_(first) {
-    threads_.emplace_back([this] { reader(); });
-    for (int i = 0; i < std::max(workers, 1); ++i) threads_.emplace_back([this] { worker(); });
+    threads_.emplace_back([this] {
+      name_thread("vl-read");
+      reader();
+    });
+    for (int i = 0; i < std::max(workers, 1); ++i) {
+      threads_.emplace_back([this] {
+        name_thread("vl-work");
+        worker();
+      });
+    }
   }
 
   ~LookAhead() {
@@ -100,7 +116,8 @@ class LookAhead {
       Entry& entry = taking_->entries[number - taking_->first];
       if (entry.failure) std::rethrow_exception(entry.failure);
       ++next_take_;
-      prefetch(number + 2);
+      prefetch(number, kNearAhead);
+      prefetch(number, kFarAhead);
       return entry;
     }
     taking_ = nullptr;
@@ -110,7 +127,12 @@ class LookAhead {
         number >= runs_.front()->first + runs_.front()->count) {
       spare_.push_back(std::move(runs_.front()));
       runs_.pop_front();
-      room_.notify_one();
+      if (reader_waits_) {
+        // Woken with the lock let go, the reader does not wake only to wait for it.
+        lock.unlock();
+        room_.notify_one();
+        lock.lock();
+      }
     }
     waiting_ = true;
     delivered_.wait(lock, [&] { return !runs_.empty() || reading_done_; });
@@ -151,18 +173,30 @@ class LookAhead {
     std::uint32_t begin, end;
   };
 
-  void prefetch(std::uint32_t number) const {
+  // A name the profilers and debuggers show for the thread.
+  static void name_thread(const char* name) {
+#if defined(__linux__)
+    pthread_setname_np(pthread_self(), name);
+#else
+    (void)name;
+#endif
+  }
+
+  void prefetch(std::uint32_t taken, int ahead) const {
+    const std::uint32_t number = taken + static_cast<std::uint32_t>(ahead);
     // What the loop reads of an entry it takes was written on another
     // processor: asked for a little ahead, it is there when the loop comes.
     if (!prefetch_ || taking_ == nullptr || number >= taking_->first + taking_->count) return;
-    prefetch_(taking_->entries[number - taking_->first]);
+    prefetch_(taking_->entries[number - taking_->first], ahead);
   }
 
   void reader() {
     std::unique_lock lock(mutex_);
     for (;;) {
+      reader_waits_ = true;
       room_.wait(
           lock, [&] { return stopping_ || (!reading_done_ && runs_.size() <= shape_.runs_ahead); });
+      reader_waits_ = false;
       if (stopping_) return;
       std::unique_ptr<Run> run;
       if (spare_.empty()) {
@@ -203,8 +237,11 @@ class LookAhead {
       } else {
         spare_.push_back(std::move(run));
       }
+      const bool loop_waits = waiting_;
+      lock.unlock();
       queued_.notify_all();
-      delivered_.notify_all();
+      if (loop_waits) delivered_.notify_all();
+      lock.lock();
     }
   }
 
@@ -214,7 +251,11 @@ class LookAhead {
       queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
       if (stopping_) return;
       work_oldest_piece(lock);
-      if (waiting_) delivered_.notify_all();
+      if (waiting_) {
+        lock.unlock();
+        delivered_.notify_all();
+        lock.lock();
+      }
     }
   }
 
@@ -234,7 +275,9 @@ class LookAhead {
   void work_piece(const Piece& piece) {
     for (std::uint32_t i = piece.begin; i < piece.end; ++i) {
       Entry& e = piece.run->entries[i];
-      e.failure = nullptr;
+      // Only written when it changes: the loop reads the entry's failure on
+      // another processor, and an unchanged line stays in its cache.
+      if (e.failure) e.failure = nullptr;
       try {
         work_(e);
       } catch (...) {
@@ -262,6 +305,7 @@ class LookAhead {
   std::uint32_t next_read_;
   bool reading_done_ = false;  // the last record, or a failure, was read
   bool waiting_ = false;       // the loop waits for a run or a piece
+  bool reader_waits_ = false;  // the reader waits for room
   bool stopping_ = false;
 
   std::vector<std::thread> threads_;

@@ -22,9 +22,12 @@ namespace veldar::deprun::vldeprec {
 using LookAheadShape = records::LookAheadShape;
 
 struct LookAheadEntry {
-  records::AssetRecords asset;
-  std::unique_ptr<AssetWork> work = std::make_unique<AssetWork>();  // swapped out by the loop
-  std::exception_ptr failure;                                       // of the work
+  records::AssetRecords asset;  // written by the reader
+  // What the loop reads first of an entry, on a cache line of its own: the
+  // reader's writes to the pair next to it do not take the line from the loop.
+  alignas(64) std::unique_ptr<AssetWork> work =
+      std::make_unique<AssetWork>();  // swapped by the loop
+  std::exception_ptr failure;         // of the work
 };
 
 class LookAhead : public records::LookAhead<LookAheadEntry> {
