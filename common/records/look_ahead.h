@@ -60,12 +60,13 @@ class LookAhead {
   using Entry = EntryType;
   using Work = std::function<void(Entry&)>;
   // Asks for what the loop will read of an entry it takes soon (a hint):
-  // called for each entry twice, `ahead` kFarAhead and then kNearAhead
-  // records before the loop takes it (what is read the first time may lead
-  // to what is asked for the second).
+  // called for each entry three times, `ahead` kFarthestAhead, kFarAhead
+  // and then kNearAhead records before the loop takes it (what is read one
+  // time may lead to what is asked for the next).
   using Prefetch = std::function<void(const Entry&, int ahead)>;
   static constexpr int kNearAhead = 2;
   static constexpr int kFarAhead = 6;
+  static constexpr int kFarthestAhead = 12;
 
   // Records first..last of `files`, worked by `workers` threads (at least one).
   LookAhead(MasterFiles files, std::uint32_t first, std::uint32_t last, int workers, Work work,
@@ -118,6 +119,7 @@ class LookAhead {
       ++next_take_;
       prefetch(number, kNearAhead);
       prefetch(number, kFarAhead);
+      prefetch(number, kFarthestAhead);
       return entry;
     }
     taking_ = nullptr;

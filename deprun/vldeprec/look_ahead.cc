@@ -3,25 +3,22 @@
 #include <cstddef>
 #include <utility>
 
+#include "deprun/vldeprec/prefetch.h"
+
 namespace veldar::deprun::vldeprec {
 namespace {
-
-// Asks for the cache line of `p` to be owned, ready to be written.
-// PREFETCHW (0F 0D /1) is a no-op on an x86-64 processor that does not know it.
-inline void prefetch_to_write(const void* p) {
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-  asm volatile("prefetchw %0" : : "m"(*static_cast<const char*>(p)));
-#else
-  __builtin_prefetch(p, 1);
-#endif
-}
 
 // What the loop reads of a record it takes: whether it was taken, its
 // result (the writes of a final run), its category, amounts and counters,
 // and the printer line made ahead, which it takes (its handle changes
-// hands) or, gathering a trial run's lines, copies. The work is asked for
-// first; the text it points to once the work is there.
+// hands) or, gathering a trial run's lines, copies. The entry's handle of
+// the work is asked for first (it was last written runs ago and has left
+// the loop's cache), then the work, then the text it points to.
 void prefetch_work(const LookAheadEntry& e, int ahead) {
+  if (ahead == LookAhead::kFarthestAhead) {
+    __builtin_prefetch(&e.work);
+    return;
+  }
   const AssetWork& w = *e.work;
   const char* bytes = reinterpret_cast<const char*>(&w);
   if (ahead == LookAhead::kFarAhead) {

@@ -1,5 +1,7 @@
 #include "deprun/vldeprec/report_printer.h"
 
+#include "deprun/vldeprec/prefetch.h"
+
 namespace veldar::deprun::vldeprec {
 
 std::string ReportPrinter::room() {
@@ -23,7 +25,7 @@ std::string& ReportPrinter::gathered() {
   if (pending_.empty() || pending_.back().size() >= kGatheredBytes) {
     pending_.push_back(room());
     // Room for a full text and the line that fills it, made once.
-    pending_.back().reserve(kGatheredBytes + 256);
+    pending_.back().reserve(kGatheredBytes + 256 + kWriteAhead);
   }
   return pending_.back();
 }
@@ -38,7 +40,12 @@ void ReportPrinter::queue(std::string_view line) {
 
 void ReportPrinter::queue_taking(std::string& line) {
   if (gathering_) {
-    gathered() += line;
+    std::string& text = gathered();
+    text += line;
+    // The room the next lines go to was last read by the report file's
+    // thread: asked for ahead, it is owned by the time they come.
+    const std::size_t ahead = text.size() + kWriteAhead;
+    if (ahead < text.capacity()) prefetch_to_write(text.data() + ahead);
     return;
   }
   std::string text = room();

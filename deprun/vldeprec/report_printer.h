@@ -28,6 +28,7 @@ class ReportPrinter {
   explicit ReportPrinter(platform::Printer& printer) : printer_(printer) {}
 
   static constexpr std::size_t kGatheredBytes = std::size_t{1} << 16;
+  static constexpr std::size_t kWriteAhead = 512;  // bytes of a gathered text readied ahead
 
   void queue(std::string_view line);
   // A line that already ends in its CR LF, taking its text: `line` gets the
