@@ -15,6 +15,11 @@ namespace veldar::tools {
 
 namespace {
 
+// A report file that did not take the printout is the printer's "disk full".
+[[noreturn]] void report_not_written() {
+  throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+}
+
 bool names_pdf(const std::string& file) {
   if (file.size() < 4) return false;
   std::string end = file.substr(file.size() - 4);
@@ -79,7 +84,7 @@ void ReportFileMachine::FilePrinter::flush_through() {
   hand_over(true);
   // Nothing gathered: what was handed over before must be in the file too.
   if (!out_.good()) {
-    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+    report_not_written();
   }
 }
 
@@ -96,7 +101,7 @@ void ReportFileMachine::FilePrinter::hand_over(bool through) {
   // A full disk under the report file (this batch's or an earlier one's) is
   // the printer's "disk full".
   if (!handed) {
-    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+    report_not_written();
   }
 }
 
@@ -144,13 +149,13 @@ std::unique_ptr<platform::RecordFile> ReportFileMachine::ReportFirstFiles::open_
 void ReportFileMachine::ReportStorer::store(Store store) {
   printer_.flush();
   if (!out_.store_after(std::move(store))) {
-    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+    report_not_written();
   }
 }
 
 void ReportFileMachine::ReportStorer::wait() {
   if (!out_.wait_stored()) {
-    throw platform::DosError(platform::dos_errors::kDiskFull, "report file not written");
+    report_not_written();
   }
 }
 

@@ -213,66 +213,72 @@ void PosixRecordFile::store_held() {
         }
       }
     }
-    std::uint32_t stored = 0;
     if (storer_ != nullptr && passing > 0) {
-      // The storer takes the run's bytes; a refusal of an earlier run raises
-      // here with this run still held.
-      auto run = std::make_shared<std::vector<std::uint8_t>>();
-      const bool whole = passing == held_count_;
-      if (whole) {
-        run->swap(held_);
-        {
-          std::lock_guard lock(spare_runs_->mutex);
-          if (!spare_runs_->runs.empty()) {
-            held_ = std::move(spare_runs_->runs.back());
-            spare_runs_->runs.pop_back();
-          }
-        }
-        held_.clear();
-        held_.reserve(run->capacity());
-      } else {
-        run->assign(held_.begin(),
-                    held_.begin() + static_cast<std::ptrdiff_t>(passing * record_length_));
-      }
-      try {
-        storer_->store([fd = fd_, path = path_, length = record_length_, first = held_first_,
-                        count = passing, run, spares = spare_runs_] {
-          std::uint32_t done = 0;
-          store_records(fd, path, length, first, run->data(), count, done);
-          std::lock_guard lock(spares->mutex);
-          if (spares->runs.size() < kSpareRuns) spares->runs.push_back(std::move(*run));
-        });
-      } catch (const DosError&) {
-        if (whole) held_.swap(*run);
-        throw;
-      }
-      handed_ = true;
-      stored = passing;
-      if (!whole) {
-        held_.erase(held_.begin(),
-                    held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
-      }
+      hand_to_storer(passing);
+      held_first_ += passing;
+      held_count_ -= passing;
     } else {
-      try {
-        store(held_first_, held_.data(), passing, stored);
-      } catch (const DosError&) {
+      // What reached the file is no longer held, whether the store ends or fails.
+      std::uint32_t stored = 0;
+      const auto let_go = [&] {
         held_.erase(held_.begin(),
                     held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
         held_first_ += stored;
         held_count_ -= stored;
+      };
+      try {
+        store(held_first_, held_.data(), passing, stored);
+      } catch (const DosError&) {
+        let_go();
         throw;
       }
-      held_.erase(held_.begin(),
-                  held_.begin() + static_cast<std::ptrdiff_t>(stored * record_length_));
+      let_go();
     }
-    held_first_ += stored;
-    held_count_ -= stored;
     if (refused != 0) {
       throw DosError(
           refused, path_ + ": record " + std::to_string(held_first_) + " not written: " + refusal);
     }
   }
   held_.clear();
+}
+
+std::vector<std::uint8_t> PosixRecordFile::take_held_bytes(std::uint32_t count) {
+  const std::size_t size = static_cast<std::size_t>(count) * record_length_;
+  std::vector<std::uint8_t> bytes;
+  if (size < held_.size()) {
+    bytes.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(size));
+    held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(size));
+    return bytes;
+  }
+  bytes.swap(held_);
+  {
+    std::lock_guard lock(spare_runs_->mutex);
+    if (!spare_runs_->runs.empty()) {
+      held_ = std::move(spare_runs_->runs.back());
+      spare_runs_->runs.pop_back();
+    }
+  }
+  held_.clear();
+  held_.reserve(bytes.capacity());
+  return bytes;
+}
+
+void PosixRecordFile::hand_to_storer(std::uint32_t count) {
+  auto run = std::make_shared<std::vector<std::uint8_t>>(take_held_bytes(count));
+  try {
+    storer_->store([fd = fd_, path = path_, length = record_length_, first = held_first_, count,
+                    run, spares = spare_runs_] {
+      std::uint32_t done = 0;
+      store_records(fd, path, length, first, run->data(), count, done);
+      std::lock_guard lock(spares->mutex);
+      if (spares->runs.size() < kSpareRuns) spares->runs.push_back(std::move(*run));
+    });
+  } catch (const DosError&) {
+    // Refused before it was taken (an earlier run's refusal): still held.
+    held_.insert(held_.begin(), run->begin(), run->end());
+    throw;
+  }
+  handed_ = true;
 }
 
 void PosixRecordFile::drop_held() {

@@ -69,6 +69,12 @@ class PosixRecordFile : public RecordFile {
   void store_held();
   // Waits for the runs handed to the storer; raises a refusal.
   void wait_stored();
+  // The bytes of the first `count` held records, taken out of the held run
+  // (whose room is then that of a run stored before, when there is one).
+  std::vector<std::uint8_t> take_held_bytes(std::uint32_t count);
+  // Hands the first `count` held records to the storer, which owns their
+  // bytes from then on; raises an earlier refusal with them still held.
+  void hand_to_storer(std::uint32_t count);
 
   int fd_;
   std::string path_;

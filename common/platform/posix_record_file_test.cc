@@ -222,11 +222,18 @@ class LaterStorer : public RecordStorer {
   std::optional<DosError> refusal_;
 };
 
-TEST_F(PosixRecordFileTest, HeldRunsGoToTheStorerWhichOwnsTheirBytes) {
-  LaterStorer storer;  // outlives the file, which stores through it as it closes
-  auto file = PosixRecordFile::open(path_, 4);
-  ASSERT_TRUE(file->store_by(&storer));
+// A file of 4-byte records at `path` that holds runs of two and hands them
+// to `storer`, which must outlive it (the file stores through it as it closes).
+std::unique_ptr<PosixRecordFile> open_storing_through(const fs::path& path, LaterStorer& storer) {
+  auto file = PosixRecordFile::open(path, 4);
+  EXPECT_TRUE(file->store_by(&storer));
   file->hold_writes(2);
+  return file;
+}
+
+TEST_F(PosixRecordFileTest, HeldRunsGoToTheStorerWhichOwnsTheirBytes) {
+  LaterStorer storer;
+  auto file = open_storing_through(path_, storer);
   for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
   // Two runs handed over (1-2, 3-4), the fifth held; none stored yet, and
   // the runs keep their bytes while the file holds the next ones.
@@ -246,10 +253,8 @@ TEST_F(PosixRecordFileTest, AReadFromTheFileWaitsForTheRunsHandedOver) {
     auto file = PosixRecordFile::open(path_, 4);
     for (int n = 1; n <= 3; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
   }
-  LaterStorer storer;  // outlives the file, which stores through it as it closes
-  auto file = PosixRecordFile::open(path_, 4);
-  file->store_by(&storer);
-  file->hold_writes(2);
+  LaterStorer storer;
+  auto file = open_storing_through(path_, storer);
   file->write(1, mark(10));
   file->write(2, mark(20));
   file->write(3, mark(30));  // 1-2 handed over
@@ -260,10 +265,8 @@ TEST_F(PosixRecordFileTest, AReadFromTheFileWaitsForTheRunsHandedOver) {
 }
 
 TEST_F(PosixRecordFileTest, AnEarlierRefusalRaisesAtTheNextHandOverWithTheRunStillHeld) {
-  LaterStorer storer;  // outlives the file, which stores through it as it closes
-  auto file = PosixRecordFile::open(path_, 4);
-  file->store_by(&storer);
-  file->hold_writes(2);
+  LaterStorer storer;
+  auto file = open_storing_through(path_, storer);
   file->write(1, mark(1));
   file->write(2, mark(2));
   storer.refuse(DosError(dos_errors::kDiskFull, "record 1 not written"));

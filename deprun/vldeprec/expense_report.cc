@@ -1,6 +1,7 @@
 #include "deprun/vldeprec/expense_report.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "common/ui/frame.h"
 #include "common/ui/picture_mask.h"
@@ -57,20 +58,16 @@ std::string ExpenseReport::selection_line() const {
 
 const ExpenseReport::PageHeadingLines& ExpenseReport::page_heading_lines() {
   PageHeadingLines& h = heading_;
-  if (h.made && h.company.bytes() == company_.bytes() && h.book == run_.book &&
-      h.mid_quarter_code == run_.mid_quarter_code && h.trial == run_.trial &&
-      h.short_year == run_.short_year && h.short_year_begin_mmyy == run_.short_year_begin_mmyy &&
-      h.ending_date_text == run_.ending_date_text && h.selection_title == run_.selection_title) {
-    return h;
-  }
-  h.company = company_;
-  h.book = run_.book;
-  h.mid_quarter_code = run_.mid_quarter_code;
-  h.trial = run_.trial;
-  h.short_year = run_.short_year;
-  h.short_year_begin_mmyy = run_.short_year_begin_mmyy;
-  h.ending_date_text = run_.ending_date_text;
-  h.selection_title = run_.selection_title;
+  PageHeadingLines::Source source{company_,
+                                  run_.book,
+                                  run_.mid_quarter_code,
+                                  run_.trial,
+                                  run_.short_year,
+                                  run_.short_year_begin_mmyy,
+                                  run_.ending_date_text,
+                                  run_.selection_title};
+  if (h.made && h.source == source) return h;
+  h.source = std::move(source);
   h.company_line = ColumnLine().put(51, company_.company_name()).text();
   h.title_words = ColumnLine()
                       .put(50, std::string(run_.trial ? texts::kTrial : texts::kFinal) +

@@ -115,16 +115,20 @@ class ExpenseReport {
   // number), made again only when what they show changed: a report prints
   // a heading every 44 asset lines.
   struct PageHeadingLines {
+    // What the lines are made of.
+    struct Source {
+      records::CompanyRecord company = records::CompanyRecord::blank();
+      int book = 0;
+      char mid_quarter_code = ' ';
+      bool trial = true;
+      bool short_year = false;
+      int short_year_begin_mmyy = 0;
+      std::string ending_date_text;
+      std::string selection_title;
+      friend bool operator==(const Source&, const Source&) = default;
+    };
     bool made = false;
-    // What the lines were made of.
-    records::CompanyRecord company = records::CompanyRecord::blank();
-    int book = 0;
-    char mid_quarter_code = ' ';
-    bool trial = true;
-    bool short_year = false;
-    int short_year_begin_mmyy = 0;
-    std::string ending_date_text;
-    std::string selection_title;
+    Source source;
     // The lines.
     std::string company_line;
     std::string title_words;  // the title line but its date and page number

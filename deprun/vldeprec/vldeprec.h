@@ -83,6 +83,9 @@ inline constexpr int kAssetPrinting = 11;
 inline constexpr int kHeadingWithTitles = 12;
 }  // namespace print_restart_points
 
+// How many consecutive record writes a final run lets each master file hold.
+inline constexpr std::size_t kHeldRecordWrites = 128;
+
 struct VldeprecOptions {
   // Batch runs: a failure that would show the error display ends the
   // program at once instead (the failure is kept for the caller).
@@ -93,9 +96,9 @@ struct VldeprecOptions {
   int look_ahead_workers = 0;
   LookAheadShape look_ahead_shape = {};
   // How many consecutive record writes a final run lets each master file
-  // hold (kHeldRecordWrites unless set). A batch run whose files store on
-  // another thread hands over fewer, longer runs.
-  std::size_t held_record_writes = 0;
+  // hold. A batch run whose files store on another thread hands over
+  // fewer, longer runs.
+  std::size_t held_record_writes = kHeldRecordWrites;
 };
 
 class Vldeprec : public platform::Program {
@@ -242,9 +245,6 @@ class Vldeprec : public platform::Program {
 };
 
 inline constexpr char kVldeprecName[] = "VLDEPREC";
-
-// How many consecutive record writes a final run lets each master file hold.
-inline constexpr std::size_t kHeldRecordWrites = 128;
 
 // For the dispatcher's registry: VLDEPREC made afresh with its 19 variables,
 // and the program-diskette prompt it shows at a hand-over while the target's

@@ -147,10 +147,7 @@ void Vldeprec::choose_mode() {
     return;
   }
   // The normal run rewrites record after record: the files store them in runs.
-  if (!run_.trial) {
-    masters_->hold_writes(options_.held_record_writes > 0 ? options_.held_record_writes
-                                                          : kHeldRecordWrites);
-  }
+  if (!run_.trial) masters_->hold_writes(options_.held_record_writes);
   if (continuation_) {
     // 11. A further diskette continues the report.
     record_ = 0;
