@@ -88,13 +88,12 @@ void keep_three_books(const fs::path& folder) {
   }
 }
 
-// A printer that takes everything and keeps nothing, many lines at a time
-// as the command's report file does.
+// A printer that takes everything and keeps nothing, sent many lines at a
+// time as a batch run sends them.
 class NullPrinter : public veldar::platform::Printer {
  public:
   void open(std::string_view) override { open_ = true; }
   void write(std::string_view bytes) override { bytes_ += bytes.size(); }
-  bool takes_lines_together() const override { return true; }
   void close() override { open_ = false; }
   bool is_open() const override { return open_; }
   std::size_t bytes_ = 0;
@@ -135,7 +134,7 @@ void stages(const fs::path& data, Stage stage) {
       continue;
     }
     report.queue_asset(vllife::make_listing(walk.asset(), p, company), headings);
-    report.send(printer);
+    report.send(printer, true);
   }
   if (sum < 0 || printer.bytes_ == 1) std::printf("-");
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 #include "common/platform/posix_record_file.h"
 #include "common/records/fields.h"
@@ -108,11 +107,6 @@ TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,
       break;
   }
   return begin;
-}
-
-int batch_workers() {
-  const unsigned processors = std::thread::hardware_concurrency();
-  return static_cast<int>(std::clamp(processors, 2U, 4U) - 1);
 }
 
 void StdoutLines::send() {

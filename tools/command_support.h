@@ -55,11 +55,6 @@ TypedMonth typed_month(const std::string& option, const std::string& text, bool 
 TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,
                             const records::CenturyWindow& years);
 
-// The worker threads a batch command works its assets on beside its own:
-// the processors there are, at most three (more only contend on a busy
-// machine), at least one.
-int batch_workers();
-
 // Standard output for many lines: gathered and written in large pieces.
 // finish() writes the rest and raises std::runtime_error when standard
 // output did not take everything (a full disk under a redirection), so that

@@ -10,8 +10,9 @@
 // for the same choices, the printer output ("P") goes to FILE, no further
 // data diskette is added and every pause is answered. A final run therefore
 // writes the register exactly as the interactive run would. Nothing being
-// shown, the records are worked ahead on other threads (LookAhead), which
-// changes nothing of what the run writes. Any failure that
+// shown, the records are worked ahead on other threads (batch::LookAhead),
+// and the report and the records are written behind (batch::BatchMachine),
+// which changes nothing of what the run writes. Any failure that
 // would show the program's error display ends the command with a message
 // and a non-zero exit status; nothing is retried.
 #include <unistd.h>
@@ -22,6 +23,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/batch/look_ahead.h"
+#include "common/batch/thread.h"
 #include "common/platform/scripted_machine.h"
 #include "common/platform/system_clock.h"
 #include "common/records/fields.h"
@@ -38,10 +41,6 @@ namespace veldar::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The report file's thread stores a final run's records (ReportFileMachine):
-// runs of a thousand records cost one hand-over each instead of eight.
-constexpr std::size_t kBatchHeldRecordWrites = 1024;
 
 struct DepreciateOptions {
   std::string folder;
@@ -173,9 +172,10 @@ void depreciate(const DepreciateOptions& o) {
   ReportFileMachine machine(pc, o.report, printer_controls(block));
   deprun::vldeprec::Vldeprec program(
       machine, shared_variables(o, months, block, company),
-      deprun::vldeprec::VldeprecOptions{.stop_on_error = true,
-                                        .look_ahead_workers = batch_workers(),
-                                        .held_record_writes = kBatchHeldRecordWrites});
+      deprun::vldeprec::VldeprecOptions{
+          .stop_on_error = true,
+          .work_ahead =
+              batch::look_ahead<deprun::vldeprec::WorkedRecord>(batch::worker_threads())});
   platform::HandOver next;
   try {
     next = program.run();

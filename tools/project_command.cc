@@ -42,15 +42,17 @@
 #include <string>
 #include <vector>
 
+#include "common/batch/look_ahead.h"
+#include "common/batch/thread.h"
 #include "common/methods/rate_tables.h"
 #include "common/methods/user_rate_tables.h"
 #include "common/platform/scripted_machine.h"
 #include "common/platform/system_clock.h"
 #include "common/records/fields.h"
-#include "common/records/look_ahead.h"
 #include "common/records/master_files.h"
 #include "common/records/sequence_file.h"
 #include "common/records/shared_variables.h"
+#include "common/records/worked_ahead.h"
 #include "outside/installation.h"
 #include "projection/compute/listed_years.h"
 #include "projection/compute/project_asset.h"
@@ -158,11 +160,11 @@ void project_lines(const ProjectOptions& o) {
 
   auto make_line = [&](const records::AssetRecords& asset, std::string& line) {
     line.clear();
-    append_projection_line(asset,
-                           projection::compute::project_asset(
-                               projection::compute::asset_input(asset, company),
-                               projection_settings, tables),
-                           line);
+    append_projection_line(
+        asset,
+        projection::compute::project_asset(projection::compute::asset_input(asset, company),
+                                           projection_settings, tables),
+        line);
     line += '\n';
   };
   StdoutLines out;
@@ -193,19 +195,22 @@ void project_lines(const ProjectOptions& o) {
   // The records are read and the lines of the assets the walk will reach
   // made ahead of it on the other threads (its own tests, then the
   // projection); the walk takes them in record order.
-  std::unique_ptr<records::LookAhead<ProjectedAsset>> ahead;
+  std::unique_ptr<batch::LookAhead<ProjectedAsset>> ahead;
   if (const std::uint32_t first = walk.next_in_order(); first != 0) {
-    ahead = std::make_unique<records::LookAhead<ProjectedAsset>>(
-        records::DataFolder::open_masters(o.folder), first, masters.pair_count(),
-        batch_workers(), [&](ProjectedAsset& p) {
-          p.made = false;
-          if (!projection::vllife::matches(selection, p.asset.first) ||
-              projection::compute::walk_skips(p.asset.first)) {
-            return;
-          }
-          make_line(p.asset, p.line);
-          p.made = true;
-        });
+    ahead = std::make_unique<batch::LookAhead<ProjectedAsset>>(
+        records::WorkAheadOrder<ProjectedAsset>{
+            records::DataFolder::open_masters(o.folder), first, masters.pair_count(),
+            [&](ProjectedAsset& p) {
+              p.made = false;
+              if (!projection::vllife::matches(selection, p.asset.first) ||
+                  projection::compute::walk_skips(p.asset.first)) {
+                return;
+              }
+              make_line(p.asset, p.line);
+              p.made = true;
+            },
+            nullptr},
+        batch::worker_threads());
   }
   for (std::uint32_t number = walk.next_in_order(); number != 0; number = walk.next_in_order()) {
     ProjectedAsset* p = nullptr;
@@ -301,8 +306,10 @@ void project_report(const ProjectOptions& o) {
   ReportFileMachine machine(pc, o.report, printer_controls(block));
   projection::vllife::Vllife program(
       machine, records::SharedVariables(records::SharedVariables::kShortCount, block),
-      projection::vllife::VllifeOptions{.stop_on_error = true,
-                                        .look_ahead_workers = batch_workers()});
+      projection::vllife::VllifeOptions{
+          .stop_on_error = true,
+          .work_ahead =
+              batch::look_ahead<projection::vllife::AssetAhead>(batch::worker_threads())});
   platform::HandOver next;
   try {
     next = program.run();

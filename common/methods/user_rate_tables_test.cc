@@ -216,6 +216,7 @@ class CountingFile : public platform::RecordFile {
   }
   void write(std::uint32_t, std::span<const std::uint8_t>) override { ++writes_; }
   const std::string& name() const override { return name_; }
+  void close() override {}
 
   mutable int queries_ = 0;
   std::vector<std::uint32_t> reads_;

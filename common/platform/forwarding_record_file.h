@@ -1,15 +1,13 @@
 // A record file that hands every call to the file it wraps.
 //
 // The wrappers that stand between a program and its data file (injected
-// faults, a count of reads and writes, a report that must reach the disk
-// before the records) each change one or two calls; deriving from this they
-// override only those, and the rest, write-behind included, reaches the
-// wrapped file as it would without them.
+// faults, a count of reads and writes, a batch run's write-behind) each
+// change one or two calls; deriving from this they override only those, and
+// the rest reaches the wrapped file as it would without them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,13 +30,11 @@ class ForwardingRecordFile : public RecordFile {
     inner_->write(number, bytes);
   }
   const std::string& name() const override { return inner_->name(); }
-  void hold_writes(std::size_t records) override { inner_->hold_writes(records); }
-  void flush() override { inner_->flush(); }
-  void drop_held() override { inner_->drop_held(); }
-  bool before_storing(std::function<void()> hook) override {
-    return inner_->before_storing(std::move(hook));
-  }
-  bool store_by(RecordStorer* storer) override { return inner_->store_by(storer); }
+  void close() override { inner_->close(); }
+
+ protected:
+  RecordFile& inner() { return *inner_; }
+  const RecordFile& inner() const { return *inner_; }
 
  private:
   std::unique_ptr<RecordFile> inner_;

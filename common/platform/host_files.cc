@@ -54,8 +54,18 @@ class FaultingRecordFile : public ForwardingRecordFile {
     faults_.check(dos_name_, FileOperation::kRead);
     ForwardingRecordFile::read(number, out);
   }
+  // A write of several records asks for each: those before a refused one
+  // are written, as a DOS write that stopped at it.
   void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
-    faults_.check(dos_name_, FileOperation::kWrite);
+    const std::size_t length = record_length();
+    for (std::size_t at = 0; at < bytes.size(); at += length) {
+      try {
+        faults_.check(dos_name_, FileOperation::kWrite);
+      } catch (const DosError&) {
+        if (at > 0) ForwardingRecordFile::write(number, bytes.first(at));
+        throw;
+      }
+    }
     ForwardingRecordFile::write(number, bytes);
   }
 
@@ -80,7 +90,8 @@ class HostSequentialFile : public SequentialFile {
     }
     if (faults_ != nullptr) faults_->check(name_, FileOperation::kRead);
     const auto end = contents_.find_first_of("\r\n", at_);
-    std::string line = contents_.substr(at_, end == std::string::npos ? std::string::npos : end - at_);
+    std::string line =
+        contents_.substr(at_, end == std::string::npos ? std::string::npos : end - at_);
     at_ = end == std::string::npos ? contents_.size() : end + 1;
     if (end != std::string::npos && contents_[end] == '\r' && at_ < contents_.size() &&
         contents_[at_] == '\n') {
@@ -155,7 +166,8 @@ HostDosFiles::Resolved HostDosFiles::resolve(std::string_view text) {
   r.drive = path.drive.value_or(current_drive_);
   const auto& folder = folders_.at(static_cast<std::size_t>(r.drive));
   if (!folder) {
-    throw DosError(dos_errors::kDeviceUnavailable, "drive " + drive_name(r.drive) + " does not exist");
+    throw DosError(dos_errors::kDeviceUnavailable,
+                   "drive " + drive_name(r.drive) + " does not exist");
   }
   std::error_code ec;
   if (!fs::is_directory(*folder, ec)) {
@@ -255,10 +267,11 @@ std::unique_ptr<RecordFile> HostDosFiles::open_records(std::string_view path,
   const std::string name = dos_file_name(path);
   if (faults_ != nullptr) faults_->check(name, FileOperation::kOpen);
   if (faults_ == nullptr) return PosixRecordFile::open(r.host.string(), record_length);
-  // A record held back by write-behind meets its kStore faults when it reaches the file.
+  // kStore faults are met as each record reaches the host file.
   FileFaults* faults = faults_;
-  std::unique_ptr<RecordFile> file = PosixRecordFile::open(
-      r.host.string(), record_length, [faults, name] { faults->check(name, FileOperation::kStore); });
+  std::unique_ptr<RecordFile> file =
+      PosixRecordFile::open(r.host.string(), record_length,
+                            [faults, name] { faults->check(name, FileOperation::kStore); });
   return std::make_unique<FaultingRecordFile>(std::move(file), *faults_, name);
 }
 
@@ -268,7 +281,8 @@ std::unique_ptr<SequentialFile> HostDosFiles::open_sequential(std::string_view p
   const std::string name = dos_file_name(path);
   if (faults_ != nullptr) faults_->check(name, FileOperation::kOpen);
   if (mode == OpenMode::kInput) {
-    if (!r.exists) throw DosError(dos_errors::kFileNotFound, std::string(path) + ": file not found");
+    if (!r.exists)
+      throw DosError(dos_errors::kFileNotFound, std::string(path) + ": file not found");
     const int fd = ::open(r.host.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail_errno(errno, r.host.string());
     std::string contents;
@@ -287,7 +301,8 @@ std::unique_ptr<SequentialFile> HostDosFiles::open_sequential(std::string_view p
     ::close(fd);
     return std::make_unique<HostSequentialFile>(-1, name, std::move(contents), faults_);
   }
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == OpenMode::kAppend ? O_APPEND : O_TRUNC);
+  const int flags =
+      O_WRONLY | O_CREAT | O_CLOEXEC | (mode == OpenMode::kAppend ? O_APPEND : O_TRUNC);
   const int fd = ::open(r.host.c_str(), flags, 0644);
   if (fd < 0) fail_errno(errno, r.host.string());
   return std::make_unique<HostSequentialFile>(fd, name, std::string{}, faults_);

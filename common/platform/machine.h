@@ -321,16 +321,6 @@ class Printer {
   virtual void open(std::string_view device) = 0;
   // 27 out of paper, 24/25 device time-out or fault, 61 disk full (a file).
   virtual void write(std::string_view bytes) = 0;
-  // Whether write() may be given many lines at once: a printer that fails
-  // only as a whole (a file of a batch run) rather than at one line of a
-  // page. A program otherwise writes its lines one at a time, so that a
-  // failure resumes at the line that failed.
-  virtual bool takes_lines_together() const { return false; }
-  // write() for bytes the caller is done with: a printer that keeps what it
-  // is sent until later (a file written behind) may take the text and leave
-  // other room in `bytes`; what `bytes` holds afterwards is only room to
-  // reuse.
-  virtual void write_taking(std::string& bytes) { write(bytes); }
   // Waits until the device has taken everything written, as closing the
   // printer file waited for a printer's buffer: 24 when it takes nothing
   // for the time-out, 25 when it went away with bytes not taken (those go
@@ -339,8 +329,9 @@ class Printer {
   virtual void finish() {}
   virtual void close() = 0;
   virtual bool is_open() const = 0;
-  // The program that printed has ended (the hand-over calls it): what it
-  // printed, over however many opens of the device, was one printout.
+  // The program that printed has ended (the hand-over calls it), as DOS
+  // closed an ended program's files: what it printed, over however many
+  // opens of the device, was one printout.
   virtual void end_of_program() { close(); }
 };
 

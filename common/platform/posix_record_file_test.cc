@@ -8,7 +8,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,90 +95,57 @@ std::array<std::uint8_t, 4> mark(int n) {
   return {b, b, b, b};
 }
 
-TEST_F(PosixRecordFileTest, HeldWritesReachTheFileTogetherAndReadBackMeanwhile) {
+// Records `first` to `last`, each holding its number in every byte.
+std::vector<std::uint8_t> marks(int first, int last) {
+  std::vector<std::uint8_t> bytes;
+  for (int n = first; n <= last; ++n) {
+    const std::array<std::uint8_t, 4> m = mark(n);
+    bytes.insert(bytes.end(), m.begin(), m.end());
+  }
+  return bytes;
+}
+
+TEST_F(PosixRecordFileTest, AWriteOfSeveralRecordsStoresThemInOrderAndReadsThemBack) {
   auto file = PosixRecordFile::open(path_, 4);
-  file->hold_writes(3);
-  for (int n = 1; n <= 3; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{0, 0, 0, 0, 0}));
-  EXPECT_EQ(file->record_count(), 3u);
+  file->write(1, marks(1, 3));
+  file->write(6, marks(6, 7));  // past the end: records 4 and 5 zero-filled
+  EXPECT_EQ(file->record_count(), 7u);
   std::array<std::uint8_t, 4> rec{};
-  file->read(2, rec);
-  EXPECT_EQ(rec, mark(2));
-  // A fourth finds the room full: the three go out, the fourth is held.
-  file->write(4, mark(4));
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 0, 0}));
-  // A held record written again changes where it is held; a write that
-  // does not follow the held ones stores them first.
-  file->write(4, mark(40));
-  file->write(2, mark(20));
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 40, 0}));
-  file->flush();
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 20, 3, 40, 0}));
-  // Held records beyond the end read back; the gap before them reads as zeros.
-  file->write(7, mark(7));
-  file->read(7, rec);
-  EXPECT_EQ(rec, mark(7));
-  file->read(6, rec);
-  EXPECT_EQ(rec, mark(0));
-  file.reset();  // closing stores the rest
-  EXPECT_EQ(stored_marks(path_, 7), (std::vector<int>{1, 20, 3, 40, 0, 0, 7}));
+  file->read(3, rec);
+  EXPECT_EQ(rec, mark(3));
+  EXPECT_EQ(stored_marks(path_, 7), (std::vector<int>{1, 2, 3, 0, 0, 6, 7}));
+  // A write that is not a whole number of records is refused, and so is record 0.
+  const std::vector<std::uint8_t> odd(6, 1);
+  EXPECT_EQ(error_number([&] { file->write(1, odd); }), 52);
+  EXPECT_EQ(error_number([&] { file->write(0, marks(1, 1)); }), 52);
 }
 
-TEST_F(PosixRecordFileTest, TheHookBeforeStoringRunsBeforeRecordsReachTheFile) {
-  auto file = PosixRecordFile::open(path_, 4);
-  std::vector<std::vector<int>> seen;  // the file as each call found it
-  bool refuse = false;
-  ASSERT_TRUE(file->before_storing([&] {
-    seen.push_back(stored_marks(path_, 4));
-    if (refuse) throw DosError(dos_errors::kDiskFull, "report file full");
-  }));
-  file->write(1, mark(1));  // stored at once: one call, before it
-  EXPECT_EQ(seen, (std::vector<std::vector<int>>{{0, 0, 0, 0}}));
-  file->hold_writes(2);
-  file->write(2, mark(2));
-  file->write(3, mark(3));
-  EXPECT_EQ(seen.size(), 1u);  // held: nothing stored, no call
-  // Refused: the run stays held and is stored by the next flush.
-  refuse = true;
-  EXPECT_EQ(error_number([&] { file->flush(); }), 61);
-  EXPECT_EQ(stored_marks(path_, 4), (std::vector<int>{1, 0, 0, 0}));
-  refuse = false;
-  file->flush();
-  EXPECT_EQ(stored_marks(path_, 4), (std::vector<int>{1, 2, 3, 0}));
-  EXPECT_EQ(seen.size(), 3u);
-  EXPECT_EQ(seen.back(), (std::vector<int>{1, 0, 0, 0}));
-}
-
-TEST_F(PosixRecordFileTest, AStoreRefusedInTheMiddleOfARunNamesItsRecordAndKeepsTheRest) {
+TEST_F(PosixRecordFileTest, AStoreRefusedInTheMiddleOfAWriteNamesItsRecordAndKeepsThoseBefore) {
   int checks = 0;
   bool refuse = true;
   auto file = PosixRecordFile::open(path_, 4, [&] {
     ++checks;
     if (refuse && checks == 3) throw DosError(dos_errors::kDiskFull, "injected");
   });
-  file->hold_writes(8);
-  for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
   try {
-    file->flush();
-    ADD_FAILURE() << "the flush went through";
+    file->write(1, marks(1, 5));
+    ADD_FAILURE() << "the write went through";
   } catch (const DosError& e) {
     EXPECT_EQ(e.number(), 61);
     EXPECT_NE(std::string(e.what()).find("record 3 not written"), std::string::npos) << e.what();
   }
   EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 0, 0, 0}));
   refuse = false;
-  file->flush();
+  file->write(3, marks(3, 5));
   EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
-  // Records 1 and 2 went out once, 3 was refused once and then stored with 4 and 5.
+  // Records 1 and 2 were checked once, 3 was refused once and then stored with 4 and 5.
   EXPECT_EQ(checks, 6);
 }
 
-TEST_F(PosixRecordFileTest, AHostWriteCutShortInTheMiddleOfARunIsTakenUpAtItsRecord) {
-  // A file-size limit of 10 bytes: the run of five 4-byte records stops in
-  // the third, which the next flush writes again whole with the rest.
+TEST_F(PosixRecordFileTest, AHostWriteCutShortInTheMiddleOfAWriteIsTakenUpAtItsRecord) {
+  // A file-size limit of 10 bytes: the write of five 4-byte records stops
+  // in the third, which the next write stores again whole with the rest.
   auto file = PosixRecordFile::open(path_, 4);
-  file->hold_writes(8);
-  for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
   rlimit saved{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
   auto* const previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -188,7 +154,7 @@ TEST_F(PosixRecordFileTest, AHostWriteCutShortInTheMiddleOfARunIsTakenUpAtItsRec
   ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
   std::string message;
   try {
-    file->flush();
+    file->write(1, marks(1, 5));
   } catch (const DosError& e) {
     message = e.what();
   }
@@ -196,87 +162,23 @@ TEST_F(PosixRecordFileTest, AHostWriteCutShortInTheMiddleOfARunIsTakenUpAtItsRec
   std::signal(SIGXFSZ, previous);
   EXPECT_NE(message.find("record 3 not written"), std::string::npos) << message;
   EXPECT_EQ(fs::file_size(path_), 10u);
-  file->flush();
+  std::array<std::uint8_t, 4> rec{};
+  file->read(2, rec);
+  EXPECT_EQ(rec, mark(2));
+  file->write(3, marks(3, 5));
   EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(fs::file_size(path_), 20u);
 }
 
-// A storer that keeps what it is given until it is waited for, as a busy
-// storing thread would.
-class LaterStorer : public RecordStorer {
- public:
-  void store(Store store) override {
-    if (refusal_) throw *refusal_;
-    given_.push_back(std::move(store));
-  }
-  void wait() override {
-    for (Store& store : given_) store();
-    given_.clear();
-    if (refusal_) throw *refusal_;
-  }
-  std::size_t given() const { return given_.size(); }
-  void refuse(const DosError& e) { refusal_ = e; }
-
- private:
-  std::vector<Store> given_;
-  std::optional<DosError> refusal_;
-};
-
-// A file of 4-byte records at `path` that holds runs of two and hands them
-// to `storer`, which must outlive it (the file stores through it as it closes).
-std::unique_ptr<PosixRecordFile> open_storing_through(const fs::path& path, LaterStorer& storer) {
-  auto file = PosixRecordFile::open(path, 4);
-  EXPECT_TRUE(file->store_by(&storer));
-  file->hold_writes(2);
-  return file;
-}
-
-TEST_F(PosixRecordFileTest, HeldRunsGoToTheStorerWhichOwnsTheirBytes) {
-  LaterStorer storer;
-  auto file = open_storing_through(path_, storer);
-  for (int n = 1; n <= 5; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
-  // Two runs handed over (1-2, 3-4), the fifth held; none stored yet, and
-  // the runs keep their bytes while the file holds the next ones.
-  EXPECT_EQ(storer.given(), 2u);
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{0, 0, 0, 0, 0}));
-  // A flush hands over the rest and waits for all of it.
-  file->flush();
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 2, 3, 4, 5}));
-  // A record written while nothing is held goes out at once.
-  file->hold_writes(0);
-  file->write(2, mark(20));
-  EXPECT_EQ(stored_marks(path_, 5), (std::vector<int>{1, 20, 3, 4, 5}));
-}
-
-TEST_F(PosixRecordFileTest, AReadFromTheFileWaitsForTheRunsHandedOver) {
-  {
-    auto file = PosixRecordFile::open(path_, 4);
-    for (int n = 1; n <= 3; ++n) file->write(static_cast<std::uint32_t>(n), mark(n));
-  }
-  LaterStorer storer;
-  auto file = open_storing_through(path_, storer);
-  file->write(1, mark(10));
-  file->write(2, mark(20));
-  file->write(3, mark(30));  // 1-2 handed over
+TEST_F(PosixRecordFileTest, AClosedFileRefusesEveryCallAndClosesAgainQuietly) {
+  auto file = PosixRecordFile::open(path_, 4);
+  file->write(1, marks(1, 2));
+  file->close();
   std::array<std::uint8_t, 4> rec{};
-  file->read(2, rec);  // not in the read-ahead yet: from the file, once stored
-  EXPECT_EQ(rec, mark(20));
-  EXPECT_EQ(storer.given(), 0u);
-}
-
-TEST_F(PosixRecordFileTest, AnEarlierRefusalRaisesAtTheNextHandOverWithTheRunStillHeld) {
-  LaterStorer storer;
-  auto file = open_storing_through(path_, storer);
-  file->write(1, mark(1));
-  file->write(2, mark(2));
-  storer.refuse(DosError(dos_errors::kDiskFull, "record 1 not written"));
-  EXPECT_EQ(error_number([&] { file->write(3, mark(3)); }), 61);
-  // Records 1 and 2 are still held, not given: they read back as written.
-  EXPECT_EQ(storer.given(), 0u);
-  std::array<std::uint8_t, 4> rec{};
-  file->read(2, rec);
-  EXPECT_EQ(rec, mark(2));
-  EXPECT_EQ(error_number([&] { file->flush(); }), 61);
+  EXPECT_EQ(error_number([&] { file->read(1, rec); }), 52);
+  EXPECT_EQ(error_number([&] { file->write(3, marks(3, 3)); }), 52);
+  EXPECT_EQ(error_number([&] { file->close(); }), 0);
+  EXPECT_EQ(stored_marks(path_, 2), (std::vector<int>{1, 2}));
 }
 
 TEST_F(PosixRecordFileTest, AMissingFolderIsAnError) {

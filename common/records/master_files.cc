@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <exception>
 
 #include "common/platform/dos_error.h"
 #include "common/platform/posix_record_file.h"
@@ -25,19 +26,6 @@ RecordNumberResult record_number_for(double asset_number, const CompanyRecord& c
 MasterFiles::MasterFiles(std::unique_ptr<platform::RecordFile> first,
                          std::unique_ptr<platform::RecordFile> second)
     : first_(std::move(first)), second_(std::move(second)) {}
-
-MasterFiles::~MasterFiles() {
-  if (!first_ || !second_) return;  // moved from
-  try {
-    flush();
-  } catch (const DosError&) {
-    // Closing cannot report; the program flushes first where it must know.
-    // Stored now, the first parts held behind refused second parts would
-    // mark assets done whose run history never reached the second file:
-    // they stay unwritten in both, for the next run to compute whole.
-    if (second_behind_) first_->drop_held();
-  }
-}
 
 AssetRecords MasterFiles::read(std::uint32_t record_number) {
   AssetRecords asset;
@@ -72,22 +60,7 @@ void MasterFiles::write(std::uint32_t record_number, const AssetRecords& asset) 
   // disk, a failing drive, the PC switched off) then leaves an asset that
   // the next run computes and writes again whole, never one whose run
   // history in the second part was lost behind a moved date.
-  //
-  // With write-behind both files hold the same records and store them at
-  // the same write, the second first. A refused store of the second file
-  // leaves it holding records that the first would store with its next
-  // run: what the second file holds goes out before the first stores
-  // anything again.
-  if (second_behind_) {
-    second_->flush();
-    second_behind_ = false;
-  }
-  try {
-    second_->write(record_number, asset.second.bytes());
-  } catch (const DosError&) {
-    second_behind_ = true;
-    throw;
-  }
+  second_->write(record_number, asset.second.bytes());
   first_->write(record_number, asset.first.bytes());
 }
 
@@ -95,22 +68,18 @@ void MasterFiles::write_first(std::uint32_t record_number, const MasterRecord1& 
   first_->write(record_number, first.bytes());
 }
 
-void MasterFiles::hold_writes(std::size_t records) {
-  first_->hold_writes(records);
-  second_->hold_writes(records);
-}
-
-void MasterFiles::flush() {
-  // In the order of write(): a record's first part never reaches the file
-  // before its second.
-  try {
-    second_->flush();
-  } catch (const DosError&) {
-    second_behind_ = true;
-    throw;
+void MasterFiles::close() {
+  // In the order of write(): what the second file has not stored yet goes
+  // out before the first file's.
+  std::exception_ptr failure;
+  for (platform::RecordFile* file : {second_.get(), first_.get()}) {
+    try {
+      file->close();
+    } catch (const DosError&) {
+      if (!failure) failure = std::current_exception();
+    }
   }
-  second_behind_ = false;
-  first_->flush();
+  if (failure) std::rethrow_exception(failure);
 }
 
 std::string DataFolder::path_of(const std::string& folder, const std::string& name) {

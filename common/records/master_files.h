@@ -1,7 +1,7 @@
 // The asset register of one data diskette: MASTER1.VLD (320-byte records)
 // and MASTER2.VLD (400-byte records), record n of each belonging to the same
-// asset. Both files stay open; each record costs one read or write call, or
-// with write-behind a share of one.
+// asset. Both files stay open until they are closed; each record costs one
+// read or write call.
 //
 // An asset's record number is its asset number - low_asset_number + 1; an
 // asset number outside low..high is refused (messages 101 and 102 of the
@@ -38,9 +38,6 @@ class MasterFiles {
  public:
   MasterFiles(std::unique_ptr<platform::RecordFile> first,
               std::unique_ptr<platform::RecordFile> second);
-  // Stores what both files hold, as flush() does, a failure unreported; the
-  // first parts held behind second parts that were refused are dropped.
-  ~MasterFiles();
   MasterFiles(MasterFiles&&) noexcept = default;
   MasterFiles& operator=(MasterFiles&&) = delete;
 
@@ -61,25 +58,17 @@ class MasterFiles {
   std::optional<AssetRecords> read_if_present(std::uint32_t record_number);
   MasterRecord1 read_first(std::uint32_t record_number);
 
-  // Writes the pair, MASTER2.VLD before MASTER1.VLD. With write-behind,
-  // no record's first part reaches the file before its second, also after
-  // a refused store of the second file was answered.
+  // Writes the pair, MASTER2.VLD before MASTER1.VLD.
   void write(std::uint32_t record_number, const AssetRecords& asset);
   void write_first(std::uint32_t record_number, const MasterRecord1& first);
 
-  // Write-behind on both files (platform::RecordFile::hold_writes): a walk
-  // that rewrites record after record stores them in runs of `records`.
-  void hold_writes(std::size_t records);
-  // Stores what both files hold, MASTER2.VLD first; DosError names the
-  // first record not stored.
-  void flush();
+  // Closes both files, MASTER2.VLD first (RecordFile::close); raises the
+  // first failure, with both files closed all the same.
+  void close();
 
  private:
   std::unique_ptr<platform::RecordFile> first_;
   std::unique_ptr<platform::RecordFile> second_;
-  // The second file refused a store and may still hold second parts whose
-  // first parts the first file holds too.
-  bool second_behind_ = false;
 };
 
 // The files of a data diskette held in a host folder, names matched without

@@ -17,8 +17,9 @@ namespace fs = std::filesystem;
 class MasterFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("veldar-mf-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() /
+           ("veldar-mf-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -85,21 +86,18 @@ TEST_F(MasterFilesTest, MissingOrEmptyCompanyFileIsFileNotFound) {
   EXPECT_THROW(DataFolder::read_company(dir_), platform::DosError);
 }
 
-// Both master files of the folder with write-behind of three records;
-// MASTER2.VLD refuses its stores from the `refuse_from`-th on while
-// `refusing` is set.
-class HeldMasterFilesTest : public MasterFilesTest {
+// Both master files of the folder; MASTER2.VLD refuses its writes while
+// `refusing_` is set.
+class PairWriteTest : public MasterFilesTest {
  protected:
-  MasterFiles open_held() {
-    MasterFiles files(platform::PosixRecordFile::open((dir_ / "MASTER1.VLD").string(), 320),
-                      platform::PosixRecordFile::open((dir_ / "MASTER2.VLD").string(), 400, [this] {
-                        if (refusing_ && ++second_stores_ >= refuse_from_) {
-                          throw platform::DosError(platform::dos_errors::kDiskMediaError,
-                                                   "refused");
-                        }
-                      }));
-    files.hold_writes(3);
-    return files;
+  MasterFiles open_pair() {
+    return MasterFiles(
+        platform::PosixRecordFile::open((dir_ / "MASTER1.VLD").string(), 320),
+        platform::PosixRecordFile::open((dir_ / "MASTER2.VLD").string(), 400, [this] {
+          if (refusing_) {
+            throw platform::DosError(platform::dos_errors::kDiskMediaError, "refused");
+          }
+        }));
   }
   static AssetRecords pair(std::uint32_t n) {
     AssetRecords a = AssetRecords::blank();
@@ -111,43 +109,23 @@ class HeldMasterFilesTest : public MasterFilesTest {
   std::uintmax_t second_on_disk() const { return fs::file_size(dir_ / "MASTER2.VLD") / 400; }
 
   bool refusing_ = false;
-  int refuse_from_ = 0;
-  int second_stores_ = 0;
 };
 
-TEST_F(HeldMasterFilesTest, AFirstPartNeverReachesTheDiskBeforeItsSecondAfterARefusedStore) {
-  MasterFiles files = open_held();
-  for (std::uint32_t n = 1; n <= 3; ++n) files.write(n, pair(n));
-  // The held run goes out with the fourth write: MASTER2.VLD stores
-  // record 1 and refuses record 2; MASTER1.VLD stores nothing.
+TEST_F(PairWriteTest, AFirstPartNeverReachesTheDiskWhenItsSecondIsRefused) {
+  MasterFiles files = open_pair();
+  for (std::uint32_t n = 1; n <= 2; ++n) files.write(n, pair(n));
   refusing_ = true;
-  refuse_from_ = 2;
-  EXPECT_THROW(files.write(4, pair(4)), platform::DosError);
-  EXPECT_EQ(second_on_disk(), 1u);
-  EXPECT_EQ(first_on_disk(), 0u);
-  // Put right, the write is made again: the second parts still held go
-  // out before the first file stores its run.
+  EXPECT_THROW(files.write(3, pair(3)), platform::DosError);
+  EXPECT_EQ(second_on_disk(), 2u);
+  EXPECT_EQ(first_on_disk(), 2u);
+  // Put right, the write is made again, whole.
   refusing_ = false;
-  files.write(4, pair(4));
+  files.write(3, pair(3));
   EXPECT_EQ(second_on_disk(), 3u);
   EXPECT_EQ(first_on_disk(), 3u);
-  files.flush();
-  EXPECT_EQ(second_on_disk(), 4u);
-  EXPECT_EQ(first_on_disk(), 4u);
   EXPECT_EQ(files.read(3).first.asset_number(), "103  ");
-}
-
-TEST_F(HeldMasterFilesTest, ClosedWhileTheSecondFileRefusesItsStoresNoFirstPartGoesOut) {
-  {
-    MasterFiles files = open_held();
-    for (std::uint32_t n = 1; n <= 3; ++n) files.write(n, pair(n));
-    refusing_ = true;
-    refuse_from_ = 1;
-    EXPECT_THROW(files.flush(), platform::DosError);
-  }
-  // Neither part of the three reached the disk: the next run writes them whole.
-  EXPECT_EQ(second_on_disk(), 0u);
-  EXPECT_EQ(first_on_disk(), 0u);
+  files.close();
+  files.close();  // closed already: nothing more
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //
 // The work reads only the record pair and what AssetWorkRules names, all of
 // it unchanged while a diskette is walked, so it may run on any thread;
-// VLDEPREC runs it in its record loop, or ahead of the loop (LookAhead).
+// VLDEPREC runs it in its record loop, or has it done ahead of the loop
+// (WorkedRecord).
 #pragma once
 
 #include <string>
@@ -30,17 +31,17 @@ struct AssetWorkRules {
   const methods::UserRateTables* user_tables = nullptr;
   compute::RunInput input;  // the run's book, ending date, conventions
   records::CenturyWindow years;
-  int fye = 12;                          // the company's fiscal year-end month
-  const AmountMasks* masks = nullptr;    // the printer line is made too when given
-  bool selects_all = false;              // no selection value: every asset is selected
+  int fye = 12;                        // the company's fiscal year-end month
+  const AmountMasks* masks = nullptr;  // the printer line is made too when given
+  bool selects_all = false;            // no selection value: every asset is selected
 };
 
 struct AssetWork {
   bool taken = false;  // selected, depreciated, and computed (not skipped)
   compute::ComputationResult result;
   ReportLine line;
-  bool contributed = false;  // its contribution date is not its acquisition date
-  int last_year_end = 0;     // the last closed year-end (the Section 179 notes)
+  bool contributed = false;      // its contribution date is not its acquisition date
+  int last_year_end = 0;         // the last closed year-end (the Section 179 notes)
   MadePrinterLine printer_line;  // made when the rules give masks
 };
 

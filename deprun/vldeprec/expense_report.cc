@@ -20,13 +20,13 @@ ExpenseReport::ExpenseReport(platform::Machine& machine, const RunParameters& ru
       printer_(machine.printer()),
       masks_(AmountMasks::for_cents_flag(company_.cents_flag())) {}
 
-void ExpenseReport::start() {
+void ExpenseReport::start(bool lines_resumed) {
   masks_ = AmountMasks::for_cents_flag(company_.cents_flag());
   totals_ = ReportTotals{};
   subtotals_.clear();
   page_number_ = 0;
   screen_row_ = kNewScreenPage;
-  printer_.gather_lines(run_.trial);
+  printer_.gather_lines(run_.trial && !lines_resumed);
 }
 
 void ExpenseReport::queue_condensed_on() {

@@ -40,7 +40,10 @@ class ExpenseReport {
 
   // Start of the first diskette: masks from `cents_flag`, totals, subtotals
   // and counters cleared, the page counter 0, a new screen page forced.
-  void start();
+  // `lines_resumed`: a printer error resumes at the line that failed (a
+  // run at the terminal); a batch run, which stops at its first failure,
+  // gathers a trial run's lines.
+  void start(bool lines_resumed);
   // Start of a further diskette: the next screen line starts a new page.
   void force_new_screen_page() { screen_row_ = kNewScreenPage; }
 
@@ -51,9 +54,9 @@ class ExpenseReport {
   void queue_page_eject();
   void queue_line(std::string_view line) { printer_.queue(line); }
   void flush() { printer_.flush(); }
-  // After an asset line: sent at once, but in a trial run to a printer that
-  // takes lines together, once some kilobytes have gathered (a trial run
-  // writes no data file the report would have to reach first).
+  // After an asset line: sent at once, but in a trial run that resumes
+  // nothing at a line, once some kilobytes have gathered (a trial run writes
+  // no data file the report would have to reach first).
   void flush_asset_line() { printer_.flush_when_full(); }
   // What has gathered of a trial run's lines, sent (the files are closed).
   void send_gathered() {
@@ -66,7 +69,7 @@ class ExpenseReport {
   void add_to_totals(ReportLine& line, bool contributed);
   // The printer line with its page break; adds the subtotals, counts the
   // line. A line `made` ahead is printed as made while it still shows the
-  // line: its text is taken, `made` left with room of a line sent before.
+  // line: its text is taken, `made` left with the string of a line sent before.
   void print_asset_line(const ReportLine& line, MadePrinterLine* made = nullptr);
   // The screen line with its page start; with output "D" adds the subtotals.
   void show_asset_line(const ReportLine& line);
@@ -149,9 +152,9 @@ class ExpenseReport {
   ui::ColourRoles colours_;
   records::CompanyRecord company_;
   ReportPrinter printer_;
-  std::string line_text_;  // the asset line being made, its room kept for the next
+  std::string line_text_;  // the asset line being made, its capacity kept for the next
   PageHeadingLines heading_;
-  std::string title_line_;  // the page's title line, its room kept for the next
+  std::string title_line_;  // the page's title line, its capacity kept for the next
   AmountMasks masks_;
   ReportTotals totals_;
   SubtotalTable subtotals_;

@@ -4,7 +4,7 @@
 
 namespace veldar::deprun::vldeprec {
 
-std::string ReportPrinter::room() {
+std::string ReportPrinter::reused() {
   std::string text;
   if (!sent_.empty()) {
     text = std::move(sent_.back());
@@ -15,7 +15,7 @@ std::string ReportPrinter::room() {
 }
 
 std::string ReportPrinter::with_line_end(std::string_view line) {
-  std::string text = room();
+  std::string text = reused();
   text.assign(line);
   text += "\r\n";
   return text;
@@ -23,8 +23,8 @@ std::string ReportPrinter::with_line_end(std::string_view line) {
 
 std::string& ReportPrinter::gathered() {
   if (pending_.empty() || pending_.back().size() >= kGatheredBytes) {
-    pending_.push_back(room());
-    // Room for a full text and the line that fills it, made once.
+    pending_.push_back(reused());
+    // A full text and the line that fills it, reserved once.
     pending_.back().reserve(kGatheredBytes + 256 + kWriteAhead);
   }
   return pending_.back();
@@ -42,20 +42,20 @@ void ReportPrinter::queue_taking(std::string& line) {
   if (gathering_) {
     std::string& text = gathered();
     text += line;
-    // The room the next lines go to was last read by the report file's
-    // thread: asked for ahead, it is owned by the time they come.
+    // Where the next lines go was last read by the report writer's thread:
+    // asked for ahead, it is owned by the time they come.
     const std::size_t ahead = text.size() + kWriteAhead;
     if (ahead < text.capacity()) prefetch_to_write(text.data() + ahead);
     return;
   }
-  std::string text = room();
+  std::string text = reused();
   text.swap(line);
   pending_.push_back(std::move(text));
 }
 
 void ReportPrinter::flush() {
   while (!pending_.empty()) {
-    printer_.write_taking(pending_.front());
+    printer_.write(pending_.front());
     sent_.push_back(std::move(pending_.front()));
     pending_.pop_front();
   }

@@ -6,12 +6,12 @@
 // sequence is sent as a line of its own.
 //
 // A report of a whole register sends a line for every asset: the texts of
-// lines sent are kept for the lines to come, so queueing copies into room
-// that is already there. Where nothing is resumed at a line (a printer that
-// takes lines together: the report file of a batch run), the lines may be
-// gathered instead into texts of some kilobytes, sent as they fill: a
-// whole register's report is then a few hundred writes instead of one for
-// every line.
+// lines sent are kept for the lines to come, so queueing copies into a
+// string whose capacity is already there. Where nothing is resumed at a
+// line (a batch run stops at its first failure), the lines may be gathered
+// instead into texts of some kilobytes, sent as they fill: a whole
+// register's report is then a few hundred writes instead of one for every
+// line.
 #pragma once
 
 #include <deque>
@@ -32,13 +32,13 @@ class ReportPrinter {
 
   void queue(std::string_view line);
   // A line that already ends in its CR LF, taking its text: `line` gets the
-  // room of a line sent before (a report's lines made elsewhere are not
+  // string of a line sent before (a report's lines made elsewhere are not
   // copied, nor touched, again). Gathering, the text is copied and `line`
   // keeps it.
   void queue_taking(std::string& line);
   // Lines queued from now on gather into texts of about kGatheredBytes
-  // (only for a printer that takes lines together: nothing is resumed).
-  void gather_lines(bool gather) { gathering_ = gather && printer_.takes_lines_together(); }
+  // (only for a run that resumes nothing at a line).
+  void gather_lines(bool gather) { gathering_ = gather; }
   bool gathering() const { return gathering_; }
   // Lines to go out before everything still queued (the recovery after an error).
   void queue_first(std::string_view line) { pending_.push_front(with_line_end(line)); }
@@ -58,17 +58,17 @@ class ReportPrinter {
   void discard();
 
  private:
-  // The line and its CR LF, in the room of a line already sent.
+  // The line and its CR LF, in the string of a line already sent.
   std::string with_line_end(std::string_view line);
-  // The room of a line already sent (empty).
-  std::string room();
+  // The string of a line already sent (empty), or a new one.
+  std::string reused();
   // The gathered text lines are added to: the last one queued, or a new one
   // when that is full.
   std::string& gathered();
 
   platform::Printer& printer_;
   std::deque<std::string> pending_;  // each with its CR LF
-  std::vector<std::string> sent_;    // lines whose room is used again
+  std::vector<std::string> sent_;    // lines whose strings are used again
   bool gathering_ = false;
 };
 

@@ -1,5 +1,7 @@
-// The report's printer queue: lines sent one by one, or gathered into
-// larger texts for a printer that takes lines together, the bytes the same.
+// The report's printer queue: every line goes out in a write of its own
+// with its CR LF, and a printer error leaves the line that failed and those
+// after it queued, so that printing resumes there with nothing lost or
+// printed twice.
 #include "deprun/vldeprec/report_printer.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/dos_error.h"
+
 namespace veldar::deprun::vldeprec {
 namespace {
 
-// Keeps every write as it came; takes lines together or not.
+// Keeps every write as it came; the write numbered `fail_at` (from 1) fails
+// once, out of paper.
 class RecordingPrinter : public platform::Printer {
  public:
-  explicit RecordingPrinter(bool together) : together_(together) {}
+  explicit RecordingPrinter(int fail_at = 0) : fail_at_(fail_at) {}
   void open(std::string_view) override {}
-  void write(std::string_view bytes) override { writes.emplace_back(bytes); }
-  bool takes_lines_together() const override { return together_; }
+  void write(std::string_view bytes) override {
+    if (++calls_ == fail_at_) throw platform::DosError(27, "out of paper");
+    writes.emplace_back(bytes);
+  }
   void close() override {}
   bool is_open() const override { return true; }
 
@@ -28,7 +35,8 @@ class RecordingPrinter : public platform::Printer {
   std::vector<std::string> writes;
 
  private:
-  bool together_;
+  int fail_at_;
+  int calls_ = 0;
 };
 
 // Line n of a report: "LINE n" padded to 120 characters.
@@ -38,46 +46,42 @@ std::string line(int n) {
   return text;
 }
 
-TEST(ReportPrinterTest, GatheredLinesGoOutAsTheTextsFillAndTheRestAtTheFlush) {
-  RecordingPrinter printer(true);
+TEST(ReportPrinterTest, EveryLineGoesOutInAWriteOfItsOwnWithItsLineEnd) {
+  RecordingPrinter printer;
   ReportPrinter report(printer);
-  report.gather_lines(true);
-  ASSERT_TRUE(report.gathering());
-  // 122 bytes a line with its CR LF: the first text is full (65,536 bytes or
-  // more) with line 538 (537 * 122 = 65,514 bytes before it).
-  std::string expected;
-  for (int n = 1; n <= 600; ++n) {
+  std::vector<std::string> expected;
+  for (int n = 1; n <= 6; ++n) {
     if (n % 2 == 0) {
       report.queue(line(n));
     } else {
       std::string made = line(n) + "\r\n";
       report.queue_taking(made);
-      EXPECT_EQ(made, line(n) + "\r\n");  // copied: the caller keeps its text and room
+      EXPECT_NE(made, line(n) + "\r\n") << "the text is taken, not copied";
     }
-    expected += line(n) + "\r\n";
-    report.flush_when_full();
-    EXPECT_EQ(printer.writes.size(), n < 538 ? 0U : 1U) << "after line " << n;
+    expected.push_back(line(n) + "\r\n");
+    if (n % 3 == 0) report.flush();
   }
-  ASSERT_EQ(printer.writes.size(), 1U);
-  EXPECT_EQ(printer.writes[0].size(), 538U * 122);
-  report.flush();
-  ASSERT_EQ(printer.writes.size(), 2U);
-  EXPECT_EQ(printer.bytes(), expected);
+  EXPECT_EQ(printer.writes, expected);
   EXPECT_FALSE(report.pending());
 }
 
-TEST(ReportPrinterTest, APrinterThatDoesNotTakeLinesTogetherGetsEveryLineAtOnce) {
-  RecordingPrinter printer(false);
+TEST(ReportPrinterTest, APrinterErrorLeavesTheFailedLineQueuedAndTheNextFlushResumesAtIt) {
+  RecordingPrinter printer(3);
   ReportPrinter report(printer);
-  report.gather_lines(true);
-  EXPECT_FALSE(report.gathering());
-  report.queue(line(1));
-  report.flush_when_full();
-  std::string made = line(2) + "\r\n";
-  report.queue_taking(made);
-  report.flush_when_full();
-  const std::vector<std::string> expected = {line(1) + "\r\n", line(2) + "\r\n"};
-  EXPECT_EQ(printer.writes, expected);
+  std::string expected;
+  for (int n = 1; n <= 5; ++n) {
+    report.queue(line(n));
+    expected += line(n) + "\r\n";
+  }
+  EXPECT_THROW(report.flush(), platform::DosError);
+  EXPECT_EQ(printer.writes.size(), 2U);
+  EXPECT_TRUE(report.pending());
+  // The recovery's lines go out before those still queued.
+  report.queue_first("");
+  report.flush();
+  EXPECT_EQ(printer.bytes(),
+            line(1) + "\r\n" + line(2) + "\r\n" + "\r\n" + expected.substr(2 * 122));
+  EXPECT_FALSE(report.pending());
 }
 
 }  // namespace

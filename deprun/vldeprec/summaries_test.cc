@@ -52,7 +52,7 @@ class SummaryTest : public ::testing::Test {
     if (!report_) {
       report_ = std::make_unique<ExpenseReport>(pc, run, ui::ColourRoles{7, 1, 15, 12, 14});
       report_->set_company(company);
-      report_->start();
+      report_->start(true);
     }
     return *report_;
   }

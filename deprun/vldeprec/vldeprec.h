@@ -15,11 +15,11 @@
 // its write resumes at that write, after a key, without printing the line
 // again or writing another asset twice.
 //
-// A final run lets the master files hold its record writes and store them
-// in runs (write-behind). A refused store reaches the handler at the write
-// or the end of the diskette that stored the run, with the restart point of
-// that step: resuming stores the refused record and the rest, and no asset
-// is worked again.
+// A final run writes each computed pair back at once, second part first. A
+// refused write reaches the handler with the restart point of that write:
+// resuming writes the refused record and goes on, and no asset is worked
+// again. At the end of a diskette the master files are closed, so that a
+// failure of what they had not stored yet is met there.
 #pragma once
 
 #include <memory>
@@ -40,9 +40,9 @@
 #include "deprun/compute/computation_result.h"
 #include "deprun/vldeprec/asset_work.h"
 #include "deprun/vldeprec/expense_report.h"
-#include "deprun/vldeprec/look_ahead.h"
 #include "deprun/vldeprec/report_line.h"
 #include "deprun/vldeprec/run_parameters.h"
+#include "deprun/vldeprec/worked_record.h"
 
 namespace veldar::deprun::vldeprec {
 
@@ -83,22 +83,14 @@ inline constexpr int kAssetPrinting = 11;
 inline constexpr int kHeadingWithTitles = 12;
 }  // namespace print_restart_points
 
-// How many consecutive record writes a final run lets each master file hold.
-inline constexpr std::size_t kHeldRecordWrites = 128;
-
 struct VldeprecOptions {
   // Batch runs: a failure that would show the error display ends the
   // program at once instead (the failure is kept for the caller).
   bool stop_on_error = false;
-  // Batch runs: threads that work the records ahead of the record loop
-  // (LookAhead), for a run that shows nothing on the screen; 0: the loop
-  // works each record itself.
-  int look_ahead_workers = 0;
-  LookAheadShape look_ahead_shape = {};
-  // How many consecutive record writes a final run lets each master file
-  // hold. A batch run whose files store on another thread hands over
-  // fewer, longer runs.
-  std::size_t held_record_writes = kHeldRecordWrites;
+  // Batch runs: the records worked ahead of the record loop (a batch
+  // command's look-ahead), for a run that shows nothing on the screen;
+  // empty: the loop works each record itself.
+  RecordsWorkedAhead work_ahead = nullptr;
 };
 
 class Vldeprec : public platform::Program {
@@ -185,6 +177,8 @@ class Vldeprec : public platform::Program {
   void close_files();
   // Files closed and the directory left, a failure of the leaving ignored.
   void leave_quietly();
+  // The master files closed; a failure of what they had not stored is raised.
+  void close_masters();
   void leave_for_menu(bool clear_adjustment_range);
   void hand_over(std::string target, int diskette);
 
@@ -226,13 +220,13 @@ class Vldeprec : public platform::Program {
   bool single_asset_done_ = false;
   platform::Key last_answer_;
 
-  // The asset being worked: asset_, or the look-ahead's copy of the pair
+  // The asset being worked: asset_, or the copy of the pair worked ahead
   // (which lives until the loop takes the next record).
   records::AssetRecords asset_;
   records::AssetRecords* walked_ = &asset_;
   compute::ComputationResult result_;  // of the adjustment pass
   // Of the run: the computation, the report line. Held by pointer, so that
-  // the look-ahead hands one over without copying.
+  // a record worked ahead hands one over without copying.
   std::unique_ptr<AssetWork> work_ = std::make_unique<AssetWork>();
   AssetStage stage_ = AssetStage::kDone;
   std::vector<int> adjustment_books_;
@@ -241,7 +235,7 @@ class Vldeprec : public platform::Program {
   bool adjustment_flags_kept_ = false;
 
   // Last, so that its workers stop before anything they read goes.
-  std::unique_ptr<LookAhead> look_ahead_;
+  std::unique_ptr<records::WorkedAhead<WorkedRecord>> worked_ahead_;
 };
 
 inline constexpr char kVldeprecName[] = "VLDEPREC";

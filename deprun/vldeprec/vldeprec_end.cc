@@ -20,10 +20,11 @@ namespace rp = restart_points;
 namespace prp = print_restart_points;
 
 void Vldeprec::end_of_diskette() {
-  // 20. The records still held are stored first; a refusal resumes here.
+  // 20. The master files are closed first: a failure of what they had not
+  // stored yet resumes here.
   set_restart(rp::kNextRecord, Step::kEndOfDiskette);
-  look_ahead_.reset();
-  if (masters_) masters_->flush();
+  worked_ahead_.reset();
+  close_masters();
   step_ = Step::kFurtherDiskette;
   if (!run_.shows()) return;
   auto& screen = pc_.screen();
@@ -126,25 +127,29 @@ void Vldeprec::totals_screens() {
   hand_over(std::string(texts::kNextProgram), 2);
 }
 
+void Vldeprec::close_masters() {
+  if (!masters_) return;
+  records::MasterFiles closing = std::move(*masters_);
+  masters_.reset();
+  closing.close();
+}
+
 void Vldeprec::close_files() {
-  look_ahead_.reset();
+  worked_ahead_.reset();
   company_file_.reset();
-  // Held record writes are stored before the files close; a refusal reaches
-  // the handler with the files closed all the same.
+  // A refusal of what the master files had not stored yet reaches the
+  // handler with the files closed all the same.
   std::optional<platform::DosError> refused;
-  // A trial run's lines gathered for the report file reach it before it closes.
+  // A trial run's lines gathered for the report reach it before it closes.
   try {
     report_.send_gathered();
   } catch (const platform::DosError& e) {
     refused = e;
   }
-  if (masters_) {
-    try {
-      masters_->flush();
-    } catch (const platform::DosError& e) {
-      refused = e;
-    }
-    masters_.reset();
+  try {
+    close_masters();
+  } catch (const platform::DosError& e) {
+    refused = e;
   }
   pc_.printer().close();
   if (refused) throw *refused;

@@ -81,7 +81,7 @@ AssetWorkRules Vldeprec::work_rules(bool make_printer_lines) const {
 bool Vldeprec::looks_ahead() const {
   // Only where nothing is shown and nothing waits, and the walk goes record
   // by record.
-  return options_.look_ahead_workers > 0 && !run_.shows() &&
+  return options_.work_ahead && !run_.shows() &&
          !(run_.selection_method == 4 && !blank(run_.select_asset_number));
 }
 
@@ -89,27 +89,26 @@ void Vldeprec::read_record() {
   // The record is read again when recovery resumes here, not skipped.
   set_restart(rp::kNextRecord, Step::kReadRecord);
   if (looks_ahead()) {
-    if (!look_ahead_) {
-      // The look-ahead reads through files of its own; the loop's stay for the writes.
+    if (!worked_ahead_) {
+      // Read through files of its own; the loop's stay for the writes.
       const std::string drive = run_.block.data_drive();
       records::MasterFiles reading(
           pc_.files().open_records(drive + std::string(texts::kMaster1File),
                                    records::MasterRecord1::kSize),
           pc_.files().open_records(drive + std::string(texts::kMaster2File),
                                    records::MasterRecord2::kSize));
-      look_ahead_ = std::make_unique<LookAhead>(std::move(reading), record_, record_count_,
-                                                options_.look_ahead_workers, work_rules(true),
-                                                options_.look_ahead_shape);
+      worked_ahead_ = options_.work_ahead(
+          work_ahead_order(std::move(reading), record_, record_count_, work_rules(true)));
     }
-    LookAhead::Entry* ahead = nullptr;
+    WorkedRecord* ahead = nullptr;
     try {
-      ahead = &look_ahead_->take(record_);
+      ahead = &worked_ahead_->take(record_);
     } catch (...) {
       // Done with: resuming here reads the record again through a new one.
-      look_ahead_.reset();
+      worked_ahead_.reset();
       throw;
     }
-    // The pair stays in the look-ahead until the next take: worked there.
+    // The pair stays with the records worked ahead until the next take.
     walked_ = &ahead->asset;
     std::swap(work_, ahead->work);
   } else {

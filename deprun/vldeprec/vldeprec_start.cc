@@ -115,7 +115,7 @@ void Vldeprec::open_company() {
 void Vldeprec::open_masters() {
   // 9.
   set_restart(rp::kOpenMasters, Step::kOpenMasters);
-  look_ahead_.reset();
+  worked_ahead_.reset();
   masters_.reset();
   const std::string drive = run_.block.data_drive();
   auto first = pc_.files().open_records(drive + std::string(texts::kMaster1File),
@@ -146,8 +146,6 @@ void Vldeprec::choose_mode() {
     step_ = Step::kAdjustmentNext;
     return;
   }
-  // The normal run rewrites record after record: the files store them in runs.
-  if (!run_.trial) masters_->hold_writes(options_.held_record_writes);
   if (continuation_) {
     // 11. A further diskette continues the report.
     record_ = 0;
@@ -162,7 +160,7 @@ void Vldeprec::start_run() {
   // 12. The first diskette of a normal run.
   set_restart(rp::kPageHeading, Step::kRunStart);
   report_.set_company(company_);
-  report_.start();
+  report_.start(!options_.stop_on_error);
   auto& screen = pc_.screen();
   ui::draw_frame(screen, colours_, ui::kStandardFrame);
   screen.print(21, 21, std::string(40, static_cast<char>(205)), colours_.normal_attribute());

@@ -1,5 +1,5 @@
 // One record of the walk worked ahead of it, for a batch run that prints
-// and shows nothing on the screen (records::LookAhead): whether the asset is
+// and shows nothing on the screen (records::WorkedAhead): whether the asset is
 // listed, and then its projection, its listing and its printout, made by
 // the same rules the walk and the listing apply, so that the printout the
 // program places is the one it would have made itself.
@@ -10,8 +10,8 @@
 #include "common/methods/rate_tables.h"
 #include "common/methods/user_rate_tables.h"
 #include "common/records/company_record.h"
-#include "common/records/look_ahead.h"
 #include "common/records/master_records.h"
+#include "common/records/worked_ahead.h"
 #include "projection/compute/book_projection.h"
 #include "projection/compute/projection_input.h"
 #include "projection/vllife/asset_printout.h"
@@ -30,8 +30,8 @@ struct AssetAhead {
   AssetPrintout printout;
 };
 
-// What the work reads; the tables are the program's, left alone while a
-// look-ahead lives.
+// What the work reads; the tables are the program's, left alone while
+// records are worked ahead.
 struct AheadRules {
   Selection selection;
   records::CompanyRecord company;
@@ -41,7 +41,5 @@ struct AheadRules {
 };
 
 void work_ahead(AssetAhead& entry, const AheadRules& rules);
-
-using AssetLookAhead = records::LookAhead<AssetAhead>;
 
 }  // namespace veldar::projection::vllife

@@ -38,6 +38,7 @@ class MemoryFile : public platform::RecordFile {
     std::copy(records_[number - 1].begin(), records_[number - 1].end(), out.begin());
   }
   void write(std::uint32_t, std::span<const std::uint8_t>) override {}
+  void close() override {}
   const std::string& name() const override { return name_; }
   void fail_at(std::uint32_t number) { fail_at_ = number; }
 

@@ -108,10 +108,10 @@ void PrintedReport::queue_asset(const AssetPrintout& a, const Headings& h) {
   if (line_counter_ > kNewPageAbove) line_counter_ = kNewPage;
 }
 
-void PrintedReport::send(platform::Printer& printer) {
+void PrintedReport::send(platform::Printer& printer, bool together) {
   const std::vector<std::size_t>& ends = lines_.ends();
   const std::string_view text = lines_.text();
-  if (printer.takes_lines_together() && sent_ < ends.size()) {
+  if (together && sent_ < ends.size()) {
     const std::size_t begin = sent_ == 0 ? 0 : ends[sent_ - 1];
     printer.write(text.substr(begin, ends.back() - begin));
     sent_ = ends.size();
@@ -121,7 +121,7 @@ void PrintedReport::send(platform::Printer& printer) {
     printer.write(text.substr(begin, ends[sent_] - begin));
     ++sent_;
   }
-  // All out: the room is kept, the line being built (if any) moves to the front.
+  // All out: the capacity is kept, the line being built (if any) moves to the front.
   lines_.drop_ended();
   sent_ = 0;
 }

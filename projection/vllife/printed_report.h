@@ -61,10 +61,11 @@ class PrintedReport {
   // The page eject and, for printer kind "12", the long condensed-off sequence.
   void queue_end();
 
-  // Sends the queue, one piece per write (all of it in one write to a
-  // printer that takes lines together). A DosError of the printer leaves
+  // Sends the queue, one piece per write; `together`, all of it in one
+  // write (a run that stops at its first failure resumes nothing, so its
+  // lines need not leave one at a time). A DosError of the printer leaves
   // the piece that failed and those after it queued.
-  void send(platform::Printer& printer);
+  void send(platform::Printer& printer, bool together = false);
   bool pending() const { return sent_ < lines_.ends().size(); }
   void discard();
 

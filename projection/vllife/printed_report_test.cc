@@ -219,31 +219,26 @@ TEST_F(PrintedReportTest, TheMidQuarterTitleMovesToColumn38) {
             line_of({{38, " FOR ALL VELDAR ASSET NUMBERS  - USING MID QUARTER CONVENTION"}}));
 }
 
-// A printer that keeps its writes, taking lines together or one at a time.
+// A printer that keeps its writes.
 class KeepingPrinter : public platform::Printer {
  public:
-  explicit KeepingPrinter(bool together) : together_(together) {}
   void open(std::string_view) override {}
   void write(std::string_view bytes) override { writes.emplace_back(bytes); }
-  bool takes_lines_together() const override { return together_; }
   void close() override {}
   bool is_open() const override { return true; }
   std::vector<std::string> writes;
-
- private:
-  bool together_;
 };
 
-TEST(PrintedReportSending, APrinterTakingLinesTogetherGetsTheSameBytesInOneWrite) {
+TEST(PrintedReportSending, LinesSentTogetherAreTheSameBytesInOneWrite) {
   std::string bytes[2];
   std::size_t writes[2];
   for (const bool together : {false, true}) {
-    KeepingPrinter printer(together);
+    KeepingPrinter printer;
     PrintedReport report{records::HandOffBlock(hand_off_text())};
     // Two assets, the second running over a page.
     report.queue_asset(straight_line(5, "00001"), headings());
     report.queue_asset(straight_line(45, "00002"), headings());
-    report.send(printer);
+    report.send(printer, together);
     for (const std::string& w : printer.writes) bytes[together] += w;
     writes[together] = printer.writes.size();
     EXPECT_FALSE(report.pending());

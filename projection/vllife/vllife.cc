@@ -128,7 +128,7 @@ void Vllife::handle_failure(int error_number) {
 }
 
 void Vllife::close_data_files() {
-  look_ahead_.reset();
+  worked_ahead_.reset();
   printout_ = nullptr;
   company_file_.reset();
   masters_.reset();

@@ -65,11 +65,9 @@ struct VllifeOptions {
   bool stop_on_error = false;
   // Batch runs (stop_on_error) printing alone (output "P") whose walk goes
   // in record order: the records read, projected and their printouts made
-  // ahead of the walk on this many threads (AssetLookAhead); 0, or any
-  // other run: the walk does it all itself. The printout is the same byte
-  // for byte.
-  int look_ahead_workers = 0;
-  records::LookAheadShape look_ahead_shape = {};
+  // ahead of the walk (a batch command's look-ahead); empty, or any other
+  // run: the walk does it all itself. The printout is the same byte for byte.
+  records::WorkAhead<AssetAhead> work_ahead = nullptr;
 };
 
 class Vllife : public platform::Program {
@@ -177,7 +175,7 @@ class Vllife : public platform::Program {
   compute::ProjectionSettings settings_;
 
   // The records worked ahead of the walk; closed with the data files.
-  std::unique_ptr<AssetLookAhead> look_ahead_;
+  std::unique_ptr<records::WorkedAhead<AssetAhead>> worked_ahead_;
 
   // The asset being listed; the listing points into its projection. Worked
   // ahead, its printout is the look-ahead's (until the next record).

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "common/batch/look_ahead.h"
 #include "common/platform/file_faults.h"
 #include "projection/vllife/vllife.h"
 #include "projection/vllife/vllife_test_support.h"
@@ -49,7 +50,7 @@ AssetDraft varied(int n) {
 }
 
 // Small runs, so that a small register goes through many of them.
-constexpr records::LookAheadShape kShape{.run = 16, .runs_ahead = 3, .piece = 5};
+constexpr batch::LookAheadShape kShape{.run = 16, .runs_ahead = 3, .piece = 5};
 
 class VllifeLookAheadTest : public VllifeTest {
  protected:
@@ -76,10 +77,9 @@ class VllifeLookAheadTest : public VllifeTest {
     if (fault) pc.fail(*fault);
     pc.keys("NN");
     const std::size_t printed_before = pc.printer_output().size();
-    Vllife program(
-        pc, shared(),
-        VllifeOptions{
-            .stop_on_error = true, .look_ahead_workers = workers, .look_ahead_shape = kShape});
+    VllifeOptions options{.stop_on_error = true};
+    if (workers > 0) options.work_ahead = batch::look_ahead<AssetAhead>(workers, kShape);
+    Vllife program(pc, shared(), std::move(options));
     Result r;
     r.target = program.run().target;
     r.failure = program.failure();

@@ -16,7 +16,7 @@ void Vllife::next_record() {
   // 13. What is still queued for the printer (the report's start) goes out
   // first; then F1 / F10 between two assets, and the calculating line,
   // drawn again only once something else has been on the screen.
-  printed_.send(pc_.printer());
+  printed_.send(pc_.printer(), options_.stop_on_error);
   const ui::RunKey key = check_keys(pc_, colours_);
   if (key == ui::RunKey::kAbort) {
     step_ = Step::kFurtherDiskette;
@@ -38,8 +38,7 @@ void Vllife::next_record() {
 bool Vllife::looks_ahead() const {
   // Only a batch run, which stops at its first failure: a run that shows the
   // error display and resumes keeps every step its own.
-  return options_.look_ahead_workers > 0 && options_.stop_on_error && !shows() &&
-         walk_->in_record_order();
+  return options_.work_ahead && options_.stop_on_error && !shows() && walk_->in_record_order();
 }
 
 void Vllife::read_record() {
@@ -72,30 +71,30 @@ void Vllife::read_record() {
 void Vllife::read_ahead() {
   // 13-15 with the pair read, projected and its printout made ahead of the
   // walk; a pair that failed to read (or to be worked) raises here, at its
-  // record, and is read again by a new look-ahead.
+  // record, and is read again by records worked ahead anew.
   printout_ = nullptr;
   const std::uint32_t number = walk_->next_in_order();
   if (number == 0) {
-    look_ahead_.reset();
+    worked_ahead_.reset();
     step_ = Step::kFurtherDiskette;
     return;
   }
-  if (!look_ahead_) {
+  if (!worked_ahead_) {
     // Files of its own: the walk's stay where they are.
     const std::string drive = block_.data_drive();
     records::MasterFiles reading(
         pc_.files().open_records(drive + texts::kMaster1File, records::MasterRecord1::kSize),
         pc_.files().open_records(drive + texts::kMaster2File, records::MasterRecord2::kSize));
     const AheadRules rules{walk_->selection(), company_, settings_, &*rate_tables_, &user_tables_};
-    look_ahead_ = std::make_unique<AssetLookAhead>(
-        std::move(reading), number, masters_->pair_count(), options_.look_ahead_workers,
-        [rules](AssetAhead& e) { work_ahead(e, rules); }, options_.look_ahead_shape);
+    worked_ahead_ = options_.work_ahead(records::WorkAheadOrder<AssetAhead>{
+        std::move(reading), number, masters_->pair_count(),
+        [rules](AssetAhead& e) { work_ahead(e, rules); }, nullptr});
   }
   AssetAhead* ahead = nullptr;
   try {
-    ahead = &look_ahead_->take(number);
+    ahead = &worked_ahead_->take(number);
   } catch (...) {
-    look_ahead_.reset();
+    worked_ahead_.reset();
     throw;
   }
   step_ = Step::kNextRecord;
@@ -126,7 +125,7 @@ void Vllife::list_asset() {
         stage_ = Stage::kSending;
         break;
       case Stage::kSending:
-        printed_.send(pc_.printer());
+        printed_.send(pc_.printer(), options_.stop_on_error);
         stage_ = shows() ? Stage::kScreen : Stage::kDone;
         break;
       case Stage::kScreen:
@@ -184,7 +183,7 @@ void Vllife::end_report() {
     end_queued_ = true;
     if (prints()) printed_.queue_end();
   }
-  printed_.send(pc_.printer());
+  printed_.send(pc_.printer(), options_.stop_on_error);
   // Every byte taken before the printer is closed: one that stops reading
   // after the last line, or a PDF that cannot be written, fails here, and
   // READY comes back to this step with nothing left to send but the wait.

@@ -1,13 +1,13 @@
-#include "deprun/vldeprec/look_ahead.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "common/batch/look_ahead.h"
 #include "common/platform/dos_error.h"
 #include "common/platform/file_faults.h"
 #include "deprun/vldeprec/vldeprec_test_support.h"
+#include "deprun/vldeprec/worked_record.h"
 
 namespace veldar::deprun::vldeprec {
 namespace {
@@ -40,7 +40,13 @@ AssetDraft varied(int n) {
 }
 
 // Small runs, so that a small register goes through many of them.
-constexpr LookAheadShape kShape{.run = 16, .runs_ahead = 3, .piece = 5};
+constexpr batch::LookAheadShape kShape{.run = 16, .runs_ahead = 3, .piece = 5};
+
+// Records worked ahead on `workers` threads; 0: none, the loop works each record.
+RecordsWorkedAhead work_ahead(int workers) {
+  if (workers == 0) return nullptr;
+  return batch::look_ahead<WorkedRecord>(workers, kShape);
+}
 
 class LookAheadRunTest : public VldeprecTest {
  protected:
@@ -67,9 +73,7 @@ class LookAheadRunTest : public VldeprecTest {
     for (int i = 0; i < 8; ++i) pc.idle(6).keys("x");
     const std::size_t printed_before = pc.printer_output().size();
     Vldeprec program(pc, shared(setup),
-                     VldeprecOptions{.stop_on_error = true,
-                                     .look_ahead_workers = workers,
-                                     .look_ahead_shape = kShape});
+                     VldeprecOptions{.stop_on_error = true, .work_ahead = work_ahead(workers)});
     Result r;
     r.target = program.run().target;
     r.failure = program.failure();
@@ -136,9 +140,10 @@ TEST_F(LookAheadRunTest, GivesEachRecordAsReadAndWorkedAndRaisesAFailedReadAtIts
   rules.user_tables = &user;
   rules.input.as_of_month = 12;
   rules.input.as_of_year = 89;
-  LookAhead ahead(std::move(masters), 1, 40, 2, rules, kShape);
+  const std::unique_ptr<records::WorkedAhead<WorkedRecord>> ahead =
+      work_ahead(2)(work_ahead_order(std::move(masters), 1, 40, rules));
   for (std::uint32_t n = 1; n < 30; ++n) {
-    LookAhead::Entry& e = ahead.take(n);
+    WorkedRecord& e = ahead->take(n);
     EXPECT_EQ(e.asset, assets[n - 1]) << n;
     AssetWork inline_work;
     work_out_asset(e.asset, rules, inline_work);
@@ -150,7 +155,7 @@ TEST_F(LookAheadRunTest, GivesEachRecordAsReadAndWorkedAndRaisesAFailedReadAtIts
     }
   }
   try {
-    ahead.take(30);
+    ahead->take(30);
     ADD_FAILURE() << "record 30 was read";
   } catch (const platform::DosError& e) {
     EXPECT_EQ(e.number(), 71);

@@ -1,9 +1,9 @@
 // The report's host file: an existing file ends up holding exactly what was
 // handed over, in order (its old contents cut off, however long they were),
-// a device takes the bytes as they come, a file that refuses a batch stays
+// a device takes the bytes as they come, a file that refuses a text stays
 // failed and says so at the next hand-over; stores of records run in order
 // with the printout, and a refused one stops everything handed over after it.
-#include "tools/report_file.h"
+#include "common/batch/report_writer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,20 +18,20 @@
 
 #include "common/platform/dos_error.h"
 
-namespace veldar::tools {
+namespace veldar::batch {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ReportFileTest : public ::testing::Test {
+class ReportWriterTest : public ::testing::Test {
  protected:
-  ReportFileTest()
+  ReportWriterTest()
       : folder_(fs::temp_directory_path() /
                 ("veldar-report-file-" + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::create_directories(folder_);
   }
-  ~ReportFileTest() override { fs::remove_all(folder_); }
+  ~ReportWriterTest() override { fs::remove_all(folder_); }
 
   static std::string contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -54,7 +54,7 @@ std::string numbered_lines(int n) {
   return text;
 }
 
-TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
+TEST_F(ReportWriterTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
   struct Case {
     const char* name;
     std::string before;  // "" : no file yet
@@ -72,15 +72,14 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
     const fs::path p = folder_ / c.name;
     if (!c.before.empty()) put(p, c.before);
     {
-      ReportFile file(p.string());
-      // Handed over in batches of three texts of up to 7 bytes (one of them
-      // empty), more batches than may wait unwritten.
-      for (std::size_t at = 0; at < c.written.size(); at += 13) {
-        ReportFile::Batch batch = {c.written.substr(at, 6), "",
-                                   c.written.substr(std::min(at + 6, c.written.size()), 7)};
-        if (at + 6 >= c.written.size()) batch.pop_back();
-        ASSERT_TRUE(file.write(batch)) << c.name;
-        for (const std::string& text : batch) EXPECT_TRUE(text.empty()) << c.name;
+      ReportWriter file(p.string());
+      // Handed over in texts of up to 6 bytes, with an empty one between
+      // them, more texts than may wait unwritten.
+      for (std::size_t at = 0; at < c.written.size(); at += 6) {
+        for (std::string text : {c.written.substr(at, 6), std::string()}) {
+          ASSERT_TRUE(file.write(text)) << c.name;
+          EXPECT_TRUE(text.empty()) << c.name;
+        }
       }
       EXPECT_TRUE(file.good()) << c.name;
       EXPECT_EQ(contents(p), c.written) << c.name << ": all written once good() says so";
@@ -90,70 +89,40 @@ TEST_F(ReportFileTest, HoldsExactlyWhatWasWrittenWhateverItHeldBefore) {
   }
 }
 
-TEST_F(ReportFileTest, AWriteThroughComesAfterWhatWasHandedOverAndIsInTheFileAtOnce) {
-  const fs::path p = folder_ / "report.txt";
-  put(p, std::string(1 << 20, 'x'));
-  ReportFile file(p.string());
-  std::string expected;
-  for (int i = 0; i < 100; ++i) {
-    ReportFile::Batch batch = {"handed " + std::to_string(i) + "\r\n"};
-    expected += batch[0];
-    ASSERT_TRUE(file.write(batch));
-  }
-  ReportFile::Batch now = {"through\r\n", "too\r\n"};
-  expected += "through\r\ntoo\r\n";
-  ASSERT_TRUE(file.write_through(now));
-  EXPECT_EQ(contents(p), expected);
-  ASSERT_EQ(now.size(), 2U);
-  EXPECT_TRUE(now[0].empty() && now[1].empty());
-  EXPECT_TRUE(file.close());
-}
-
-TEST_F(ReportFileTest, AFileClosedWithoutWritesIsEmpty) {
+TEST_F(ReportWriterTest, AFileClosedWithoutWritesIsEmpty) {
   const fs::path p = folder_ / "report.txt";
   put(p, std::string(70000, 'z'));
-  { ReportFile file(p.string()); }
+  { ReportWriter file(p.string()); }
   EXPECT_EQ(fs::file_size(p), 0U);
 }
 
-TEST_F(ReportFileTest, ADeviceTakesTheBytesWithNothingCut) {
-  ReportFile file("/dev/null");
-  ReportFile::Batch batch = {"line\r\n"};
+TEST_F(ReportWriterTest, ADeviceTakesTheBytesWithNothingCut) {
+  ReportWriter file("/dev/null");
+  std::string batch = "line\r\n";
   EXPECT_TRUE(file.write(batch));
   EXPECT_TRUE(file.good());
   EXPECT_TRUE(file.close());
 }
 
-TEST_F(ReportFileTest, ARefusedWriteLeavesTheFileFailed) {
+TEST_F(ReportWriterTest, ARefusedWriteLeavesTheFileFailed) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  ReportFile file("/dev/full");
-  ReportFile::Batch batch = {"line\r\n"};
+  ReportWriter file("/dev/full");
+  std::string batch = "line\r\n";
   EXPECT_TRUE(file.write(batch));  // handed over: the refusal comes later
   EXPECT_FALSE(file.good());
-  ReportFile::Batch next = {"next\r\n"};
+  std::string next = "next\r\n";
   EXPECT_FALSE(file.write(next));
-  EXPECT_FALSE(file.write_through(next));
   EXPECT_FALSE(file.close());
 }
 
-TEST_F(ReportFileTest, ARefusedWriteThroughLeavesTheFileFailed) {
-  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  ReportFile file("/dev/full");
-  ReportFile::Batch now = {"line\r\n"};
-  EXPECT_FALSE(file.write_through(now));
-  EXPECT_FALSE(file.good());
-  ReportFile::Batch next = {"next\r\n"};
-  EXPECT_FALSE(file.write(next));
-}
-
-TEST_F(ReportFileTest, StoresRunAfterThePrintoutHandedOverBeforeThem) {
+TEST_F(ReportWriterTest, StoresRunAfterThePrintoutHandedOverBeforeThem) {
   const fs::path p = folder_ / "report.txt";
   put(p, std::string(1 << 16, 'x'));
-  ReportFile file(p.string());
+  ReportWriter file(p.string());
   // Each store notes how much of the report was in the file when it ran.
   std::vector<std::size_t> seen;
   for (int i = 1; i <= 3; ++i) {
-    ReportFile::Batch batch = {numbered_lines(i * 10)};
+    std::string batch = numbered_lines(i * 10);
     ASSERT_TRUE(file.write(batch));
     ASSERT_TRUE(file.store_after([&seen, p] { seen.push_back(fs::file_size(p)); }));
   }
@@ -163,17 +132,17 @@ TEST_F(ReportFileTest, StoresRunAfterThePrintoutHandedOverBeforeThem) {
   EXPECT_TRUE(file.close());
 }
 
-TEST_F(ReportFileTest, ARefusedStoreStopsWhatCameAfterItAndIsRaisedAgain) {
+TEST_F(ReportWriterTest, ARefusedStoreStopsWhatCameAfterItAndIsRaisedAgain) {
   const fs::path p = folder_ / "report.txt";
-  ReportFile file(p.string());
+  ReportWriter file(p.string());
   int stored = 0;
-  ReportFile::Batch first = {"before\r\n"};
+  std::string first = "before\r\n";
   ASSERT_TRUE(file.write(first));
   ASSERT_TRUE(file.store_after([&stored] { ++stored; }));
   ASSERT_TRUE(file.store_after([] {
     throw platform::DosError(platform::dos_errors::kDiskFull, "MASTER2.VLD: record 9 not written");
   }));
-  ReportFile::Batch after = {"after\r\n"};
+  std::string after = "after\r\n";
   ASSERT_TRUE(file.write(after));
   // A store queued behind the refusal, or given after it came up, never runs.
   try {
@@ -187,7 +156,7 @@ TEST_F(ReportFileTest, ARefusedStoreStopsWhatCameAfterItAndIsRaisedAgain) {
   EXPECT_THROW(file.wait_stored(), platform::DosError);
   EXPECT_THROW(file.store_after([&stored] { stored += 100; }), platform::DosError);
   // The printout is not failed: it ends where the refused store stood.
-  ReportFile::Batch later = {"later\r\n"};
+  std::string later = "later\r\n";
   EXPECT_TRUE(file.write(later));
   EXPECT_TRUE(file.good());
   EXPECT_TRUE(file.close());
@@ -195,11 +164,11 @@ TEST_F(ReportFileTest, ARefusedStoreStopsWhatCameAfterItAndIsRaisedAgain) {
   EXPECT_EQ(contents(p), "before\r\n");
 }
 
-TEST_F(ReportFileTest, AFailedPrintoutRefusesTheStoresBehindIt) {
+TEST_F(ReportWriterTest, AFailedPrintoutRefusesTheStoresBehindIt) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  ReportFile file("/dev/full");
+  ReportWriter file("/dev/full");
   bool stored = false;
-  ReportFile::Batch batch = {"line\r\n"};
+  std::string batch = "line\r\n";
   ASSERT_TRUE(file.write(batch));
   file.store_after([&stored] { stored = true; });  // may be taken before the failure shows
   EXPECT_FALSE(file.wait_stored());
@@ -208,10 +177,10 @@ TEST_F(ReportFileTest, AFailedPrintoutRefusesTheStoresBehindIt) {
   EXPECT_FALSE(stored);
 }
 
-TEST_F(ReportFileTest, APathThatCannotBeWrittenIsRefusedAtOnce) {
+TEST_F(ReportWriterTest, APathThatCannotBeWrittenIsRefusedAtOnce) {
   const std::string path = (folder_ / "no such folder" / "report.txt").string();
   try {
-    ReportFile file(path);
+    ReportWriter file(path);
     FAIL() << "opened " << path;
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), path + ": cannot be written");
@@ -219,4 +188,4 @@ TEST_F(ReportFileTest, APathThatCannotBeWrittenIsRefusedAtOnce) {
 }
 
 }  // namespace
-}  // namespace veldar::tools
+}  // namespace veldar::batch

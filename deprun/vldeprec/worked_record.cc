@@ -1,4 +1,4 @@
-#include "deprun/vldeprec/look_ahead.h"
+#include "deprun/vldeprec/worked_record.h"
 
 #include <cstddef>
 #include <utility>
@@ -10,18 +10,18 @@ namespace {
 
 // What the loop reads of a record it takes: whether it was taken, its
 // result (the writes of a final run), its category, amounts and counters,
-// and the printer line made ahead, which it takes (its handle changes
-// hands) or, gathering a trial run's lines, copies. The entry's handle of
-// the work is asked for first (it was last written runs ago and has left
-// the loop's cache), then the work, then the text it points to.
-void prefetch_work(const LookAheadEntry& e, int ahead) {
-  if (ahead == LookAhead::kFarthestAhead) {
+// and the printer line made ahead, whose text it takes (the string changes
+// hands). The entry's handle of the work is asked for first (it was last
+// written runs ago and has left the loop's cache), then the work, then the
+// text it points to.
+void prefetch_work(const WorkedRecord& e, records::Soon soon) {
+  if (soon == records::Soon::kFarthest) {
     __builtin_prefetch(&e.work);
     return;
   }
   const AssetWork& w = *e.work;
   const char* bytes = reinterpret_cast<const char*>(&w);
-  if (ahead == LookAhead::kFarAhead) {
+  if (soon == records::Soon::kFar) {
     for (std::size_t at = 0; at < offsetof(AssetWork, line); at += 64)
       __builtin_prefetch(bytes + at);
     const char* line = reinterpret_cast<const char*>(&w.line.category);
@@ -40,11 +40,12 @@ void prefetch_work(const LookAheadEntry& e, int ahead) {
 
 }  // namespace
 
-LookAhead::LookAhead(records::MasterFiles files, std::uint32_t first, std::uint32_t last,
-                     int workers, const AssetWorkRules& rules, LookAheadShape shape)
-    : records::LookAhead<LookAheadEntry>(
-          std::move(files), first, last, workers,
-          [rules](LookAheadEntry& e) { work_out_asset(e.asset, rules, *e.work); }, shape,
-          prefetch_work) {}
+records::WorkAheadOrder<WorkedRecord> work_ahead_order(records::MasterFiles files,
+                                                       std::uint32_t first, std::uint32_t last,
+                                                       const AssetWorkRules& rules) {
+  return records::WorkAheadOrder<WorkedRecord>{
+      std::move(files), first, last,
+      [rules](WorkedRecord& e) { work_out_asset(e.asset, rules, *e.work); }, prefetch_work};
+}
 
 }  // namespace veldar::deprun::vldeprec
