@@ -45,6 +45,7 @@
 #include "common/platform/dos_error.h"
 #include "common/platform/dos_path.h"
 #include "common/platform/file_faults.h"
+#include "common/platform/forwarding_machine.h"
 #include "common/platform/forwarding_record_file.h"
 #include "common/platform/machine.h"
 #include "common/platform/scripted_machine.h"
@@ -127,7 +128,7 @@ struct ErrorSeen {
 
 // The machine of a sweep: the scripted machine with counting files and
 // printer and the person at the keyboard.
-class SweepMachine : public platform::Machine {
+class SweepMachine : public platform::ForwardingMachine {
  public:
   // The key the person presses on a screen that is no error display:
   // `waiting` when the program waits for a key (a key must come), otherwise
@@ -137,16 +138,11 @@ class SweepMachine : public platform::Machine {
   using Hook = std::function<void(const OperationKind&, int nth)>;
 
   SweepMachine(platform::ScriptedMachine& inner, ui::ProgramId program, Answerer answer)
-      : inner_(inner), program_(program), answer_(std::move(answer)) {}
+      : ForwardingMachine(inner), inner_(inner), program_(program), answer_(std::move(answer)) {}
 
-  platform::Screen& screen() override { return inner_.screen(); }
   platform::Keyboard& keyboard() override { return keyboard_; }
-  platform::Speaker& speaker() override { return inner_.speaker(); }
-  platform::Clock& clock() override { return inner_.clock(); }
   platform::DosFiles& files() override { return files_; }
   platform::Printer& printer() override { return printer_; }
-  platform::Programs& programs() override { return inner_.programs(); }
-  int century_pivot() const override { return inner_.century_pivot(); }
 
   // Operations of each kind since the counts were last reset.
   const std::map<OperationKind, int>& counts() const { return counts_; }
@@ -188,9 +184,9 @@ class SweepMachine : public platform::Machine {
     }
   }
 
-  class Person : public platform::Keyboard {
+  class Person : public platform::ForwardingKeyboard {
    public:
-    explicit Person(SweepMachine& m) : m_(m) {}
+    explicit Person(SweepMachine& m) : ForwardingKeyboard(m.inner_.keyboard()), m_(m) {}
     Key wait_key() override {
       const ScreenKind screen = read_error_display(m_.inner_, m_.program_);
       if (screen == ScreenKind::kOther) {
@@ -208,29 +204,21 @@ class SweepMachine : public platform::Machine {
           m_.inner_.press(Key::character('x'));
         }
       }
-      return inner().wait_key();
+      return ForwardingKeyboard::wait_key();
     }
     std::optional<Key> poll() override {
       if (m_.inner_.keys_left() == 0 &&
           read_error_display(m_.inner_, m_.program_) == ScreenKind::kOther) {
         if (const std::optional<Key> key = m_.answer_(m_.inner_, false)) m_.inner_.press(*key);
       }
-      return inner().poll();
+      return ForwardingKeyboard::poll();
     }
-    void flush_type_ahead() override { inner().flush_type_ahead(); }
-    std::uint8_t flags() const override { return m_.inner_.keyboard().flags(); }
-    void set_flags(std::uint8_t flags) override { inner().set_flags(flags); }
-    void arm_trap(Key key) override { inner().arm_trap(key); }
-    void disarm_trap(Key key) override { inner().disarm_trap(key); }
-    bool trap_armed(Key key) const override { return m_.inner_.keyboard().trap_armed(key); }
-    std::optional<Key> take_trap() override { return inner().take_trap(); }
 
    private:
-    platform::Keyboard& inner() { return m_.inner_.keyboard(); }
     SweepMachine& m_;
   };
 
-  // The program's write-behind reaches the file as it would without the count.
+  // A write of several records counts each.
   class CountingRecordFile : public platform::ForwardingRecordFile {
    public:
     CountingRecordFile(SweepMachine& m, std::unique_ptr<platform::RecordFile> inner,
@@ -241,7 +229,8 @@ class SweepMachine : public platform::Machine {
       ForwardingRecordFile::read(number, out);
     }
     void write(std::uint32_t number, std::span<const std::uint8_t> bytes) override {
-      m_.count(name_, FileOperation::kWrite);
+      m_.count(name_, FileOperation::kWrite,
+               std::max(1, static_cast<int>(bytes.size() / record_length())));
       ForwardingRecordFile::write(number, bytes);
     }
 
@@ -272,18 +261,9 @@ class SweepMachine : public platform::Machine {
     std::string name_;
   };
 
-  class CountingFiles : public platform::DosFiles {
+  class CountingFiles : public platform::ForwardingDosFiles {
    public:
-    explicit CountingFiles(SweepMachine& m) : m_(m) {}
-    int dos_major_version() const override { return m_.inner_.files().dos_major_version(); }
-    int current_drive() const override { return m_.inner_.files().current_drive(); }
-    void set_current_drive(int drive) override { inner().set_current_drive(drive); }
-    std::string current_directory(int drive) const override {
-      return m_.inner_.files().current_directory(drive);
-    }
-    int make_directory(std::string_view path) override { return inner().make_directory(path); }
-    int change_directory(std::string_view path) override { return inner().change_directory(path); }
-    int remove_directory(std::string_view path) override { return inner().remove_directory(path); }
+    explicit CountingFiles(SweepMachine& m) : ForwardingDosFiles(m.inner_.files()), m_(m) {}
     std::unique_ptr<platform::RecordFile> open_records(std::string_view path,
                                                        std::size_t record_length) override {
       const std::string name = platform::dos_file_name(path);
@@ -308,26 +288,23 @@ class SweepMachine : public platform::Machine {
     }
 
    private:
-    platform::DosFiles& inner() { return m_.inner_.files(); }
     SweepMachine& m_;
   };
 
-  class CountingPrinter : public platform::Printer {
+  class CountingPrinter : public platform::ForwardingPrinter {
    public:
-    explicit CountingPrinter(SweepMachine& m) : m_(m) {}
+    explicit CountingPrinter(SweepMachine& m) : ForwardingPrinter(m.inner_.printer()), m_(m) {}
     void open(std::string_view device) override {
       device_ = upper_name(device);
       m_.count(device_, FileOperation::kOpen);
-      m_.inner_.printer().open(device);
+      inner().open(device);
     }
     void write(std::string_view bytes) override {
       m_.count(device_, FileOperation::kWrite);
       m_.count(device_, FileOperation::kPrintLine,
                static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')));
-      m_.inner_.printer().write(bytes);
+      inner().write(bytes);
     }
-    void close() override { m_.inner_.printer().close(); }
-    bool is_open() const override { return m_.inner_.printer().is_open(); }
 
    private:
     SweepMachine& m_;

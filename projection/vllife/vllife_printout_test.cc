@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/platform/dos_error.h"
+#include "common/platform/forwarding_machine.h"
 #include "common/platform/host_printer.h"
 #include "projection/vllife/vllife.h"
 #include "projection/vllife/vllife_test_support.h"
@@ -25,44 +26,31 @@ using testing_support::make_asset;
 using testing_support::VllifeTest;
 
 // The scripted machine with a printer of the test's own.
-class MachineWithPrinter : public platform::Machine {
+class MachineWithPrinter : public platform::ForwardingMachine {
  public:
   MachineWithPrinter(platform::ScriptedMachine& inner, platform::Printer& printer)
-      : inner_(inner), printer_(printer) {}
-  int century_pivot() const override { return inner_.century_pivot(); }
-  platform::Screen& screen() override { return inner_.screen(); }
-  platform::Keyboard& keyboard() override { return inner_.keyboard(); }
-  platform::Speaker& speaker() override { return inner_.speaker(); }
-  platform::Clock& clock() override { return inner_.clock(); }
-  platform::DosFiles& files() override { return inner_.files(); }
+      : ForwardingMachine(inner), printer_(printer) {}
   platform::Printer& printer() override { return printer_; }
-  platform::Programs& programs() override { return inner_.programs(); }
 
  private:
-  platform::ScriptedMachine& inner_;
   platform::Printer& printer_;
 };
 
 // The scripted machine's printer, whose wait for the device to take
 // everything fails the first `failures` times with `error`.
-class StallingPrinter : public platform::Printer {
+class StallingPrinter : public platform::ForwardingPrinter {
  public:
   StallingPrinter(platform::Printer& inner, int error, int failures)
-      : inner_(inner), error_(error), failures_(failures) {}
-  void open(std::string_view device) override { inner_.open(device); }
-  void write(std::string_view bytes) override { inner_.write(bytes); }
+      : ForwardingPrinter(inner), error_(error), failures_(failures) {}
   void finish() override {
     if (failures_ > 0) {
       --failures_;
       throw platform::DosError(error_, "the printer has not taken the last lines");
     }
-    inner_.finish();
+    ForwardingPrinter::finish();
   }
-  void close() override { inner_.close(); }
-  bool is_open() const override { return inner_.is_open(); }
 
  private:
-  platform::Printer& inner_;
   int error_;
   int failures_;
 };
