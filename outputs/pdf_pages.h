@@ -4,7 +4,7 @@
 //
 // A page of 80-column text is a portrait US Letter page; a page with
 // condensed print or a line past column 80 is a landscape one scaled for 132
-// columns (or for its longest line, if longer). Every page has room for 60
+// columns (or for its longest line, if longer). Every page holds 60
 // lines at least; a longer page gets closer lines. Written with cairo.
 #pragma once
 

@@ -94,7 +94,7 @@ void ReportWriter::writer() {
   }
 }
 
-void ReportWriter::wait_for_room(MutexLock& lock) {
+void ReportWriter::wait_to_queue(MutexLock& lock) {
   ++waiters_;
   while (!failed_ && queue_.size() >= kWaiting) done_.wait(lock);
   --waiters_;
@@ -108,7 +108,7 @@ void ReportWriter::wait_done(MutexLock& lock, bool or_failed) {
 
 bool ReportWriter::write(std::string& text) {
   MutexLock lock(mutex_);
-  wait_for_room(lock);
+  wait_to_queue(lock);
   if (failed_ || closing_) return false;
   if (refused_) {
     // The run stops at the refused store: what it printed since is not written.
@@ -128,7 +128,7 @@ bool ReportWriter::write(std::string& text) {
 
 bool ReportWriter::store_after(Store store) {
   MutexLock lock(mutex_);
-  wait_for_room(lock);
+  wait_to_queue(lock);
   if (refused_) std::rethrow_exception(refused_);
   if (failed_ || closing_) return false;
   queue_.push_back(Item{{}, std::move(store)});

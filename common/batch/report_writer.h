@@ -82,7 +82,7 @@ class ReportWriter {
   // Writes `text`; false when the file did not take it. `wrote`: a byte reached the file.
   bool write_out(const std::string& text, bool& wrote);
   // Waits until a hand-over may queue (or the file failed).
-  void wait_for_room(MutexLock& lock) REQUIRES(mutex_);
+  void wait_to_queue(MutexLock& lock) REQUIRES(mutex_);
   // Waits until nothing is queued or being done (or, with `or_failed`, the file failed).
   void wait_done(MutexLock& lock, bool or_failed) REQUIRES(mutex_);
   // Drops what is queued (a failure before it).

@@ -354,7 +354,7 @@ void HostPrinter::send(std::string_view bytes, bool replaying) {
     if (n < 0 && err == EINTR) continue;
     if (n == 0 || err == EAGAIN || err == EWOULDBLOCK) {
       if (pipe_) {
-        // A pipe makes room for a write only once its reader has read a
+        // A pipe takes a write only once its reader has read a
         // whole page; what the reader takes before that is progress as well.
         const std::size_t now_unread = unread_in_pipe(fd_);
         if (unread != kNotLooked && now_unread < unread) last_progress = SteadyClock::now();

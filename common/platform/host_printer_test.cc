@@ -174,7 +174,7 @@ TEST_F(HostPrinterTest, PdfThatCannotBeWrittenIsADiskFullAtFinish) {
   HostPrinter p({{"LPT2", {PrinterRoute::Kind::kPdf, (dir_ / "reports.pdf").string()}}}, files_);
   int calls = 0;
   p.set_pdf_writer([&](std::string_view, const std::string&) {
-    if (++calls == 1) throw std::runtime_error("no room");
+    if (++calls == 1) throw std::runtime_error("disk full");
   });
   ASSERT_EQ(error_at_finish(p, "LPT2"), dos_errors::kDiskFull);
   p.finish();  // tried again after the user's key: written
@@ -333,7 +333,7 @@ TEST_F(HostPrinterTest, CloseDoesNotWaitForACommandThatNeverEnds) {
   ::waitpid(command, nullptr, 0);
 }
 
-// A pipe has room for a write only once its reader has read a whole page; a
+// A pipe takes a write only once its reader has read a whole page; a
 // reader that reads, if slowly, is taking bytes and is no time-out. (The
 // reader here is the test itself: a little at each wait of the printer.)
 TEST_F(HostPrinterTest, ReaderThatReadsSlowlyIsNoTimeout) {

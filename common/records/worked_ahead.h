@@ -11,8 +11,8 @@
 // `Entry` is what one record gives the walk; it holds the pair as
 // `records::AssetRecords asset` and the failure of its work as
 // `std::exception_ptr failure`, and whatever the work makes. Entries are
-// kept and given again: an entry's room (its strings, the work's buffers)
-// carries over to a later record.
+// kept and given again: an entry's buffers (its strings, the work's) keep
+// their capacity for a later record.
 #pragma once
 
 #include <cstdint>

@@ -186,7 +186,7 @@ const char* NumberMask::small_field(char* end, double value) const {
     } while (m != 0);
   }
   std::size_t left_size = (negative ? 1 : 0) + digits + commas;
-  // No room for the leading zero of a value below 1: ".50" or "-.50".
+  // No position left for the leading zero of a value below 1: ".50" or "-.50".
   if (left_size > positions && digits == 1 && *p == '0') {
     ++p;
     left_size = negative ? 1 : 0;
@@ -201,20 +201,20 @@ const char* NumberMask::small_field(char* end, double value) const {
 }
 
 bool NumberMask::append_small_field(std::string& out, double value) const {
-  char buffer[kSmallRoom];
+  char buffer[kSmallBuffer];
   if (!small_enough()) return false;
-  const char* begin = small_field(buffer + kSmallRoom, value);
+  const char* begin = small_field(buffer + kSmallBuffer, value);
   if (begin == nullptr) return false;
-  out.append(begin, static_cast<std::size_t>(buffer + kSmallRoom - begin));
+  out.append(begin, static_cast<std::size_t>(buffer + kSmallBuffer - begin));
   return true;
 }
 
 bool NumberMask::fill(char* out, double value) const {
   if (begin_ == kNone || !small_enough()) return false;
-  char buffer[kSmallRoom];
-  const char* begin = small_field(buffer + kSmallRoom, value);
+  char buffer[kSmallBuffer];
+  const char* begin = small_field(buffer + kSmallBuffer, value);
   const std::size_t width = end_ - begin_;
-  if (begin == nullptr || static_cast<std::size_t>(buffer + kSmallRoom - begin) != width) {
+  if (begin == nullptr || static_cast<std::size_t>(buffer + kSmallBuffer - begin) != width) {
     return false;
   }
   for (std::size_t i = 0; i < begin_; ++i) out[i] = mask_[i];
@@ -235,7 +235,7 @@ void NumberMask::append_field(std::string& out, double value) const {
   const std::size_t commas = grouping_ ? (integer_length - 1) / 3 : 0;
   const std::size_t positions = static_cast<std::size_t>(integer_positions_);
   std::size_t left_size = (negative ? 1 : 0) + integer_length + commas;
-  // No room for the leading zero of a value below 1: ".50" or "-.50".
+  // No position left for the leading zero of a value below 1: ".50" or "-.50".
   const bool drop_zero = left_size > positions && integer_length == 1 && d[0] == '0';
   if (drop_zero) left_size = negative ? 1 : 0;
   const bool overflow = left_size > positions;

@@ -38,14 +38,12 @@ class NumberMask {
 
   constexpr std::string_view text() const { return mask_; }
   constexpr operator std::string_view() const { return mask_; }
-  friend constexpr bool operator==(const NumberMask& a, std::string_view b) {
-    return a.mask_ == b;
-  }
+  friend constexpr bool operator==(const NumberMask& a, std::string_view b) { return a.mask_ == b; }
 
   // Appends the mask with its field filled with `value`.
   void append(std::string& out, double value) const;
   // The same written over out[0, text().size()) when the filled mask takes
-  // exactly that room (no "%") and the amount is an ordinary one; false,
+  // exactly that width (no "%") and the amount is an ordinary one; false,
   // nothing written, for the rest, which append() prints.
   bool fill(char* out, double value) const;
   std::string format(double value) const {
@@ -97,14 +95,14 @@ class NumberMask {
   void append_field(std::string& out, double value) const;
   // The usual case (a field of ordinary width, an amount of ordinary size);
   // false leaves it to append_field's general way.
-  static constexpr std::size_t kSmallRoom = 64;
+  static constexpr std::size_t kSmallBuffer = 64;
   constexpr bool small_enough() const {
-    return static_cast<std::size_t>(integer_positions_ + decimals_) + 32 <= kSmallRoom;
+    return static_cast<std::size_t>(integer_positions_ + decimals_) + 32 <= kSmallBuffer;
   }
   bool append_small_field(std::string& out, double value) const;
-  // The field written right to left ending before `end` (kSmallRoom of room
-  // before it); its first character, or nullptr when the amount is not an
-  // ordinary one.
+  // The field written right to left ending before `end` (a buffer of
+  // kSmallBuffer bytes before it); its first character, or nullptr when the
+  // amount is not an ordinary one.
   const char* small_field(char* end, double value) const;
 
   std::string_view mask_;

@@ -21,43 +21,40 @@ TEST_P(NumberMaskTest, FormatsAsPrintUsing) {
   EXPECT_EQ(format_number(c.mask, c.value), c.shown) << c.mask << " " << c.value;
 }
 
-INSTANTIATE_TEST_SUITE_P(Masks, NumberMaskTest,
-                         testing::Values(
-                             // Digits right-aligned, two decimals rounded.
-                             MaskCase{"######.##", 1234.5, "  1234.50"},
-                             MaskCase{"#######.##", 0, "      0.00"},
-                             MaskCase{"######.##", 12.345678, "    12.35"},
-                             // Half a cent rounds away from zero: 0.125 is exact in binary.
-                             MaskCase{"##.##", 0.125, " 0.13"}, MaskCase{"##.##", -0.125, "-0.13"},
-                             // Whole units: half up, a minus sign takes a position.
-                             MaskCase{" #########", 1234.5, "      1235"},
-                             MaskCase{" #########", -1234.4, "     -1234"},
-                             // A comma left of the point groups by three and counts as a position.
-                             MaskCase{"##########,.##", 12345.6, "     12,345.60"},
-                             MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
-                             MaskCase{"$##########,.##", 1000000, "$  1,000,000.00"},
-                             // A comma that ends the field is printed as it stands; no grouping.
-                             MaskCase{"  ##########,", 12345.6, "       12346,"},
-                             // No room for the leading zero of a value below 1.
-                             MaskCase{".##", 0.5, ".50"}, MaskCase{"#.##", -0.5, "-.50"},
-                             // Too wide for the field: printed whole after "%".
-                             MaskCase{"###", 12345, "%12345"}, MaskCase{"#####", 12345, "12345"},
-                             // The field inside a text: the program-diskette prompt masks.
-                             MaskCase{"121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
-                                      "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3"},
-                             MaskCase{"####", 1987, "1987"},
-                             // Rounded from the binary value: 2.675 is 2.67499999999999982...,
-                             // 1.005 is 1.00499999999999989..., 0.285 is 0.28499999999999998...
-                             MaskCase{"#.##", 2.675, "2.67"}, MaskCase{"#.##", 1.005, "1.00"},
-                             MaskCase{"#.##", -0.285, "-.28"}, MaskCase{"#.##", 1e-320, "0.00"},
-                             MaskCase{"###", 2.5, "  3"}, MaskCase{"###", -2.5, " -3"},
-                             // Four and five decimals: 5e-5 and 5e-6 lie a little above the half.
-                             MaskCase{"#.####", 0.00005, "0.0001"},
-                             MaskCase{"#.#####", 0.000005, "0.00001"},
-                             // Beyond 64-bit integers: 1e20 * 100 = 1e22 cents, exact.
-                             MaskCase{"#####.##", 1e20, "%100000000000000000000.00"},
-                             MaskCase{"##,###.##", -1e20,
-                                      "%-100,000,000,000,000,000,000.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Masks, NumberMaskTest,
+    testing::Values(
+        // Digits right-aligned, two decimals rounded.
+        MaskCase{"######.##", 1234.5, "  1234.50"}, MaskCase{"#######.##", 0, "      0.00"},
+        MaskCase{"######.##", 12.345678, "    12.35"},
+        // Half a cent rounds away from zero: 0.125 is exact in binary.
+        MaskCase{"##.##", 0.125, " 0.13"}, MaskCase{"##.##", -0.125, "-0.13"},
+        // Whole units: half up, a minus sign takes a position.
+        MaskCase{" #########", 1234.5, "      1235"}, MaskCase{" #########", -1234.4, "     -1234"},
+        // A comma left of the point groups by three and counts as a position.
+        MaskCase{"##########,.##", 12345.6, "     12,345.60"},
+        MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
+        MaskCase{"$##########,.##", 1000000, "$  1,000,000.00"},
+        // A comma that ends the field is printed as it stands; no grouping.
+        MaskCase{"  ##########,", 12345.6, "       12346,"},
+        // No position left for the leading zero of a value below 1.
+        MaskCase{".##", 0.5, ".50"}, MaskCase{"#.##", -0.5, "-.50"},
+        // Too wide for the field: printed whole after "%".
+        MaskCase{"###", 12345, "%12345"}, MaskCase{"#####", 12345, "12345"},
+        // The field inside a text: the program-diskette prompt masks.
+        MaskCase{"121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
+                 "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3"},
+        MaskCase{"####", 1987, "1987"},
+        // Rounded from the binary value: 2.675 is 2.67499999999999982...,
+        // 1.005 is 1.00499999999999989..., 0.285 is 0.28499999999999998...
+        MaskCase{"#.##", 2.675, "2.67"}, MaskCase{"#.##", 1.005, "1.00"},
+        MaskCase{"#.##", -0.285, "-.28"}, MaskCase{"#.##", 1e-320, "0.00"},
+        MaskCase{"###", 2.5, "  3"}, MaskCase{"###", -2.5, " -3"},
+        // Four and five decimals: 5e-5 and 5e-6 lie a little above the half.
+        MaskCase{"#.####", 0.00005, "0.0001"}, MaskCase{"#.#####", 0.000005, "0.00001"},
+        // Beyond 64-bit integers: 1e20 * 100 = 1e22 cents, exact.
+        MaskCase{"#####.##", 1e20, "%100000000000000000000.00"},
+        MaskCase{"##,###.##", -1e20, "%-100,000,000,000,000,000,000.00"}));
 
 TEST(NumberMaskTest, ParsedOnceFillsEveryValueAfterWhatTheLineHolds) {
   const NumberMask mask("$##########,.##");
@@ -70,12 +67,12 @@ TEST(NumberMaskTest, ParsedOnceFillsEveryValueAfterWhatTheLineHolds) {
   EXPECT_EQ(mask.text(), "$##########,.##");
 }
 
-TEST(NumberMaskTest, FillWritesTheMaskInItsOwnRoomOrNothing) {
+TEST(NumberMaskTest, FillWritesTheMaskInItsOwnWidthOrNothing) {
   const NumberMask mask(" #####.##");
   std::string line = "[.........]";
   ASSERT_TRUE(mask.fill(line.data() + 1, -12.5));
   EXPECT_EQ(line, "[   -12.50]");
-  // Too wide for the field: the "%" form is longer than the room, nothing written.
+  // Too wide for the field: the "%" form is longer than the mask, nothing written.
   EXPECT_FALSE(mask.fill(line.data() + 1, 1234567.0));
   EXPECT_EQ(line, "[   -12.50]");
   EXPECT_EQ(mask.format(1234567.0), " %1234567.00");

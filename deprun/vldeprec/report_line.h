@@ -38,7 +38,7 @@ struct ReportLine {
 // current-year test of its acquisition.
 ReportLine make_report_line(const records::AssetRecords& asset, int book,
                             const compute::ComputationResult& result, bool current_year);
-// The same into `line`, whose texts keep their room (a run makes one line per asset).
+// The same into `line`, whose texts keep their capacity (a run makes one line per asset).
 void make_report_line(const records::AssetRecords& asset, int book,
                       const compute::ComputationResult& result, bool current_year,
                       ReportLine& line);
@@ -48,7 +48,7 @@ void make_report_line(const records::AssetRecords& asset, int book,
 // The text is the record's own, valid while the record is.
 std::string_view category_field(const records::AssetRecords& asset, int selection_method);
 
-// The printer line into `out` (what it held replaced, its room reused).
+// The printer line into `out` (what it held replaced, its capacity reused).
 void printer_asset_line(const ReportLine& line, const AmountMasks& masks, std::string& out);
 std::string printer_asset_line(const ReportLine& line, const AmountMasks& masks);
 std::string screen_asset_line(const ReportLine& line, const AmountMasks& masks);

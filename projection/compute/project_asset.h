@@ -37,7 +37,7 @@ std::optional<BookProjection> project_book(const AssetInput& asset, int book_num
 
 AssetProjection project_asset(const AssetInput& asset, const ProjectionSettings& settings,
                               const ProjectionTables& tables);
-// The same into `out`, its room kept: a loop over many assets allocates
+// The same into `out`, its buffers kept: a loop over many assets allocates
 // nothing for their books.
 void project_asset(const AssetInput& asset, const ProjectionSettings& settings,
                    const ProjectionTables& tables, AssetProjection& out);

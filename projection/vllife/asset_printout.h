@@ -22,7 +22,7 @@ class AssetPrintout {
   // of a disposed asset are not counted).
   static constexpr int kBlockLines = 13;
 
-  // Makes the lines of `asset` again, keeping the room.
+  // Makes the lines of `asset` again, keeping the buffers' capacity.
   void make(const AssetListing& asset);
 
   // The block: its lines ended (CR LF) but the last, the "YEAR ... TOTAL"

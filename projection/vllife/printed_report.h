@@ -89,7 +89,7 @@ class PrintedReport {
   // sequence), then the line being built; sent_ counts the pieces sent.
   PrinterLines lines_;
   std::size_t sent_ = 0;
-  // The printout of the asset queued last, its room kept from asset to asset.
+  // The printout of the asset queued last, its buffers kept from asset to asset.
   AssetPrintout printout_;
 };
 

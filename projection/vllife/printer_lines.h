@@ -1,7 +1,7 @@
 // Printer lines built back to back in one string: each line padded to the
 // column of the next item, ended with CR LF, and where each line (or
 // control sequence) ends marked, so that they can go to the printer one at
-// a time. The room is kept when the lines are taken away.
+// a time. The string keeps its capacity when the lines are taken away.
 #pragma once
 
 #include <cstddef>

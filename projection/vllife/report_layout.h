@@ -99,7 +99,7 @@ struct AssetListing {
 
 // `projected` must not be left out; its books fill the slots in order, and
 // it must outlive the listing. The second form fills `out` again, keeping
-// the room it has.
+// the capacity of its buffers.
 AssetListing make_listing(const records::AssetRecords& asset,
                           const compute::AssetProjection& projected,
                           const records::CompanyRecord& company);

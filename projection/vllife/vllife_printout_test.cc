@@ -75,7 +75,7 @@ class VllifePrintoutTest : public VllifeTest {
             {"LPT1", {platform::PrinterRoute::Kind::kPdf, (root_ / "report.pdf").string()}}},
         pc.files());
     printer->set_pdf_writer([this](std::string_view printout, const std::string&) {
-      if (pdf_fails) throw std::runtime_error("no room for the PDF");
+      if (pdf_fails) throw std::runtime_error("the disk is full");
       pdfs.emplace_back(printout);
     });
     return printer;
