@@ -121,7 +121,7 @@ DisposalScreen::AmountAnswer DisposalScreen::amount_field(int row, double start)
       s_.put(texts::kTooLarge, Role::kWarning);
       continue;
     }
-    const double rounded = compute::round_cents(typed);
+    const double rounded = compute::round_cents_half_up(typed);
     show_amount(row, rounded);
     return {false, false, rounded};
   }

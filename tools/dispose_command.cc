@@ -88,7 +88,7 @@ double accepted_amount(const std::string& field_text, const std::string& where,
     throw std::runtime_error(
         where + ": " + disposal::unframed(disposal::message_text(Message::kTooLarge, company)));
   }
-  return disposal::compute::round_cents(value);
+  return disposal::compute::round_cents_half_up(value);
 }
 
 void dispose(const DisposeOptions& o) {

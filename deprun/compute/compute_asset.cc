@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/methods/rounding.h"
 #include "deprun/compute/basis.h"
 #include "deprun/compute/declining_balance.h"
 #include "deprun/compute/fixlife.h"
@@ -36,7 +37,7 @@ ComputationResult own_amounts(const PreparedAsset& a) {
   r.prior_total = in.book.total_depreciation;
   r.run = 0;
   r.section179 = round_cents_single(static_cast<float>(a.section179));
-  r.itc_amount = round_cents(in.asset.itc_amount);
+  r.itc_amount = methods::round_cents_half_down(in.asset.itc_amount);
   r.last_dep_date_new = new_last_run(a, r.basis, r.prior_total);
   if (in.run.adjustment_pass) r.adjustment_amount_new = 0.0;
   return r;
@@ -166,10 +167,10 @@ ComputationResult finish_computation(const PreparedAsset& a, const FamilyResult&
   }
 
   // 4. Final rounding.
-  r.itc_amount = round_cents(in.asset.itc_amount);
-  r.ytd = round_cents(r.ytd);
-  r.total = round_cents(r.total);
-  r.run = round_cents(r.run);
+  r.itc_amount = methods::round_cents_half_down(in.asset.itc_amount);
+  r.ytd = methods::round_cents_half_down(r.ytd);
+  r.total = methods::round_cents_half_down(r.total);
+  r.run = methods::round_cents_half_down(r.run);
   r.section179 = round_cents_single(static_cast<float>(a.section179));
 
   // 5. The adjustment pass's new adjustment amount, or the year-to-date held

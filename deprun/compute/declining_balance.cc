@@ -7,6 +7,7 @@
 
 #include "common/methods/catalogue.h"
 #include "common/methods/limits.h"
+#include "common/methods/rounding.h"
 #include "deprun/compute/basis.h"
 #include "deprun/compute/dispcalc.h"
 #include "deprun/compute/rounding.h"
@@ -215,7 +216,7 @@ std::optional<FamilyResult> Schedule::prior_years() {
       }
     }
     amount = limited(amount, y);
-    acc_ = round_cents(acc_ + amount);
+    acc_ = methods::round_cents_half_down(acc_ + amount);
     last_amount_ = amount;
 
     const bool applied = adjustment_.apply_if_due(t_.label_base + y, fye, acc_);
@@ -223,7 +224,7 @@ std::optional<FamilyResult> Schedule::prior_years() {
       if (acc_ > t_.b - kCapMargin) return done(0, t_.b);
       const double r = remaining_months(y + 1);
       if (t_.end_of_life && !t_.book_digit_1 && r < 1) return done(0, acc_);
-      if (r >= 1) last_s_ = round_cents(straight_line_left(acc_) / r * 12);
+      if (r >= 1) last_s_ = methods::round_cents_half_down(straight_line_left(acc_) / r * 12);
     }
     if (a_.adjustment_date > 0 && a_.adjustment_amount < 0 && acc_ > t_.b - kCapMargin) {
       FamilyResult r = done(0, t_.b);
@@ -293,10 +294,10 @@ FamilyResult Schedule::current_year() {
 
   double ytd = 0;
   if (disposed_mid_quarter) {
-    ytd = round_cents(amount);
+    ytd = methods::round_cents_half_down(amount);
   } else {
     amount = limited(amount, y);
-    ytd = round_cents(months / 12 * amount);
+    ytd = methods::round_cents_half_down(months / 12 * amount);
     if (t_.automobile) ytd = std::min(ytd, amount);
   }
   adjustment_.apply_if_due(t_.label_base + y, a_.fiscal.as_of_month, acc_);
@@ -317,7 +318,7 @@ FamilyResult Schedule::current_year() {
 }
 
 FamilyResult Schedule::run() {
-  acc_ = round_cents(t_.bonus + first_year());
+  acc_ = methods::round_cents_half_down(t_.bonus + first_year());
   adjustment_.apply_if_due(t_.label_base + 1, a_.fiscal.fye, acc_);
 
   if (t_.life_months != 0 && t_.prior > t_.b - kCapMargin) return done(0, t_.b);
@@ -361,12 +362,12 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
     amount = divide(m * annual, n).value_or(0);
   }
 
-  amount = round_cents(amount);
+  amount = methods::round_cents_half_down(amount);
   if (t.automobile) {
     if (t.section179 + amount > t.limits.year_1) {
       amount = std::max(0.0, t.limits.year_1 - t.section179);
     }
-    if (disposed) amount = round_cents(amount / 2);
+    if (disposed) amount = methods::round_cents_half_down(amount / 2);
   }
 
   PendingAdjustment adjustment(a.adjustment_date != 0 && a.adjustment_year >= 0,
@@ -383,15 +384,15 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
     if (a.disposal_in_run_year() && disposal_index - acquired_index <= 12 &&
         a.mid_quarter_flag == 'M') {
       by_months = false;
-      amount = round_cents(dispcalc({.acquisition_year = a.acquired.year,
-                                     .acquisition_month = a.acquired.month,
-                                     .disposal_year = a.disposal.year,
-                                     .disposal_month = a.disposal.month,
-                                     .fiscal_year_end_month = a.fiscal.fye,
-                                     .base = t.b,
-                                     .rate = t.rate}));
+      amount = methods::round_cents_half_down(dispcalc({.acquisition_year = a.acquired.year,
+                                                        .acquisition_month = a.acquired.month,
+                                                        .disposal_year = a.disposal.year,
+                                                        .disposal_month = a.disposal.month,
+                                                        .fiscal_year_end_month = a.fiscal.fye,
+                                                        .base = t.b,
+                                                        .rate = t.rate}));
     } else if (!automobile_disposal && (t.tax || t.method == 'C')) {
-      amount = round_cents(t.rate * base * 0.5);
+      amount = methods::round_cents_half_down(t.rate * base * 0.5);
     }
     if (a.last_closed_year_end() < a.run_last_closed_year_end) {
       if (a.mid_quarter_flag == 'M') return answer(t, 0, t.prior);
@@ -436,7 +437,8 @@ FamilyResult compute_declining_balance(const PreparedAsset& a, char method, int 
   t.rate = *rate;
 
   if (in.book.listed_or_bonus == 'Y' && methods::run_takes_bonus(method)) {
-    t.bonus = std::min(round_cents(methods::kBonusRate * a.cost), methods::kRunBonusCap);
+    t.bonus = std::min(methods::round_cents_half_down(methods::kBonusRate * a.cost),
+                       methods::kRunBonusCap);
   }
 
   if (a.acquired_in_current_year()) return year_of_acquisition(a, t);

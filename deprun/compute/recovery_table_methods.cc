@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/methods/limits.h"
+#include "common/methods/rounding.h"
 #include "common/methods/table_choice.h"
 #include "deprun/compute/basis.h"
 #include "deprun/compute/rounding.h"
@@ -112,7 +113,7 @@ FamilyResult compute_recovery_table(const PreparedAsset& a, const methods::RateT
 
   for (int y = 1; y <= p; ++y) {
     if (y == a.life_years + 1) return finish(basis, prior, 0, b);
-    const double amount = round_cents(row.rate(y) * b);
+    const double amount = methods::round_cents_half_down(row.rate(y) * b);
     adjustment.apply_if_due(l + y, fye, acc);
     if (acc + amount >= b - kCapMargin) return finish(basis, prior, 0, b);
     acc += amount;
@@ -143,7 +144,7 @@ FamilyResult compute_recovery_table(const PreparedAsset& a, const methods::RateT
       return r;
     }
     if (a.disposed) months = months_in_year_of_disposal(a, months);
-    amount = round_cents(months / 12 * annual);
+    amount = methods::round_cents_half_down(months / 12 * annual);
     adjustment.apply_if_due(l + y, fye, acc);
 
     if (a.disposed) {
@@ -201,7 +202,7 @@ FamilyResult compute_automobile(const PreparedAsset& a, const methods::RateTable
   // year's limit; year 1 shares its limit with the Section 179 amount. A
   // Section 179 amount above the first-year limit leaves nothing, not less.
   auto table_amount = [&](int y) {
-    double amount = round_cents(row.rate(y) * b);
+    double amount = methods::round_cents_half_down(row.rate(y) * b);
     if (!limits) return amount;
     if (y == 1) {
       amount = std::min(amount, limits->year_1);
@@ -228,7 +229,7 @@ FamilyResult compute_automobile(const PreparedAsset& a, const methods::RateTable
   } else {
     amount = table_amount(y);
   }
-  amount = round_cents(a.fiscal.months_through_as_of / 12.0 * amount);
+  amount = methods::round_cents_half_down(a.fiscal.months_through_as_of / 12.0 * amount);
 
   if (a.disposed) {
     FamilyResult r = finish(basis, prior, 0, acc);
@@ -252,7 +253,8 @@ FamilyResult compute_user_table(const PreparedAsset& a, int table,
   const double b = basis.amount;
   double bonus = 0;
   if (in.book.listed_or_bonus == 'Y') {
-    bonus = std::min(round_cents(methods::kBonusRate * a.cost), methods::kRunBonusCap);
+    bonus = std::min(methods::round_cents_half_down(methods::kBonusRate * a.cost),
+                     methods::kRunBonusCap);
   }
   double ytd = bonus;
   double acc = bonus;
@@ -267,7 +269,7 @@ FamilyResult compute_user_table(const PreparedAsset& a, int table,
   for (int y = 1; y <= p; ++y) {
     ytd = 0;
     if (y == life + 1) return finish(basis, prior, ytd, b);
-    const double amount = round_cents(row.rate(y) * base);
+    const double amount = methods::round_cents_half_down(row.rate(y) * base);
     adjustment.apply_if_due(l + y, fye, acc);
     if (acc + amount >= b - kCapMargin) return finish(basis, prior, 0, b);
     acc += amount;
@@ -279,7 +281,7 @@ FamilyResult compute_user_table(const PreparedAsset& a, int table,
   const int months = a.fiscal.months_through_as_of;
   const double amount = (months == 12 && y == life)
                             ? b - acc
-                            : round_cents(months / 12.0 * row.rate(y) * base);
+                            : methods::round_cents_half_down(months / 12.0 * row.rate(y) * base);
   // In the first year the year-to-date starts at the bonus.
   FamilyResult r = finish(basis, prior, ytd + amount, acc + amount);
   r.bonus_in_ytd = ytd;

@@ -4,8 +4,6 @@
 
 namespace veldar::deprun::compute {
 
-double round_cents(double x) { return std::floor(x * 100.0 + kCentRoundingConstant) / 100.0; }
-
 double round_whole(double x) { return std::floor(x + 0.5); }
 
 float round_cents_single(float x) {

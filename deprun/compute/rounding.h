@@ -1,20 +1,18 @@
-// The depreciation arithmetic's rounding forms.
+// The run's own rounding forms, those the projection does not share, and its
+// guarded division.
 //
-// Cents: INT(x * 100 + 0.4999999888241291) / 100 in double precision. The
-// constant is just below one half (by about 1.1e-8): an exact half cent
-// rounds down, anything a little above it up.
 // Whole units: INT(x + 0.5). The Section 179 amount is rounded to cents in
-// single precision: INT(x * 100 + 0.5) / 100 with every step a single.
-// INT is the largest integer not above its argument (std::floor).
+// single precision: INT(x * 100 + 0.5) / 100 with every step a single, so
+// that an exact half cent rounds up. INT is the largest integer not above its
+// argument (std::floor). Every other cent rounding of the run is
+// methods::round_cents_half_down (common/methods/rounding.h), the rule it
+// shares with the projection.
 #pragma once
 
 #include <optional>
 
 namespace veldar::deprun::compute {
 
-inline constexpr double kCentRoundingConstant = 0.4999999888241291;
-
-double round_cents(double x);
 double round_whole(double x);
 float round_cents_single(float x);
 

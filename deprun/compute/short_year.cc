@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "deprun/compute/rounding.h"
+#include "common/methods/rounding.h"
 
 namespace veldar::deprun::compute {
 
@@ -58,7 +58,8 @@ void take_off(FamilyResult& r, double ytd_lost, double total_lost) {
 void prorate_short_year(FamilyResult& r, int months) {
   if (settled_by_family(r)) return;
   const double whole = r.bonus_in_ytd + r.adjustment_in_ytd;
-  const double ytd = whole + round_cents((r.ytd - whole) * months / kMonthsOfAYear);
+  const double ytd =
+      whole + methods::round_cents_half_down((r.ytd - whole) * months / kMonthsOfAYear);
   take_off(r, r.ytd - ytd, r.ytd - ytd);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/methods/rounding.h"
 #include "deprun/compute/basis.h"
 #include "deprun/compute/dispcalc.h"
 #include "deprun/compute/rounding.h"
@@ -269,10 +270,10 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
   if (first.none) {
     const auto a0 = divide(b, s.life);
     if (!a0) return skipped_family(SkipReason::kDivisionByZero);
-    annual = round_cents(*a0);
+    annual = methods::round_cents_half_down(*a0);
     acc = 0;
   }
-  acc = round_cents(acc + first.amount);
+  acc = methods::round_cents_half_down(acc + first.amount);
   s.adjustment.apply_if_due(s.label_base + 1, fye, acc);
 
   // 4. Disposed of in an earlier fiscal year, the basis reached in a year.
@@ -283,7 +284,8 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
   // 5. The years between.
   for (int y = 2; y <= p; ++y) {
     double amount = annual;
-    if (a.life_months == 0 && y == a.life_years + 1) amount = round_cents((12 - f) / 12 * annual);
+    if (a.life_months == 0 && y == a.life_years + 1)
+      amount = methods::round_cents_half_down((12 - f) / 12 * annual);
     acc += amount;
     s.adjustment.apply_if_due(s.label_base + y, fye, acc);
     if (acc >= b - kBasisMargin) return result_with_run(s, b - s.prior, b, b - s.prior);
@@ -345,7 +347,7 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
   const bool by_months = a.disposed && !half_year_disposal && !quarter_convention;
   double ytd = 0;
   if (a.disposed && quarter_convention) {
-    ytd = round_cents(annual * disposal_quarter_factor(a.disposal.month, fye));
+    ytd = methods::round_cents_half_down(annual * disposal_quarter_factor(a.disposal.month, fye));
   } else {
     const bool limited = is_one_of(method, "VH") && !a.disposed;
     if (limited) {
@@ -356,7 +358,7 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
         annual = b - adj - acc;
       }
     }
-    ytd = round_cents(t / 12 * annual);
+    ytd = methods::round_cents_half_down(t / 12 * annual);
   }
 
   // The year after the life: what is left, once the first year's months are
@@ -393,7 +395,7 @@ FamilyResult compute_straight_line(const PreparedAsset& a) {
              .b = basis.amount,
              .bonus = bonus,
              .life = life,
-             .annual = round_cents(*annual),
+             .annual = methods::round_cents_half_down(*annual),
              .prior = a.input.book.total_depreciation,
              .adjustment = book_adjustment(a),
              .label_base = acquisition_label_base(a),

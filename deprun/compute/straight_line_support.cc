@@ -4,7 +4,7 @@
 
 #include "common/methods/catalogue.h"
 #include "common/methods/limits.h"
-#include "deprun/compute/rounding.h"
+#include "common/methods/rounding.h"
 
 namespace veldar::deprun::compute {
 
@@ -19,7 +19,8 @@ int quarter_index(int calendar_month, int fye) {
 
 double first_year_bonus(const PreparedAsset& a) {
   if (a.input.book.listed_or_bonus != 'Y' || !methods::run_takes_bonus(a.method)) return 0;
-  return std::min(round_cents(methods::kBonusRate * a.cost), methods::kRunBonusCap);
+  return std::min(methods::round_cents_half_down(methods::kBonusRate * a.cost),
+                  methods::kRunBonusCap);
 }
 
 double acquisition_quarter_factor(int calendar_month, int fye) {

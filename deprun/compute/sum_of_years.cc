@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/methods/rounding.h"
 #include "deprun/compute/basis.h"
 #include "deprun/compute/rounding.h"
 #include "deprun/compute/straight_line_support.h"
@@ -57,10 +58,10 @@ FamilyResult current_year_acquisition(const Digits& d, double acc, PendingAdjust
     m = std::max(m, 0);
     amount = x ? year_1 * 0.5 : year_1;
   }
-  amount = round_cents(amount);
+  amount = methods::round_cents_half_down(amount);
   const double bonus = acc;
   const bool adjusted = adjustment.apply_if_due(label_base + 1, a.fiscal.as_of_month, acc);
-  const double total = round_cents(x ? acc + amount : acc + m / 12.0 * amount);
+  const double total = methods::round_cents_half_down(x ? acc + amount : acc + m / 12.0 * amount);
   const bool earlier_disposal = a.disposed && !a.disposal_in_run_year();
   FamilyResult r = result(d, earlier_disposal ? 0 : total, total);
   if (!earlier_disposal) {
@@ -111,7 +112,8 @@ FamilyResult compute_sum_of_years_digits(const PreparedAsset& a) {
     d.base = d.b;
     acc = 0;
   } else {
-    acc = round_cents(acc + f / 12 * round_cents(recovery_year(d, life)));
+    acc = methods::round_cents_half_down(
+        acc + f / 12 * methods::round_cents_half_down(recovery_year(d, life)));
   }
   // Recovery years run from the month of acquisition: a prior year's label
   // is one lower when that month lies after the year-end month, and the
@@ -126,8 +128,9 @@ FamilyResult compute_sum_of_years_digits(const PreparedAsset& a) {
   int k = life;
   for (int y = 2; y <= p; ++y) {
     if (y > life + 1) return result_with_run(d, 0, d.b, d.b - d.prior);
-    const double parts[2] = {f == 12 ? 0 : round_cents((12 - f) / 12 * recovery_year(d, k)),
-                             round_cents(f / 12 * recovery_year(d, k - 1))};
+    const double parts[2] = {
+        f == 12 ? 0 : methods::round_cents_half_down((12 - f) / 12 * recovery_year(d, k)),
+        methods::round_cents_half_down(f / 12 * recovery_year(d, k - 1))};
     for (const double part : parts) {
       if (acc + part >= d.b - kBasisMargin) return result(d, 0, d.b);
       acc += part;
@@ -151,10 +154,10 @@ FamilyResult compute_sum_of_years_digits(const PreparedAsset& a) {
     ytd = d.b - acc;
   } else {
     if (t <= 12 - f) {
-      ytd = round_cents(t / 12 * recovery_year(d, k));
+      ytd = methods::round_cents_half_down(t / 12 * recovery_year(d, k));
     } else {
-      ytd = round_cents((12 - f) / 12 * recovery_year(d, k)) +
-            round_cents((t + f - 12) / 12 * recovery_year(d, k - 1));
+      ytd = methods::round_cents_half_down((12 - f) / 12 * recovery_year(d, k)) +
+            methods::round_cents_half_down((t + f - 12) / 12 * recovery_year(d, k - 1));
     }
     // The year after the life: once its months reach the first year's f,
     // what is left completes the basis. Past that year there are no

@@ -28,7 +28,9 @@ std::string decimal_form(double amount) {
 
 }  // namespace
 
-double round_cents(double amount) { return std::floor(amount * 100 + kCentConstant) / 100; }
+double round_cents_half_up(double amount) {
+  return std::floor(amount * 100 + kCentHalfUpConstant) / 100;
+}
 
 bool too_large(double amount) { return amount >= kAmountLimit; }
 

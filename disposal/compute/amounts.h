@@ -1,9 +1,12 @@
 // The amounts of a disposal (sales price, ITC recapture): cent rounding, the
 // upper limit and the text a field starts from.
 //
-// Cents: INT(x * 100 + 0.5000000819563866) / 100 in double precision; the
-// constant is exactly 0.5 + 11 / 2^27, a little above one half, so that an
-// amount a hair below a half cent still rounds up.
+// Cents (round_cents_half_up): INT(x * 100 + 0.5000000819563866) / 100 in
+// double precision; the constant is exactly 0.5 + 11 / 2^27, a little above
+// one half, so that an exact half cent rounds up and so does an amount up to
+// about 8.2e-8 of a cent below it. The depreciation arithmetic's own cent rule
+// takes an exact half cent down (methods::round_cents_half_down); the
+// disposal's amounts go through this one alone.
 //
 // Edit text: the decimal form of the amount (up to 16 significant digits, no
 // leading zero before the point, as the amount was always printed) with its
@@ -17,13 +20,13 @@
 
 namespace veldar::disposal::compute {
 
-inline constexpr double kCentConstant = 0.5 + 11.0 / 134217728.0;
+inline constexpr double kCentHalfUpConstant = 0.5 + 11.0 / 134217728.0;
 // An amount of this or more is refused (message 159).
 inline constexpr double kAmountLimit = 100000000.0;
 inline constexpr int kAmountWidth = 11;
 inline constexpr char kZeroAmountText[] = "00000000.00";
 
-double round_cents(double amount);
+double round_cents_half_up(double amount);
 bool too_large(double amount);
 
 std::string amount_edit_text(double amount);

@@ -5,8 +5,8 @@
 namespace veldar::disposal::compute {
 namespace {
 
-TEST(DisposalRoundCents, TheConstantIsOneHalfAndElevenTwoHundredThirtyMillionths) {
-  EXPECT_EQ(kCentConstant, 0.5000000819563866);
+TEST(RoundCentsHalfUp, TheConstantIsOneHalfAndElevenTwoHundredThirtyMillionths) {
+  EXPECT_EQ(kCentHalfUpConstant, 0.5000000819563866);
   struct Case {
     double amount;
     double expected;
@@ -17,7 +17,8 @@ TEST(DisposalRoundCents, TheConstantIsOneHalfAndElevenTwoHundredThirtyMillionths
       {0.0049999, 0.00},     // 0.49999 does not
       {1234.564, 1234.56},  {1234.5, 1234.50}, {0, 0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(round_cents(c.amount), c.expected) << c.amount;
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(round_cents_half_up(c.amount), c.expected) << c.amount;
 }
 
 TEST(AmountLimit, OneHundredMillionIsRefused) {

@@ -53,7 +53,7 @@ RecaptureProposal propose_recapture(const RecaptureInput& in, records::CenturyWi
       years.full_year(static_cast<int>(in.acquisition_date % 100)) <= kLastOlderScheduleYear;
   out.factor = recapture_factor(in.recovery_months, by_1980, *out.years_held);
   const double amount = in.itc_amount * out.factor;
-  out.amount = amount == 0 ? 0 : round_cents(amount);
+  out.amount = amount == 0 ? 0 : round_cents_half_up(amount);
   return out;
 }
 

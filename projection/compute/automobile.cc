@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "common/methods/rounding.h"
 #include "common/methods/table_choice.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
-#include "projection/compute/rounding.h"
 
 namespace veldar::projection::compute {
 
@@ -36,7 +36,7 @@ FamilyResult project_automobile(const BookCase& c, const methods::RateTables& ta
       // automobile without limits takes what remains of its basis at once.
       amount = caps ? caps->later_years : out.basis - total;
     } else {
-      amount = round_cents(static_cast<double>(rates.rate(i)) * out.basis);
+      amount = methods::round_cents_half_down(static_cast<double>(rates.rate(i)) * out.basis);
       if (caps) {
         if (i == 1) {
           // S above the limit leaves nothing for the year, not less.

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "common/methods/limits.h"
+#include "common/methods/rounding.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
-#include "projection/compute/rounding.h"
 
 namespace veldar::projection::compute {
 namespace {
@@ -46,7 +46,8 @@ FamilyResult project_declining_balance(const BookCase& c) {
     basis = cost;
     floor = cost - s;
     if (book.listed_or_bonus != 'N') {
-      bonus = std::min(round_cents(methods::kBonusRate * cost), methods::kProjectionBonusCap);
+      bonus = std::min(methods::round_cents_half_down(methods::kBonusRate * cost),
+                       methods::kProjectionBonusCap);
     }
   } else {
     basis = floor = reduced_amount(cost, s, c.asset.itc_amount, c.dates.year,
@@ -66,7 +67,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
   // Year 1.
   double total = bonus;
   float fm = c.dates.first_year_months;
-  const double full_year = round_cents(r * (basis - bonus));
+  const double full_year = methods::round_cents_half_down(r * (basis - bonus));
   bool quarter = false;
   if (method == 'D') {
     if (c.dates.day >= 16) fm -= 1.0f;
@@ -76,7 +77,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
     fm = 6.0f;
   } else {
     const QuarterRule rule = quarter_rule(c.dates.quarter);
-    total = round_cents(full_year * rule.fraction);
+    total = methods::round_cents_half_down(full_year * rule.fraction);
     fm = rule.months;
     if (automobile) total = declining_balance_cap(1, total, s);
     quarter = true;
@@ -87,7 +88,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
     } else {
       double first = static_cast<double>(fm / 12.0f) * full_year;
       if (automobile) first = declining_balance_cap(1, first, s);
-      total = round_cents(total + first);
+      total = methods::round_cents_half_down(total + first);
     }
   }
   adjustment.apply(total, c.fiscal_year(1), f);
@@ -116,7 +117,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
     }
     const float rem = months_left(l, m, i, fm);
     if (!switched) {
-      const double declining = round_cents(r * (basis - total));
+      const double declining = methods::round_cents_half_down(r * (basis - total));
       if (never_switches) {
         current = declining;
       } else if (rem < 1.0f) {
@@ -125,7 +126,8 @@ FamilyResult project_declining_balance(const BookCase& c) {
         // the rest of the floor goes in this year.
         if (!carried) current = floor - total;
       } else {
-        const double straight = round_cents((floor - total) / static_cast<double>(rem) * 12.0);
+        const double straight =
+            methods::round_cents_half_down((floor - total) / static_cast<double>(rem) * 12.0);
         if (total + declining > floor - 0.1 || straight >= declining) {
           current = straight;
           switched = true;
@@ -136,7 +138,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
       carried = true;
     }
     if (automobile) current = declining_balance_cap(i, current, s);
-    total = round_cents(total + current);
+    total = methods::round_cents_half_down(total + current);
     const bool adjusted = adjustment.apply(total, c.fiscal_year(i), f);
     if (adjusted && (switched || never_switches)) {
       if (floor - 0.1 < total) {
@@ -145,7 +147,8 @@ FamilyResult project_declining_balance(const BookCase& c) {
         return out;
       }
       if (rem >= 1.0f) {
-        current = round_cents((cost - s - total) / static_cast<double>(rem) * 12.0);
+        current =
+            methods::round_cents_half_down((cost - s - total) / static_cast<double>(rem) * 12.0);
         if (automobile) current = declining_balance_cap(i, current, s);
       }
       out.totals[i] = total;

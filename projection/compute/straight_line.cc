@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "common/methods/rounding.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
-#include "projection/compute/rounding.h"
 
 namespace veldar::projection::compute {
 namespace {
@@ -20,11 +20,12 @@ double straight_line_basis(const BookCase& c) {
     const ReducedAmount reduced =
         reduced_amount(book.book_cost, book.sec179_or_salvage, c.asset.itc_amount, c.dates.year,
                        c.asset.itc_option, c.book_number);
-    if (reduced.credit_deducted) return round_cents(reduced.amount);
+    if (reduced.credit_deducted) return methods::round_cents_half_down(reduced.amount);
   }
   if (method == 'Z' || method == 'U') {
-    return c.book_number == 2 ? round_cents(book.book_cost)
-                              : round_cents(book.book_cost - book.sec179_or_salvage);
+    return c.book_number == 2
+               ? methods::round_cents_half_down(book.book_cost)
+               : methods::round_cents_half_down(book.book_cost - book.sec179_or_salvage);
   }
   return book.book_cost - book.sec179_or_salvage;
 }
@@ -44,7 +45,9 @@ FamilyResult project_straight_line(const BookCase& c) {
   const double bonus = projection_bonus(c.book, basis);
   double total = bonus;
   const float life = static_cast<float>(12 * l + m) / 12.0f;
-  double annual = life == 0.0f ? 0.0 : round_cents((basis - bonus) / static_cast<double>(life));
+  double annual = life == 0.0f
+                      ? 0.0
+                      : methods::round_cents_half_down((basis - bonus) / static_cast<double>(life));
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
                                AdjustmentStart::always, c.settings.years);
 
@@ -54,7 +57,7 @@ FamilyResult project_straight_line(const BookCase& c) {
   if (method == 'H') {
     fm = 6.0f;
   } else if (method == 'V' && c.settings.mid_quarter) {
-    total = round_cents(annual * quarter_rule(c.dates.quarter).fraction);
+    total = methods::round_cents_half_down(annual * quarter_rule(c.dates.quarter).fraction);
     out.totals[1] = total;
     first_year_done = true;
   } else if (method == 'S') {
@@ -69,11 +72,11 @@ FamilyResult project_straight_line(const BookCase& c) {
   if (!first_year_done) {
     if (fm == 0.0f) {
       if (life == 0.0f) return std::nullopt;  // no annual amount over a zero life
-      annual = round_cents(basis / static_cast<double>(life));
+      annual = methods::round_cents_half_down(basis / static_cast<double>(life));
       total = 0;
       out.totals[1] = 0;
     } else {
-      total = round_cents(static_cast<double>(fm / 12.0f) * annual + total);
+      total = methods::round_cents_half_down(static_cast<double>(fm / 12.0f) * annual + total);
       adjustment.apply(total, c.fiscal_year(1), f);
       out.totals[1] = total;
     }

@@ -1,7 +1,7 @@
 #include "projection/compute/sum_of_years.h"
 
+#include "common/methods/rounding.h"
 #include "projection/compute/adjustment.h"
-#include "projection/compute/rounding.h"
 
 namespace veldar::projection::compute {
 
@@ -23,7 +23,8 @@ FamilyResult project_sum_of_years(const BookCase& c) {
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
                                AdjustmentStart::when_dated, c.settings.years);
   auto syd_amount = [&] {
-    return round_cents(static_cast<double>(static_cast<float>(n) / sum_single) * base);
+    return methods::round_cents_half_down(static_cast<double>(static_cast<float>(n) / sum_single) *
+                                          base);
   };
   // The fiscal year the adjustment compares in years 2 and later.
   auto compared_year = [&](int year) {
@@ -43,7 +44,7 @@ FamilyResult project_sum_of_years(const BookCase& c) {
     total = 0;
     out.totals[1] = 0;
   } else {
-    total = round_cents(fm_part * amount + total);
+    total = methods::round_cents_half_down(fm_part * amount + total);
     adjustment.apply(total, c.fiscal_year(1), f);
     out.totals[1] = total;
   }
@@ -59,7 +60,7 @@ FamilyResult project_sum_of_years(const BookCase& c) {
       return out;
     }
     if (fm != 12.0f) {
-      total += round_cents(rest_part * amount);
+      total += methods::round_cents_half_down(rest_part * amount);
       adjustment.apply(total, compared_year(i), month_limit_rest);
       out.totals[i] = total;
       --n;
@@ -72,7 +73,7 @@ FamilyResult project_sum_of_years(const BookCase& c) {
     }
     amount = syd_amount();
     if (fm == 0.0f) continue;
-    total = round_cents(fm_part * amount + total);
+    total = methods::round_cents_half_down(fm_part * amount + total);
     adjustment.apply(total, compared_year(i), f);
     if (basis - 0.1 <= total) {
       out.totals[i] = basis;

@@ -1,8 +1,8 @@
 #include "projection/compute/table_loop.h"
 
+#include "common/methods/rounding.h"
 #include "common/methods/table_choice.h"
 #include "projection/compute/investment_credit.h"
-#include "projection/compute/rounding.h"
 
 namespace veldar::projection::compute {
 
@@ -20,7 +20,7 @@ void run_table_loop(const methods::RateRow& rates, double basis, int life_years,
       out.totals[i] = basis;
       return;
     }
-    total += round_cents(static_cast<double>(rates.rate(i)) * basis);
+    total += methods::round_cents_half_down(static_cast<double>(rates.rate(i)) * basis);
     adjustment.apply(total, c.fiscal_year(i), c.settings.fiscal_year_end_month);
     if (basis - 0.1 <= total) {
       out.totals[i] = basis;

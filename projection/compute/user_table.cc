@@ -1,7 +1,7 @@
 #include "projection/compute/user_table.h"
 
+#include "common/methods/rounding.h"
 #include "projection/compute/adjustment.h"
-#include "projection/compute/rounding.h"
 
 namespace veldar::projection::compute {
 
@@ -21,7 +21,7 @@ FamilyResult project_user_table(const BookCase& c, const methods::UserRateTables
       out.totals[life] = out.basis;
       break;
     }
-    total += round_cents(static_cast<double>(rates.rate(i)) * base);
+    total += methods::round_cents_half_down(static_cast<double>(rates.rate(i)) * base);
     adjustment.apply(total, c.fiscal_year(i), c.settings.fiscal_year_end_month);
     if (out.basis - 0.1 <= total) {
       out.totals[i] = out.basis;
