@@ -16,8 +16,7 @@
 namespace veldar::deprun::vldeprec {
 namespace {
 
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
@@ -415,7 +414,7 @@ TEST_F(SummaryTest, SecondTotalsScreenOnlyWhenTheAdjustmentTotalIsNotZero) {
 class SummaryRunTest : public VldeprecTest {};
 
 TEST_F(SummaryRunTest, RunWithoutAssetsSaysSoAndPrintsZeros) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   std::string message;
   pc.keys("Nx").idle(2).then([&] { message = pc.text_at(12, 24, 31); }).idle(6).keys("x");
   RunSetup setup;
