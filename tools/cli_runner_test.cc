@@ -26,6 +26,8 @@ struct EndingCase {
   std::string err;
 };
 
+void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
+
 class Endings : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(Endings, ExitCodeSignalAndBothStreams) {

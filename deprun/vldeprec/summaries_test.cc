@@ -3,6 +3,7 @@
 // the run without assets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,16 @@ struct LimitCase {
   bool note;
 };
 
+// "YearEnd_1986_Current_5000_01".
+std::string case_name(const LimitCase& c) {
+  const long cents = std::lround(c.current_179 * 100);
+  const std::string hundredths = std::to_string(100 + cents % 100).substr(1);
+  return "YearEnd_" + std::to_string(c.year_end) + "_Current_" + std::to_string(cents / 100) + "_" +
+         hundredths;
+}
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << case_name(c); }
+
 class Section179NoteTest : public SummaryTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(Section179NoteTest, NoteAboveTheLimitOfTheYear) {
@@ -355,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{1986, 5000.01, true}, LimitCase{1986, 5000, false},
                       LimitCase{1982, 6000, true}, LimitCase{1981, 9000, false},
                       LimitCase{1987, 10000.01, true}, LimitCase{1987, 9000, false},
-                      LimitCase{2005, 10500, true}));
+                      LimitCase{2005, 10500, true}),
+    [](const ::testing::TestParamInfo<LimitCase>& i) { return case_name(i.param); });
 
 // ------------------------------------------------------------ totals screens
 
