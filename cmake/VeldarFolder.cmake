@@ -34,7 +34,9 @@ function(veldar_folder name)
                           GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${name}_tests PRIVATE
                                VELDAR_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60
+    # Parameterised cases go by their names alone, not with their values
+    # printed after them.
+    gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES ENVIRONMENT "VELDAR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   endif()
 endfunction()

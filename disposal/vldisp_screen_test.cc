@@ -10,11 +10,10 @@
 namespace veldar::disposal {
 namespace {
 
-using testing::AssetDraft;
+using testing::drill_press;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kReverse;
-using testing::make_asset;
 using testing::VldispTest;
 
 TEST_F(VldispTest, TheAssetSelectionScreen) {
@@ -81,7 +80,7 @@ TEST_F(VldispTest, TheDisposalScreenWithOptionalFieldsInUse) {
   company.set_text(records::company_fields::caption_optional_field_1, "BLDG");
   company.set_text(records::company_fields::caption_optional_field_2, "FLOOR");
   company.set_text(records::company_fields::caption_optional_field_3, "COST CTR");
-  records::AssetRecords a = make_asset(AssetDraft{});
+  records::AssetRecords a = drill_press().build();
   a.second.set_text(records::master2_fields::optional_field_1, "B7");
   a.second.set_text(records::master2_fields::optional_field_2, "THIRD");
   a.second.set_text(records::master2_fields::optional_field_3, "410");

@@ -18,12 +18,13 @@ namespace {
 using platform::Fault;
 using platform::FileOperation;
 using records::AssetRecords;
-using testing::AssetDraft;
+using records::BookNumber;
+using testing::BookFields;
+using testing::drill_press;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kReverse;
 using testing::kWarning;
-using testing::make_asset;
 using testing::VldispTest;
 
 // Asset 101: acquired 15 March 88, IRS 60 months, ITC 1,000, IRS and state
@@ -63,11 +64,13 @@ TEST_F(VldispTest, AConfirmedDisposalWritesTheFiveFieldsAndReturnsToTheSelection
 }
 
 TEST_F(VldispTest, TheRecordedDisposalIsOfferedAfterMessage182) {
-  assets[1] = make_asset(AssetDraft{.disposal_date = 63089,
-                                    .disposal_method = "S",
-                                    .sales_price = 1500.5,
-                                    .itc_recapture = 750,
-                                    .disposal_flag = "Y"});
+  assets[1] = drill_press()
+                  .disposal_date(63089)
+                  .disposal_method("S")
+                  .sales_price(1500.5)
+                  .itc_recapture(750)
+                  .disposal_flag("Y")
+                  .build();
   pc.keys(kChooseAsset).then([&] {
     // During the five-second pause.
     testing::expect_texts(
@@ -88,11 +91,13 @@ TEST_F(VldispTest, TheRecordedDisposalIsOfferedAfterMessage182) {
 // A disposal cleared with "000000": no holding period, so nothing is
 // proposed, and the flag goes back to blank with the date.
 TEST_F(VldispTest, ClearingADisposalProposesNothingAndClearsTheFlag) {
-  assets[1] = make_asset(AssetDraft{.disposal_date = 63089,
-                                    .disposal_method = "S",
-                                    .sales_price = 1500.5,
-                                    .itc_recapture = 800,
-                                    .disposal_flag = "Y"});
+  assets[1] = drill_press()
+                  .disposal_date(63089)
+                  .disposal_method("S")
+                  .sales_price(1500.5)
+                  .itc_recapture(800)
+                  .disposal_flag("Y")
+                  .build();
   pc.keys(kChooseAsset).idle(6).keys("000000{Enter}{Enter}").then([&] {
     testing::expect_texts(pc, {{20, 46, "00000000.00", kReverse}});
   });
@@ -119,10 +124,9 @@ TEST_F(VldispTest, EscapeAfterChangesLeavesBothRecordsAsTheyWere) {
 // Merely looking at an inactive or a disposed asset writes nothing, so a
 // write-protected diskette serves as well as any.
 TEST_F(VldispTest, LookingAtInactiveAndDisposedAssetsWritesNothing) {
-  assets[0] = make_asset(AssetDraft{.number = "00100", .status = "I"});
+  assets[0] = drill_press().number("00100").status("I").build();
   // The recorded recapture is what the proposal offers again (80 % of 1,000).
-  assets[1] =
-      make_asset(AssetDraft{.disposal_date = 63089, .itc_recapture = 800, .disposal_flag = "Y"});
+  assets[1] = drill_press().disposal_date(63089).itc_recapture(800).disposal_flag("Y").build();
   pc.fail(Fault{"MASTER1.VLD", FileOperation::kWrite, 1, 70, true});
   pc.fail(Fault{"MASTER2.VLD", FileOperation::kWrite, 1, 70, true});
   const std::string master1 = (write_files(), file("MASTER1.VLD"));
@@ -182,7 +186,10 @@ TEST_F(VldispTest, AnAssetNumberOfTheRangeNotYetEnteredIsRefused) {
 
 TEST_F(VldispTest, TheDateIsCheckedAgainstAcquisitionAndTheLastDepreciationMonths) {
   // Book 4 depreciated through 12/90 is not checked.
-  assets[1] = make_asset(AssetDraft{.state_last_dep_date = 689, .book4_last_dep_date = 1290});
+  assets[1] = drill_press()
+                  .book(BookNumber::kState, BookFields().last_dep_date(689))
+                  .book(BookNumber::kBook4, BookFields().last_dep_date(1290))
+                  .build();
   pc.keys(kChooseAsset).keys("031488").then([&] {
     testing::expect_texts(
         pc,
@@ -243,10 +250,12 @@ TEST_F(VldispTest, ShiftTabGoesBackAFieldAndNAsksFromTheDate) {
 // December 2000 passes both date checks; held two years (746 days), 60
 // months: 60 % of 3,000 = 1,800.0000715 -> 1,800.00 proposed.
 TEST_F(VldispTest, ADisposalIn2001OfAnAssetAcquiredIn1999) {
-  assets[1] = make_asset(AssetDraft{.acquired = 61599,
-                                    .itc_amount = 3000,
-                                    .irs_last_dep_date = 1200,
-                                    .state_last_dep_date = 1200});
+  assets[1] = drill_press()
+                  .acquired(61599)
+                  .itc_amount(3000)
+                  .book(BookNumber::kIrs, BookFields().last_dep_date(1200))
+                  .book(BookNumber::kState, BookFields().last_dep_date(1200))
+                  .build();
   pc.keys(kChooseAsset).keys("070101S{Enter}").then([&] {
     testing::expect_texts(pc, {{20, 46, "1800.00    ", kReverse}});
   });

@@ -1,8 +1,8 @@
 // A data diskette for the disposal's tests: a scripted machine with drive A
 // (programs) and B (data) in a temporary folder, the hand-off block of a
 // two-drive installation in the colours 7 on 1 (highlight 15, warning 12),
-// ACME with assets 100 to 250 keeping the IRS and state books, assets built
-// field by field, and VLDISP run on it until it hands over or waits.
+// ACME with assets 100 to 250 keeping the IRS and state books, the asset the
+// tests dispose of, and VLDISP run on it until it hands over or waits.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@
 #include "common/platform/program.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
+#include "common/records/data_files_fixture.h"
 #include "common/records/master_records.h"
+#include "common/records/register_fixture.h"
 #include "common/records/shared_variables.h"
 #include "common/ui/screen_test_support.h"
 #include "disposal/vldisp.h"
@@ -52,72 +54,34 @@ inline records::HandOffBlock make_block(const BlockOptions& o = {}) {
   return records::HandOffBlock(raw);
 }
 
-// ACME with assets 100 to 250, converted, IRS and state books kept, no
-// optional field in use.
-inline CompanyRecord make_company() {
-  CompanyRecord c = CompanyRecord::blank();
-  c.set_text(company_fields::company_name, "ACME TOOL COMPANY");
-  c.set_text(company_fields::high_asset_number, "00250");
-  c.set_text(company_fields::low_asset_number, "00100");
-  c.set_text(company_fields::fiscal_year_end_month, "12");
-  c.set_text(company_fields::converted_flag, "Y");
-  c.set_text(company_fields::caption_custom_text_1, "DEPARTMENT");
-  c.set_text(company_fields::caption_custom_text_2, "SUPPLIER");
-  c.set_text(company_fields::field_switches, "00000001111");
-  c.set_text(company_fields::book_kept, "YNYNN");
-  return c;
-}
+using records::testing::AssetBuilder;
+using records::testing::BookFields;
 
-struct AssetDraft {
-  std::string number = "00101";
-  std::string class_code = "E";
-  std::string description = "DRILL PRESS";
-  std::string location = "SHOP  ";
-  double acquired = 31588;  // MMDDYY
-  std::string status = "A";
-  std::string property_type = "P";
-  std::string itc_option = "A";
-  double itc_amount = 1000;
-  std::string irs_life_years = " 5";  // 60 months
-  int irs_last_dep_date = 1288;
-  int state_last_dep_date = 1288;
-  int book4_last_dep_date = 0;
-  double disposal_date = 0;
-  std::string disposal_method = " ";
-  double sales_price = 0;
-  double itc_recapture = 0;
-  std::string disposal_flag = " ";
-};
-
-inline AssetRecords make_asset(const AssetDraft& d) {
-  AssetRecords a = AssetRecords::blank();
-  a.first.set_asset_number(d.number);
-  a.first.set_class_code(d.class_code);
-  a.first.set_text(records::master1_fields::description, d.description);
-  a.first.set_location_code(d.location);
-  a.first.set_custom_text_1("MACHINING");
-  a.first.set_custom_text_2("ACME SUPPLY CO");
-  a.first.set_acquisition_date(d.acquired);
-  a.first.set_status(d.status);
-  a.first.set_property_type(d.property_type);
-  a.first.set_text(records::master1_fields::itc_option, d.itc_option);
-  a.first.set_real(records::master1_fields::itc_amount, d.itc_amount);
-  a.first.set_disposal_date(d.disposal_date);
-  a.first.set_disposal_method(d.disposal_method);
-  a.first.set_sales_price(d.sales_price);
-  a.first.set_itc_recapture(d.itc_recapture);
-  a.second.set_disposal_flag(d.disposal_flag);
-  a.book(BookNumber::kIrs).block().set_life_years_text(d.irs_life_years);
-  a.book(BookNumber::kIrs).set_life_months_text("00");
-  a.book(BookNumber::kIrs).block().set_last_dep_date(d.irs_last_dep_date);
-  a.book(BookNumber::kState).block().set_life_years_text(" 7");
-  a.book(BookNumber::kState).block().set_last_dep_date(d.state_last_dep_date);
-  a.book(BookNumber::kBook4).block().set_last_dep_date(d.book4_last_dep_date);
-  // Bytes no field names, so that a rewrite that lost them would show.
-  a.first.bytes()[319] = 0x5A;
-  a.second.bytes()[300] = 0xA5;
-  a.second.bytes()[2] = 0x3C;
-  return a;
+// The asset the disposal's tests dispose of unless they say otherwise:
+// 00101, a DRILL PRESS of class E in the SHOP (MACHINING, from ACME SUPPLY
+// CO) acquired on 15 March 1988, owned, ITC option A of 1,000; the IRS book
+// over 60 months and the state book over 7 years, both depreciated through
+// 12/88; not disposed. The last byte of the state book's cost (the first
+// record has no unused byte) and two reserved bytes of the second record
+// hold values no field gives, so that a rewrite which lost them would show.
+inline AssetBuilder drill_press() {
+  return AssetBuilder()
+      .first_byte(319, 0x5A)
+      .second_byte(300, 0xA5)
+      .second_byte(2, 0x3C)
+      .number("00101")
+      .class_code("E")
+      .description("DRILL PRESS")
+      .location("SHOP")
+      .custom_text(1, "MACHINING")
+      .custom_text(2, "ACME SUPPLY CO")
+      .acquired(31588)
+      .status("A")
+      .property_type("P")
+      .itc_option("A")
+      .itc_amount(1000)
+      .book(BookNumber::kIrs, BookFields().life_years(" 5").life_months("00").last_dep_date(1288))
+      .book(BookNumber::kState, BookFields().life_years(" 7").last_dep_date(1288));
 }
 
 class VldispTest : public ::testing::Test {
@@ -131,25 +95,19 @@ class VldispTest : public ::testing::Test {
     std::filesystem::create_directories(root_ / "b");
     pc.map_drive('A', root_ / "a");
     pc.map_drive('B', root_ / "b");
-    company = make_company();
+    // ACME, keeping the IRS and state books, no optional field in use.
+    company = records::testing::acme_tool_company()
+                  .caption(1, "DEPARTMENT")
+                  .caption(2, "SUPPLIER")
+                  .field_switches("00000001111")
+                  .books_kept("YNYNN")
+                  .build();
     // Record 1 is asset 100, record 2 the asset under test (101).
-    AssetDraft first;
-    first.number = "00100";
-    first.description = "BAND SAW";
-    assets = {make_asset(first), make_asset(AssetDraft{})};
+    assets = {drill_press().number("00100").description("BAND SAW").build(), drill_press().build()};
   }
   ~VldispTest() override { std::filesystem::remove_all(root_); }
 
-  void write_files() {
-    std::ofstream(root_ / "b" / "COMPANY1.VLD", std::ios::binary)
-        .write(reinterpret_cast<const char*>(company.bytes().data()), 256);
-    std::ofstream m1(root_ / "b" / "MASTER1.VLD", std::ios::binary);
-    std::ofstream m2(root_ / "b" / "MASTER2.VLD", std::ios::binary);
-    for (const AssetRecords& a : assets) {
-      m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-      m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
-    }
-  }
+  void write_files() { records::testing::write_data_files(root_ / "b", company, assets); }
 
   std::string file(const std::string& name) const {
     std::ifstream in(root_ / "b" / name, std::ios::binary);
@@ -161,12 +119,7 @@ class VldispTest : public ::testing::Test {
 
   // The record pair n (from 1) as the files now hold it.
   AssetRecords stored(std::size_t n) const {
-    const std::string m1 = file("MASTER1.VLD");
-    const std::string m2 = file("MASTER2.VLD");
-    AssetRecords a = AssetRecords::blank();
-    std::copy_n(m1.begin() + static_cast<long>((n - 1) * 320), 320, a.first.bytes().begin());
-    std::copy_n(m2.begin() + static_cast<long>((n - 1) * 400), 400, a.second.bytes().begin());
-    return a;
+    return records::testing::stored_asset(root_ / "b", n);
   }
 
   // The variables VLMAINT hands over: the block, then two empty ones.

@@ -17,6 +17,8 @@ struct ProjectionCase {
   std::string line;  // SEQUENCE.VLD as written
 };
 
+void PrintTo(const ProjectionCase& c, std::ostream* os) { *os << c.name; }
+
 class Vlpr1ProjectionTest : public MenuTest, public testing::WithParamInterface<ProjectionCase> {};
 
 TEST_P(Vlpr1ProjectionTest, WritesSequenceVldAndStartsTheProjection) {

@@ -13,17 +13,17 @@
 namespace veldar::quarterly {
 namespace {
 
+using testing::acme_tool_company;
 using testing::Asset;
 using testing::expect_texts;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kWarning;
-using testing::make_company;
 using testing::VlprqtrRig;
 
 TEST(VlprqtrDiskettes, AFixedDiskNeverAsksForAnotherDiskette) {
   VlprqtrRig rig({.fixed_disk = "Y"});
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.write_assets({{50187, 100}});
   rig.run_out("87Y");
   EXPECT_EQ(rig.pc().text_at(4, 27, 28), "Quarterly Acquisition Report");
@@ -32,7 +32,7 @@ TEST(VlprqtrDiskettes, AFixedDiskNeverAsksForAnotherDiskette) {
 
 TEST(VlprqtrDiskettes, OtherwiseTheFurtherDisketteQuestionWantsYOrN) {
   VlprqtrRig rig({.fixed_disk = "N"});
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.write_assets({{50187, 100}});
   rig.run_out("87Yx");
   expect_texts(rig.pc(),
@@ -50,10 +50,10 @@ TEST(VlprqtrDiskettes, OtherwiseTheFurtherDisketteQuestionWantsYOrN) {
 
 TEST(VlprqtrDiskettes, TwoDataDiskettesAccumulate) {
   VlprqtrRig rig({.fixed_disk = "N"});
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.write_assets({{20187, 100}, {50187, 999, "H"}});
   const auto second = rig.folder("second");
-  VlprqtrRig::write_company(second, make_company());
+  VlprqtrRig::write_company(second, acme_tool_company().build());
   VlprqtrRig::write_assets(second, {{30187, 50}, {110187, 200}});
   rig.pc().keys("87YY").then([&] {
     expect_texts(rig.pc(), {{12, 21, "120 - Please Load VELDAR Data Diskette", kHighlight},
@@ -70,7 +70,7 @@ TEST(VlprqtrDiskettes, TwoDataDiskettesAccumulate) {
 
 TEST(VlprqtrDiskettes, EscapeInsteadOfTheFurtherDisketteReturnsToTheReportingMenu) {
   VlprqtrRig rig({.fixed_disk = "N"});
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   const platform::HandOver h = rig.run("87YY{Esc}");
   EXPECT_EQ(h.target, "VLPR1");
   EXPECT_EQ(h.diskette, 3);
@@ -80,7 +80,7 @@ TEST(VlprqtrDiskettes, OneDriveAsksForTheDataDisketteFirst) {
   for (const char* key : {"{Esc}", "x"}) {
     VlprqtrRig rig({.data_drive = "A:", .fixed_disk = "N"});
     rig.pc().map_drive('A', rig.data_folder());
-    rig.write_company(make_company());
+    rig.write_company(acme_tool_company().build());
     rig.pc().keys("").then([&] {
       expect_texts(rig.pc(), {{1, 2, "\xc9", kNormal},
                               {12, 21, "120 - Please Load VELDAR Data Diskette", kHighlight},
@@ -97,7 +97,7 @@ TEST(VlprqtrDiskettes, OneDriveAsksForTheDataDisketteFirst) {
 
 TEST(VlprqtrDiskettes, ABlankConvertedFlagIsRefusedAnyOtherAccepted) {
   VlprqtrRig rig;
-  records::CompanyRecord company = make_company();
+  records::CompanyRecord company = acme_tool_company().build();
   company.set_text(testing::fields::converted_flag, " ");
   rig.write_company(company);
   const platform::HandOver h = rig.run("x");
@@ -123,7 +123,7 @@ TEST(VlprqtrDiskettes, AnEmptyCompanyFileAsksForTheDataDiskette) {
                  {{12, 33, "VELDAR DATA DISKETTE NOT LOADED", kHighlight},
                   {14, 18, "LOAD VELDAR DATA DISKETTE AND PRESS ANY KEY TO CONTINUE", kNormal},
                   {16, 35, "OR ESC TO EXIT", kNormal}});
-    rig.write_company(make_company());
+    rig.write_company(acme_tool_company().build());
   });
   rig.run_out("x");
   EXPECT_EQ(rig.pc().text_at(2, 32, 17), "R E P O R T I N G");
@@ -146,7 +146,7 @@ TEST(VlprqtrDiskettes, TheRecordCountIsTheFileLengthRoundedToWholeRecords) {
   };
   for (const Case& c : {Case{100, 0}, Case{200, 250}}) {
     VlprqtrRig rig;
-    rig.write_company(make_company());
+    rig.write_company(acme_tool_company().build());
     rig.write_assets({{20187, 100}, {50187, 250}}, c.last_record_bytes);
     rig.run_out("87Y");
     EXPECT_EQ(rig.program().sums().cost[0], 100) << c.last_record_bytes;
@@ -156,7 +156,7 @@ TEST(VlprqtrDiskettes, TheRecordCountIsTheFileLengthRoundedToWholeRecords) {
 
 TEST(VlprqtrDiskettes, NoRegisterGivesZerosAndNoWarning) {
   VlprqtrRig rig;
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.run_out("87Y");
   EXPECT_EQ(rig.pc().text_at(10, 34, 15), "           0.00");
   EXPECT_EQ(rig.pc().text_at(16, 64, 5), "  0.0");

@@ -17,10 +17,10 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
+using testing::acme_tool_company;
 using testing::expect_texts;
 using testing::kNormal;
 using testing::kWarning;
-using testing::make_company;
 using testing::VlprqtrRig;
 namespace dos = platform::dos_errors;
 
@@ -29,7 +29,7 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 // Year-end June 1988: 3,000 in the first quarter and 2,000 (exactly 40 %) in
 // the fourth.
 void write_register(VlprqtrRig& rig) {
-  rig.write_company(make_company("06"));
+  rig.write_company(acme_tool_company().fiscal_year_end_month("06").build());
   rig.write_assets({{80187, 3000}, {60188, 2000}});
 }
 
@@ -93,7 +93,7 @@ TEST(VlprqtrPrinting, OutOfPaperStartsThePrintoutAgainFromTheAlignmentPrompt) {
 
 TEST(VlprqtrErrors, DiskNotReadyWhileReadingReadsTheSameRecordAgain) {
   VlprqtrRig rig;
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.write_assets({{20187, 100}, {50187, 200}, {80187, 300}});
   rig.pc().fail(Fault{"MASTER1.VLD", FileOperation::kRead, 2, dos::kDiskNotReady, false});
   rig.pc().keys("87Y").then([&] {
@@ -110,7 +110,7 @@ TEST(VlprqtrErrors, DiskNotReadyWhileReadingReadsTheSameRecordAgain) {
 TEST(VlprqtrErrors, AFileNotFoundAsksForProgramDiskette1AndStartsTheMainMenu) {
   VlprqtrRig rig({.data_directory = "ACME    "});
   std::filesystem::create_directories(rig.data_folder() / "ACME");
-  VlprqtrRig::write_company(rig.data_folder() / "ACME", make_company());
+  VlprqtrRig::write_company(rig.data_folder() / "ACME", acme_tool_company().build());
   rig.pc().fail(Fault{"MASTER1.VLD", FileOperation::kOpen, 1, dos::kFileNotFound, false});
   rig.pc().keys("87Y").then([&] {
     expect_texts(rig.pc(), {{12, 15, "120 - PLEASE LOAD VELDAR PROGRAM DISKETTE #1", kNormal},
@@ -125,7 +125,7 @@ TEST(VlprqtrErrors, AFileNotFoundAsksForProgramDiskette1AndStartsTheMainMenu) {
 TEST(VlprqtrErrors, AFailureAfterYesToAFurtherDisketteTakesThatAnswerAgain) {
   VlprqtrRig rig({.fixed_disk = "N", .data_directory = "ACME    "});
   std::filesystem::create_directories(rig.data_folder() / "ACME");
-  VlprqtrRig::write_company(rig.data_folder() / "ACME", make_company());
+  VlprqtrRig::write_company(rig.data_folder() / "ACME", acme_tool_company().build());
   VlprqtrRig::write_assets(rig.data_folder() / "ACME", {{20187, 100}});
   // The scratch file is made on entering the directory and again on leaving it.
   rig.pc().fail(Fault{"ZEROBYTE.VLD", FileOperation::kOpen, 2, dos::kWriteProtected, false});
@@ -142,7 +142,7 @@ TEST(VlprqtrErrors, AFailureAfterYesToAFurtherDisketteTakesThatAnswerAgain) {
 
 TEST(VlprqtrErrors, AnErrorWithoutAResumeShowsTheAbortDisplayAndReturnsAtOnce) {
   VlprqtrRig rig;
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.pc().fail(Fault{"MASTER1.VLD", FileOperation::kOpen, 1, dos::kDeviceIoError, false});
   const platform::HandOver h = rig.run("87Y");
   EXPECT_EQ(h.target, "VLPR1");

@@ -17,12 +17,12 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
+using testing::acme_tool_company;
 using testing::Asset;
 using testing::expect_texts;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kWarning;
-using testing::make_company;
 using testing::VlprqtrRig;
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -38,7 +38,7 @@ const std::vector<Asset> kAssets87 = {
 
 TEST(Vlprqtr, ResultScreenOfACalendarYear) {
   VlprqtrRig rig;
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.write_assets(kAssets87);
   rig.run_out("87Y");
   // T = 46,000.50: 27.17 %, 26.84 %, 2.51 % and 43.48 % rounded to 27.2,
@@ -91,7 +91,7 @@ TEST(Vlprqtr, ResultKeysLeadToTheSelectionOrTheReportingMenu) {
                         Case{"xD", "VLPREC", 2}}) {
     VlprqtrRig rig({.data_directory = "ACME    "});
     std::filesystem::create_directories(rig.data_folder() / "ACME");
-    VlprqtrRig::write_company(rig.data_folder() / "ACME", make_company());
+    VlprqtrRig::write_company(rig.data_folder() / "ACME", acme_tool_company().build());
     records::SharedVariables shared = rig.menu_shared();
     const platform::HandOver h = rig.run(std::string("87Y") + c.keys);
     EXPECT_EQ(h.target, c.target) << c.keys;
@@ -104,7 +104,7 @@ TEST(Vlprqtr, ResultKeysLeadToTheSelectionOrTheReportingMenu) {
 
 TEST(Vlprqtr, TheYearDialogue) {
   VlprqtrRig rig;
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.run_out("");
   expect_texts(rig.pc(),
                {{2, 32, "R E P O R T I N G", kHighlight},
@@ -119,7 +119,7 @@ TEST(Vlprqtr, TheYearDialogue) {
 
 TEST(Vlprqtr, AYearThatIsNoYearIsRefusedAndYear00Confirmed) {
   VlprqtrRig rig;
-  rig.write_company(make_company());
+  rig.write_company(acme_tool_company().build());
   rig.run_out("AB");
   expect_texts(rig.pc(), {{23, 25, "* * * 201 - Invalid Year * * *", kWarning}});
   EXPECT_TRUE(rig.sounded(75, 15));
@@ -139,7 +139,7 @@ TEST(Vlprqtr, AYearThatIsNoYearIsRefusedAndYear00Confirmed) {
 TEST(Vlprqtr, EscapeAtTheYearOrItsQuestionReturnsToTheReportingMenu) {
   for (const char* keys : {"{Esc}", "8{Esc}", "87{Esc}"}) {
     VlprqtrRig rig;
-    rig.write_company(make_company());
+    rig.write_company(acme_tool_company().build());
     const platform::HandOver h = rig.run(keys);
     EXPECT_EQ(h.target, "VLPR1") << keys;
     EXPECT_EQ(h.diskette, 3) << keys;
@@ -162,7 +162,7 @@ TEST(Vlprqtr, TheQuarterlyReportForYear00) {
   };
   for (const Case& c : cases) {
     VlprqtrRig rig;
-    rig.write_company(make_company(c.year_end_month));
+    rig.write_company(acme_tool_company().fiscal_year_end_month(c.year_end_month).build());
     rig.write_assets(c.assets);
     rig.run_out("00Y");
     EXPECT_EQ(rig.program().sums().cost, c.sums) << c.year_end_month;

@@ -15,8 +15,9 @@
 #include "common/platform/program.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
-#include "common/records/fields.h"
+#include "common/records/data_files_fixture.h"
 #include "common/records/master_records.h"
+#include "common/records/register_fixture.h"
 #include "common/records/shared_variables.h"
 #include "common/ui/screen_test_support.h"
 #include "quarterly/vlprqtr.h"
@@ -50,16 +51,10 @@ inline records::HandOffBlock make_block(const BlockOptions& o = {}) {
   return records::HandOffBlock(raw);
 }
 
-inline records::CompanyRecord make_company(const std::string& year_end_month = "12") {
-  records::CompanyRecord c = records::CompanyRecord::blank();
-  c.set_text(fields::company_name, "ACME TOOL COMPANY");
-  c.set_text(fields::high_asset_number, "00250");
-  c.set_text(fields::low_asset_number, "00100");
-  c.set_text(fields::fiscal_year_end_month, year_end_month);
-  c.set_text(fields::converted_flag, "Y");
-  return c;
-}
+using records::testing::acme_tool_company;
 
+// An asset of a quarterly case: when it was acquired (MMDDYY), its IRS cost
+// and its property type; owned and active.
 struct Asset {
   double acquisition_date;
   double irs_cost;
@@ -67,13 +62,14 @@ struct Asset {
 };
 
 inline records::MasterRecord1 asset_record(const Asset& a, int number) {
-  records::MasterRecord1 r = records::MasterRecord1::blank();
-  r.set_asset_number(std::to_string(100000 + number).substr(1));
-  r.set_acquisition_date(a.acquisition_date);
-  r.set_property_type(a.property_type);
-  r.set_status("A");
-  records::set_double(r.bytes(), 61, a.irs_cost);
-  return r;
+  return records::testing::AssetBuilder()
+      .number(number)
+      .acquired(a.acquisition_date)
+      .property_type(a.property_type)
+      .status("A")
+      .book(records::BookNumber::kIrs, records::testing::BookFields().cost(a.irs_cost))
+      .build()
+      .first;
 }
 
 class VlprqtrRig {
@@ -106,9 +102,7 @@ class VlprqtrRig {
   }
   static void write_company(const std::filesystem::path& folder,
                             const records::CompanyRecord& company) {
-    std::ofstream out(folder / "COMPANY1.VLD", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(company.bytes().data()),
-              static_cast<std::streamsize>(company.bytes().size()));
+    records::testing::write_company_file(folder, company);
   }
   void write_assets(const std::vector<Asset>& assets, std::size_t extra_bytes = 0) {
     write_assets(data_folder(), assets, extra_bytes);

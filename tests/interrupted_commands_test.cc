@@ -2,101 +2,28 @@
 // depreciate` killed (SIGKILL) after some of its report has come out, then
 // run again with the same answers; a `veldar data create` killed at a byte
 // of the files it writes.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <iostream>
+#include <sstream>
 
 #include "tests/fault_sweep.h"
+#include "tools/cli_runner.h"
 
 namespace veldar::sweep {
 namespace {
 
 constexpr int kAssets = 240;
 
-struct Ended {
-  bool killed = false;  // by the test's SIGKILL or by the file-size limit
-  int exit_status = -1;
-  std::string out;  // standard output as far as it was read
-  std::string err;  // standard error
-};
+using tools::Ran;
+using tools::run_veldar;
 
-// How a write beyond the file-size limit ends.
-enum class BeyondLimit { kEndsTheProcess, kIsRefused };
-
-// Runs `veldar ARGS` with standard output into a small pipe. With
-// `kill_after` >= 0 the process is killed (SIGKILL) as soon as that many
-// bytes of its output have been read (what it wrote before it died is read
-// too); with `file_limit` > 0 every file it
-// writes is limited to that many bytes, and a write beyond ends it
-// (SIGXFSZ, as abrupt as a kill), or with kIsRefused fails (EFBIG), as a
-// full disk refuses it.
-Ended run_veldar(const std::vector<std::string>& args, long kill_after = -1, rlim_t file_limit = 0,
-                 BeyondLimit beyond = BeyondLimit::kEndsTheProcess) {
-  std::vector<std::string> words = {VELDAR_BINARY};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  int pipe_fds[2];
-  if (::pipe2(pipe_fds, O_CLOEXEC) != 0) return {};
-  ::fcntl(pipe_fds[1], F_SETPIPE_SZ, 4096);
-  char err_path[] = "/tmp/veldar-interrupted-err-XXXXXX";
-  const int err_fd = ::mkostemp(err_path, O_CLOEXEC);
-  if (err_fd < 0) return {};
-  std::cout.flush();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::dup2(pipe_fds[1], 1);
-    ::dup2(err_fd, 2);
-    // An ignored signal stays ignored in the program the child becomes.
-    if (beyond == BeyondLimit::kIsRefused) std::signal(SIGXFSZ, SIG_IGN);
-    if (file_limit > 0) {
-      const rlimit size{file_limit, file_limit};
-      ::setrlimit(RLIMIT_FSIZE, &size);
-      const rlimit no_core{0, 0};
-      ::setrlimit(RLIMIT_CORE, &no_core);
-    }
-    ::execv(argv[0], argv.data());
-    ::_exit(127);
-  }
-  ::close(pipe_fds[1]);
-  Ended ended;
-  char buffer[512];
-  for (;;) {
-    const std::size_t want =
-        kill_after < 0
-            ? sizeof buffer
-            : std::min(sizeof buffer,
-                       static_cast<std::size_t>(kill_after) -
-                           std::min(ended.out.size(), static_cast<std::size_t>(kill_after)));
-    if (want == 0) {
-      ::kill(child, SIGKILL);
-      // What the program wrote before it died is its output too.
-      kill_after = -1;
-      continue;
-    }
-    const ssize_t n = ::read(pipe_fds[0], buffer, want);
-    if (n <= 0) break;
-    ended.out.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(pipe_fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  ended.killed = WIFSIGNALED(status);
-  ended.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  char buf[512];
-  ::lseek(err_fd, 0, SEEK_SET);
-  for (ssize_t n; (n = ::read(err_fd, buf, sizeof buf)) > 0;) {
-    ended.err.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(err_fd);
-  ::unlink(err_path);
-  return ended;
+// A file-size limit of `limit` bytes: a write beyond ends the program
+// (SIGXFSZ, as abrupt as a kill), or with `refused` fails (EFBIG), as a full
+// disk refuses it.
+tools::RunOptions file_limit(rlim_t limit, bool refused = false) {
+  return {.file_size_limit = limit, .refuse_beyond_limit = refused};
 }
 
 class InterruptedCommandTest : public ::testing::Test {
@@ -127,13 +54,15 @@ class KilledFinalRunTest : public InterruptedCommandTest {
   }
 
   // Runs the final run again over what the killed one left; what is wrong, or "".
-  std::string run_again(const Ended& killed) const {
+  std::string run_again(const Ran& killed) const {
     const DisketteFiles after_kill = DisketteFiles::read(folders_.data());
-    const Ended again = run_veldar(run_);
+    const Ran again = run_veldar(run_);
     const DisketteFiles files = DisketteFiles::read(folders_.data());
     const RunAgain expected = expected_run_again(start_, after_kill, reference_, twice_, 1289);
-    if (again.exit_status != 0) {
-      return "the run started again ended with status " + std::to_string(again.exit_status);
+    if (!again.succeeded()) {
+      std::ostringstream how;
+      how << again;
+      return "the run started again ended with " + how.str();
     }
     if (files != expected.files) {
       return "records differ from what the rules give: " + differing_records(files, expected.files);
@@ -166,8 +95,8 @@ TEST_F(KilledFinalRunTest, KilledAfterSomeOfItsReportAndRunAgainEndsAsTheRulesGi
   for (std::size_t bytes = 0; bytes < report_size; bytes += report_size / 12) {
     ++points;
     start_.write(folders_.data());
-    const Ended first = run_veldar(run_, static_cast<long>(bytes));
-    if (first.killed) ++killed;
+    const Ran first = run_veldar(run_, {.kill_after_output = static_cast<long>(bytes)});
+    if (first.killed()) ++killed;
     const std::string what = run_again(first);
     if (!what.empty() && ++failures <= 10) {
       ADD_FAILURE() << "killed after " << bytes << " bytes of report: " << what;
@@ -188,8 +117,8 @@ TEST_F(KilledFinalRunTest, EndedAtAnAssetsWriteAndRunAgainEndsAsTheRulesGive) {
   for (int m = 8; m < kAssets; m += 23) {
     ++points;
     start_.write(folders_.data());
-    const Ended first = run_veldar(run_, -1, static_cast<rlim_t>(400 * m));
-    std::string what = first.killed ? run_again(first) : "the run was not stopped";
+    const Ran first = run_veldar(run_, file_limit(static_cast<rlim_t>(400 * m)));
+    std::string what = first.killed() ? run_again(first) : "the run was not stopped";
     if (!what.empty() && ++failures <= 10) {
       ADD_FAILURE() << "ended at record " << m + 1 << ": " << what;
     }
@@ -220,9 +149,9 @@ TEST_F(KilledFinalRunTest, AStoreRefusedAtAnAssetStopsTheRunNamingItAndRunAgainE
     const int refused = first_rewritten_from(m + 1, start_, reference_.files);
     ASSERT_GT(refused, 0) << m;
     start_.write(folders_.data());
-    const Ended first = run_veldar(run_, -1, static_cast<rlim_t>(400 * m), BeyondLimit::kIsRefused);
+    const Ran first = run_veldar(run_, file_limit(static_cast<rlim_t>(400 * m), true));
     std::string what;
-    if (first.killed || first.exit_status == 0) {
+    if (first.killed() || first.exit_code == 0) {
       what = "the run did not stop with an error";
     } else if (first.err.find("MASTER2.VLD: record " + std::to_string(refused) + " not written") ==
                std::string::npos) {
@@ -261,7 +190,8 @@ TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWa
   write_text(json, dump_of(folders_, newer));
   const std::vector<std::string> create = {"data",   "create",      data(),
                                            "--from", json.string(), "--force"};
-  ASSERT_EQ(run_veldar(create).exit_status, 0);
+  const Ran created = run_veldar(create);
+  ASSERT_TRUE(created.succeeded()) << created;
   ASSERT_EQ(DisketteFiles::read(folders_.data()), newer);
 
   // Killed at the byte `limit` of whichever file first reaches it: from
@@ -275,8 +205,8 @@ TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWa
     fs::create_directories(folders_.data());
     older.write(folders_.data());
     const auto before = folder_contents(folders_.data());
-    const Ended ended = run_veldar(create, -1, limit);
-    if (!ended.killed) {
+    const Ran ended = run_veldar(create, file_limit(limit));
+    if (!ended.killed()) {
       ADD_FAILURE() << "limit " << limit << ": data create was not stopped";
       ++failures;
     } else if (folder_contents(folders_.data()) != before) {
@@ -288,7 +218,7 @@ TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWa
   // And into an empty folder: still empty.
   fs::remove_all(folders_.data());
   fs::create_directories(folders_.data());
-  EXPECT_TRUE(run_veldar(create, -1, 6000).killed);
+  EXPECT_TRUE(run_veldar(create, file_limit(6000)).killed());
   EXPECT_TRUE(fs::is_empty(folders_.data()));
   std::cout << "veldar data create ended at " << points + 1 << " bytes of its writing\n";
 }

@@ -24,6 +24,8 @@ struct ChoiceCase {
   std::size_t shared_count;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class MenuChoiceTest : public testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(MenuChoiceTest, HandsOverToTheProgramWithItsSharedVariables) {

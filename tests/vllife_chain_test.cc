@@ -14,10 +14,7 @@
 namespace veldar::tests {
 namespace {
 
-using projection::vllife::testing_support::acme_company;
-using projection::vllife::testing_support::AssetDraft;
-using projection::vllife::testing_support::make_asset;
-using projection::vllife::testing_support::write_data_files;
+using projection::vllife::testing_support::office_desk;
 
 class VllifeChain : public ::testing::Test {
  protected:
@@ -25,11 +22,10 @@ class VllifeChain : public ::testing::Test {
     chain_.put_program_files({"VLMENU", "VLPR1", "VLLIFE"});
     std::vector<records::AssetRecords> assets;
     for (const char* number : {"00001", "00002"}) {
-      AssetDraft draft;
-      draft.number = number;
-      assets.push_back(make_asset(draft));
+      assets.push_back(office_desk().number(number).build());
     }
-    write_data_files(chain_.drive('B'), acme_company(), assets);
+    records::testing::write_data_files(chain_.drive('B'), records::testing::acme_corp().build(),
+                                       assets);
   }
 
   ChainHarness chain_;

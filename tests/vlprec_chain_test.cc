@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,9 +41,7 @@ class VlprecChain : public ::testing::Test {
     write_company(deprun::vlprec::testing::make_company());
   }
   void write_company(const records::CompanyRecord& company) {
-    std::ofstream out(chain_.drive('B') / "COMPANY1.VLD", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(company.bytes().data()),
-              static_cast<std::streamsize>(company.bytes().size()));
+    records::testing::write_company_file(chain_.drive('B'), company);
   }
   // VLDEPREC as a recorder that hands over to `next` (empty: the suite ends).
   void stand_in_vldeprec(std::string next, int diskette) {

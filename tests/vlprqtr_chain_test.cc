@@ -18,7 +18,7 @@ class VlprqtrChain : public ::testing::Test {
   VlprqtrChain() {
     chain_.put_program_files({"VLMENU", "VLPR1", "VLPRQTR", "VLPREC", "VLDEPREC"});
     quarterly::testing::VlprqtrRig::write_company(chain_.drive('B'),
-                                                  quarterly::testing::make_company());
+                                                  quarterly::testing::acme_tool_company().build());
     quarterly::testing::VlprqtrRig::write_assets(chain_.drive('B'), {{50187, 1000}});
   }
   ChainHarness chain_;

@@ -1,12 +1,9 @@
 // `veldar compute` end to end: a register written to a folder, the command
 // run on it, its JSON lines read back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -49,16 +46,13 @@ class ComputeCommand : public RegisterFolderTest {
  protected:
   void SetUp() override { write_register_folder("veldar-compute", kRegister); }
 
-  // Runs the command; returns its standard output lines and sets `status`.
-  std::vector<Json> run(const std::string& args, int& status) {
-    return run_veldar("compute", args, status);
-  }
+  Ran run(const std::string& args) const { return veldar("compute", words(args)); }
 };
 
 TEST_F(ComputeCommand, OneLinePerAssetInRegisterOrder) {
-  int status = 0;
-  const std::vector<Json> lines = run("--book 1 --as-of 12/86", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = run("--book 1 --as-of 12/86");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 7u);
 
   const Json& first = lines[0];
@@ -95,9 +89,9 @@ TEST_F(ComputeCommand, DecliningBalanceBookIsComputed) {
   // Book 2 of asset 1 is "D" with no per cent given: nothing declines, so
   // from year 2 straight line is more: 10,000 over the 50 months left after
   // the 10 of 1984, 2,400 a year.
-  int status = 0;
-  const std::vector<Json> lines = run("--book 2 --as-of 12/86", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = run("--book 2 --as-of 12/86");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0]["skipped"], false);
   EXPECT_EQ(lines[0]["basis"], 10000.0);
@@ -111,9 +105,8 @@ TEST_F(ComputeCommand, WritesNothing) {
   for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
     before.push_back(file_bytes(folder_ / name));
   }
-  int status = 0;
-  run("--book 1 --as-of 12/86 --mid-quarter --short-year-begin 0786", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = run("--book 1 --as-of 12/86 --mid-quarter --short-year-begin 0786");
+  ASSERT_TRUE(r.succeeded()) << r;
   int i = 0;
   for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
     EXPECT_EQ(file_bytes(folder_ / name), before[static_cast<std::size_t>(i++)]) << name;
@@ -121,13 +114,13 @@ TEST_F(ComputeCommand, WritesNothing) {
 }
 
 TEST_F(ComputeCommand, BadArgumentsFail) {
-  int status = 0;
-  EXPECT_TRUE(run("--book 1 --as-of 13/86", status).empty());
-  EXPECT_NE(status, 0);
-  run("--book 6 --as-of 12/86", status);
-  EXPECT_NE(status, 0);
-  run("--book 1 --as-of 12/86 --short-year-begin 1386", status);
-  EXPECT_NE(status, 0);
+  const Answer answers[] = {
+      {"--book 1 --as-of 13/86", kRefused, "veldar: --as-of 13/86: not a month MM/YY or MM/YYYY"},
+      {"--book 6 --as-of 12/86", kValueRefused, "--book: Value 6 not in range 1 to 5"},
+      {"--book 1 --as-of 12/86 --short-year-begin 1386", kRefused,
+       "veldar: --short-year-begin 1386: not a month MMYY or MMYYYY"},
+  };
+  for (const Answer& a : answers) EXPECT_TRUE(answered(run(a.args), a));
 }
 
 // 5-year modified cost recovery of 10,000 placed in service 15 January 2005
@@ -149,45 +142,46 @@ class ComputeAcrossTheCentury : public RegisterFolderTest {
 };
 
 TEST_F(ComputeAcrossTheCentury, YearsReadThroughTheWindow) {
-  int status = 0;
   // 12/05: the first year of the 2005 asset (Table A-1, 20 per cent); the
   // 1999 asset is past its six years.
-  std::vector<Json> lines = run_veldar("compute", "--book 1 --as-of 12/05", status);
-  ASSERT_EQ(status, 0);
+  Ran r = veldar("compute", words("--book 1 --as-of 12/05"));
+  ASSERT_TRUE(r.succeeded()) << r;
+  std::vector<Json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["ytd"], 2000.0);
   EXPECT_EQ(lines[0]["total"], 2000.0);
   EXPECT_EQ(lines[0]["last_dep_date_new"], 1205);
   EXPECT_EQ(lines[1]["total"], 10000.0);
   // A four-digit year is 2026, not 2020: both in service, both written off.
-  lines = run_veldar("compute", "--book 1 --as-of 12/2026", status);
-  ASSERT_EQ(status, 0);
+  r = veldar("compute", words("--book 1 --as-of 12/2026"));
+  ASSERT_TRUE(r.succeeded()) << r;
+  lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[1]["skipped"], false);
   EXPECT_EQ(lines[1]["total"], 10000.0);
   EXPECT_EQ(lines[1]["last_dep_date_new"], 1226);
   // Outside the window: refused.
-  EXPECT_TRUE(run_veldar("compute", "--book 1 --as-of 12/2075", status).empty());
-  EXPECT_NE(status, 0);
+  const Answer outside = {"--book 1 --as-of 12/2075", kRefused,
+                          "veldar: --as-of 12/2075: the year 2075 is outside 1950-2049"};
+  EXPECT_TRUE(answered(veldar("compute", words(outside.args)), outside));
 }
 
 TEST_F(ComputeAcrossTheCentury, ShortYearProratesTheYear) {
   // 07/05 to 12/05, six months: the first year's 2,000.00 x 6/12; written
   // with a four-digit year as well.
   for (const char* begin : {"0705", "072005"}) {
-    int status = 0;
-    const std::vector<Json> lines = run_veldar(
-        "compute", std::string("--book 1 --as-of 12/05 --short-year-begin ") + begin, status);
-    ASSERT_EQ(status, 0) << begin;
+    const Ran r = veldar("compute", words("--book 1 --as-of 12/05 --short-year-begin", {begin}));
+    ASSERT_TRUE(r.succeeded()) << begin << ": " << r;
+    const std::vector<Json> lines = json_lines(r.out);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["ytd"], 1000.0) << begin;
     EXPECT_EQ(lines[0]["total"], 1000.0) << begin;
   }
   // A short year VLPREC would refuse (211: not before the ending month).
-  int status = 0;
-  EXPECT_TRUE(
-      run_veldar("compute", "--book 1 --as-of 12/05 --short-year-begin 0106", status).empty());
-  EXPECT_NE(status, 0);
+  const Answer refused = {
+      "--book 1 --as-of 12/05 --short-year-begin 0106", kRefused,
+      "veldar: --short-year-begin 0106: the ending month 12/05 is not after it"};
+  EXPECT_TRUE(answered(veldar("compute", words(refused.args)), refused));
 }
 
 TEST_F(ComputeAcrossTheCentury, PivotOfTheInstallation) {
@@ -196,10 +190,9 @@ TEST_F(ComputeAcrossTheCentury, PivotOfTheInstallation) {
   const fs::path install = folder_ / "install";
   fs::create_directories(install);
   std::ofstream(install / "INSTALL.CFG") << "century_pivot = 20\n";
-  int status = 0;
-  const std::vector<Json> lines =
-      run_veldar("compute", "--book 1 --as-of 12/26 --install " + install.string(), status);
-  ASSERT_EQ(status, 0);
+  const Ran r = veldar("compute", words("--book 1 --as-of 12/26 --install", {install.string()}));
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0]["skipped"], "not in service");
   EXPECT_EQ(lines[1]["skipped"], "not in service");

@@ -3,7 +3,6 @@
 // mid-quarter run at December 1993, its JSON lines read back. Amounts worked
 // by hand.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -53,11 +52,10 @@ class ComputeDecliningBalance : public RegisterFolderTest {
  protected:
   void SetUp() override { write_register_folder("veldar-compute-db", kRegister); }
 
-  std::vector<Json> run(const std::string& args) {
-    int status = 0;
-    std::vector<Json> lines = run_veldar("compute", args, status);
-    EXPECT_EQ(status, 0);
-    return lines;
+  std::vector<Json> run(const std::string& args) const {
+    const Ran r = veldar("compute", words(args));
+    EXPECT_TRUE(r.succeeded()) << r;
+    return json_lines(r.out);
   }
 };
 

@@ -3,7 +3,6 @@
 // mid-quarter run at December 1988, its JSON lines read back. Amounts worked
 // by hand.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -50,11 +49,10 @@ class ComputeStraightLine : public RegisterFolderTest {
  protected:
   void SetUp() override { write_register_folder("veldar-compute-sl", kRegister); }
 
-  std::vector<Json> run(const std::string& args) {
-    int status = 0;
-    std::vector<Json> lines = run_veldar("compute", args, status);
-    EXPECT_EQ(status, 0);
-    return lines;
+  std::vector<Json> run(const std::string& args) const {
+    const Ran r = veldar("compute", words(args));
+    EXPECT_TRUE(r.succeeded()) << r;
+    return json_lines(r.out);
   }
 };
 

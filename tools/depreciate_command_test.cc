@@ -4,28 +4,20 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "common/platform/scripted_machine.h"
 #include "deprun/vldeprec/vldeprec.h"
 #include "outside/dispatcher.h"
-#include "tools/register_files.h"
-#include "tools/register_json.h"
+#include "tools/command_test_support.h"
 
 namespace veldar::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string file_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Straight line over 5 years on 12000 from 01/01/88: 2400 a year; a second
 // asset of another class, and a third already depreciated through 12/89.
@@ -52,23 +44,21 @@ const char* kRegister = R"({
 class DepreciateCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("veldar-depreciate-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_folder("veldar-depreciate");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     write_register(folder_ / "data", register_from_json(Json::parse(kRegister)), true);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  int run(const std::string& args) {
-    const std::string command =
-        std::string(VELDAR_BINARY) + " depreciate " + (folder_ / "data").string() + " " + args +
-        " --report " + (folder_ / "report.txt").string() + " 2>" + (folder_ / "err.txt").string();
-    return std::system(command.c_str());
+  // `veldar depreciate DATA ARGS MORE --report REPORT`.
+  Ran run(const std::string& args, std::vector<std::string> more = {}) const {
+    std::vector<std::string> all = words("depreciate", {(folder_ / "data").string()});
+    for (std::string& w : words(args, std::move(more))) all.push_back(std::move(w));
+    all.insert(all.end(), {"--report", (folder_ / "report.txt").string()});
+    return run_veldar(all);
   }
   std::string report() const { return file_text(folder_ / "report.txt"); }
-  std::string errors() const { return file_text(folder_ / "err.txt"); }
 
   fs::path folder_;
 };
@@ -76,7 +66,8 @@ class DepreciateCommand : public ::testing::Test {
 TEST_F(DepreciateCommand, TrialRunPrintsTheReportAndWritesNothing) {
   const std::string m1 = file_text(folder_ / "data" / "MASTER1.VLD");
   const std::string m2 = file_text(folder_ / "data" / "MASTER2.VLD");
-  EXPECT_EQ(run("--book 1 --as-of 12/89"), 0) << errors();
+  const Ran ran = run("--book 1 --as-of 12/89");
+  EXPECT_TRUE(ran.succeeded()) << ran;
   EXPECT_EQ(file_text(folder_ / "data" / "MASTER1.VLD"), m1);
   EXPECT_EQ(file_text(folder_ / "data" / "MASTER2.VLD"), m2);
   const std::string r = report();
@@ -88,7 +79,8 @@ TEST_F(DepreciateCommand, TrialRunPrintsTheReportAndWritesNothing) {
 }
 
 TEST_F(DepreciateCommand, SelectionNarrowsTheRun) {
-  EXPECT_EQ(run("--book 1 --as-of 12/89 --select class=B"), 0) << errors();
+  const Ran ran = run("--book 1 --as-of 12/89 --select class=B");
+  EXPECT_TRUE(ran.succeeded()) << ran;
   const std::string r = report();
   EXPECT_EQ(r.find("00001 "), std::string::npos);
   EXPECT_NE(r.find("00002 "), std::string::npos);
@@ -126,7 +118,8 @@ TEST_F(DepreciateCommand, FinalRunWritesWhatTheInteractiveRunWrites) {
     deprun::vldeprec::Vldeprec program(pc, shared);
     ASSERT_EQ(program.run().target, "VLPREC");
   }
-  EXPECT_EQ(run("--book 1 --as-of 12/89 --final"), 0) << errors();
+  const Ran r = run("--book 1 --as-of 12/89 --final");
+  EXPECT_TRUE(r.succeeded()) << r;
   EXPECT_EQ(file_text(folder_ / "data" / "MASTER1.VLD"), file_text(copy / "MASTER1.VLD"));
   EXPECT_EQ(file_text(folder_ / "data" / "MASTER2.VLD"), file_text(copy / "MASTER2.VLD"));
   EXPECT_NE(file_text(folder_ / "data" / "MASTER1.VLD"),
@@ -171,40 +164,45 @@ TEST_F(DepreciateCommand, TheSuiteRunsVldeprecAndHandsBackToTheSelection) {
 
 TEST_F(DepreciateCommand, FourDigitYearsAndTheWindow) {
   // 12/1989 is the run of 12/89, headed as VLPREC hands it over.
-  EXPECT_EQ(run("--book 1 --as-of 12/1989"), 0) << errors();
+  Ran r = run("--book 1 --as-of 12/1989");
+  EXPECT_TRUE(r.succeeded()) << r;
   EXPECT_NE(report().find("AS OF 12/89  FY=12"), std::string::npos);
   EXPECT_NE(report().find("     2400.00      4800.00      2400.00     4800.00"), std::string::npos);
   // A year the window does not read is refused with its range.
-  EXPECT_NE(run("--book 1 --as-of 12/2075"), 0);
-  EXPECT_NE(errors().find("outside 1950-2049"), std::string::npos) << errors();
+  const Answer outside = {"--book 1 --as-of 12/2075", kRefused,
+                          "veldar: --as-of 12/2075: the year 2075 is outside 1950-2049"};
+  EXPECT_TRUE(answered(run(outside.args), outside));
   // An installation with century_pivot 89 reads the acquisitions of 88 as
   // 2088, after the run of 12/89: nothing is in service, no amount printed.
   fs::create_directories(folder_ / "install");
   std::ofstream(folder_ / "install" / "INSTALL.CFG") << "century_pivot = 89\n";
-  EXPECT_EQ(run("--book 1 --as-of 12/89 --install " + (folder_ / "install").string()), 0)
-      << errors();
+  r = run("--book 1 --as-of 12/89 --install", {(folder_ / "install").string()});
+  EXPECT_TRUE(r.succeeded()) << r;
   EXPECT_EQ(report().find("2400.00"), std::string::npos);
 }
 
 TEST_F(DepreciateCommand, ShortYearRunProratesAndSaysSo) {
   // 07/89 to 12/89: asset 1's 1989 amount 2,400 x 6/12 after the 2,400 of
   // 1988: prior 2400, run 3600, year-to-date 1200, total 3600.
-  EXPECT_EQ(run("--book 1 --as-of 12/89 --short-year-begin 0789"), 0) << errors();
+  const Ran r = run("--book 1 --as-of 12/89 --short-year-begin 0789");
+  EXPECT_TRUE(r.succeeded()) << r;
   EXPECT_NE(report().find("AS OF 12/89  FY=12  SHORT YEAR 07/89 TO 12/89"), std::string::npos);
   EXPECT_NE(report().find("     2400.00      3600.00      1200.00     3600.00"), std::string::npos)
       << report();
 }
 
 TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
-  EXPECT_NE(run("--book 1 --as-of 13/89"), 0);
-  EXPECT_NE(errors().find("--as-of 13/89"), std::string::npos);
-  EXPECT_NE(run("--book 1 --as-of 12/89 --select colour=red"), 0);
-  EXPECT_NE(errors().find("KIND"), std::string::npos);
+  const Answer answers[] = {
+      {"--book 1 --as-of 13/89", kRefused, "veldar: --as-of 13/89: not a month MM/YY or MM/YYYY"},
+      {"--book 1 --as-of 12/89 --select colour=red", kRefused,
+       "veldar: --select colour=red: KIND is class, location, ten, asset or twenty"},
+  };
+  for (const Answer& a : answers) EXPECT_TRUE(answered(run(a.args), a));
   // A write-protected register in a final run.
   fs::permissions(folder_ / "data" / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
   if (::geteuid() != 0) {
-    EXPECT_NE(run("--book 1 --as-of 12/89 --final"), 0);
-    EXPECT_NE(errors().find("error"), std::string::npos) << errors();
+    const Answer protected_register = {"--book 1 --as-of 12/89 --final", kRefused, "error"};
+    EXPECT_TRUE(answered(run(protected_register.args), protected_register));
   }
 }
 

@@ -2,10 +2,7 @@
 // run on it, its JSON object, its refusals and the files it leaves.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tools/command_test_support.h"
@@ -40,17 +37,6 @@ const char* kRegister = R"({
   ]
 })";
 
-struct Outcome {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-std::string file_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class DisposeCommand : public RegisterFolderTest {
  protected:
   void SetUp() override {
@@ -60,19 +46,7 @@ class DisposeCommand : public RegisterFolderTest {
     company_ = file_text(folder_ / "COMPANY1.VLD");
   }
 
-  Outcome dispose(const std::string& args) {
-    const fs::path out = folder_.string() + ".out";
-    const fs::path err = folder_.string() + ".err";
-    const std::string command = std::string(VELDAR_BINARY) + " dispose " + folder_.string() + " " +
-                                args + " >" + out.string() + " 2>" + err.string();
-    Outcome r;
-    r.status = std::system(command.c_str());
-    r.out = file_text(out);
-    r.err = file_text(err);
-    fs::remove(out);
-    fs::remove(err);
-    return r;
-  }
+  Ran dispose(const std::string& args) const { return veldar("dispose", words(args)); }
 
   bool files_unchanged() {
     return file_text(folder_ / "MASTER1.VLD") == master1_ &&
@@ -90,8 +64,12 @@ class DisposeCommand : public RegisterFolderTest {
 // 15 March 84 to 14 March 86: one year held; 60 months: 80 % of 2,500 =
 // 2,000.0000298 -> 2,000.00.
 TEST_F(DisposeCommand, DryRunProposesAndWritesNothing) {
-  const Outcome r = dispose("--asset 1 --date 031486 --method s --price 4000.5 --dry-run");
-  ASSERT_EQ(r.status, 0) << r.err;
+  const Ran r = dispose("--asset 1 --date 031486 --method s --price 4000.5 --dry-run");
+  ASSERT_TRUE(r.succeeded()) << r;
+  EXPECT_EQ(Json::parse(r.out), Json::parse(R"({"asset_number": "00001", "disposal_date": 31486,
+      "disposal_method": "S", "sales_price": 4000.5, "itc_recapture_proposed": 2000.0,
+      "itc_recapture": 2000.0, "years_held": 1, "recovery_months": 60,
+      "already_disposed": false, "written": false})"));
   const Json j = Json::parse(r.out);
   EXPECT_EQ(j["asset_number"], "00001");
   EXPECT_EQ(j["disposal_date"], 31486);
@@ -110,8 +88,13 @@ TEST_F(DisposeCommand, DryRunProposesAndWritesNothing) {
 // 12/00 and the state books' 06/01, two years held (746 days), 60 % of 3,000
 // = 1,800.0000715 -> 1,800.00 proposed, 1,750 given instead.
 TEST_F(DisposeCommand, WritesTheDisposalOfAnAssetAcquiredIn1999In2001) {
-  const Outcome r = dispose("--asset 4 --date 070101 --method T --price 9000 --recapture 1750");
-  ASSERT_EQ(r.status, 0) << r.err;
+  const Ran r = dispose("--asset 4 --date 070101 --method T --price 9000 --recapture 1750");
+  ASSERT_TRUE(r.succeeded()) << r;
+  // The method and price as given, 60 months from the IRS book's five years.
+  EXPECT_EQ(Json::parse(r.out), Json::parse(R"({"asset_number": "00004", "disposal_date": 70101,
+      "disposal_method": "T", "sales_price": 9000.0, "itc_recapture_proposed": 1800.0,
+      "itc_recapture": 1750.0, "years_held": 2, "recovery_months": 60,
+      "already_disposed": false, "written": true})"));
   const Json j = Json::parse(r.out);
   EXPECT_EQ(j["years_held"], 2);
   EXPECT_EQ(j["itc_recapture_proposed"], 1800.0);
@@ -125,7 +108,8 @@ TEST_F(DisposeCommand, WritesTheDisposalOfAnAssetAcquiredIn1999In2001) {
   EXPECT_EQ(a.second.disposal_flag(), "Y");
   // The same again changes nothing and writes nothing.
   const std::string master1 = file_text(folder_ / "MASTER1.VLD");
-  const Outcome again = dispose("--asset 4 --date 070101 --recapture 1750");
+  const Ran again = dispose("--asset 4 --date 070101 --recapture 1750");
+  ASSERT_TRUE(again.succeeded()) << again;
   EXPECT_EQ(Json::parse(again.out)["written"], false);
   EXPECT_EQ(Json::parse(again.out)["already_disposed"], true);
   EXPECT_EQ(file_text(folder_ / "MASTER1.VLD"), master1);
@@ -134,8 +118,14 @@ TEST_F(DisposeCommand, WritesTheDisposalOfAnAssetAcquiredIn1999In2001) {
 // Without --method and --price the recorded values stand; --clear empties
 // the date, proposes nothing and blanks the flag.
 TEST_F(DisposeCommand, ClearingADisposal) {
-  const Outcome r = dispose("--asset 3 --clear");
-  ASSERT_EQ(r.status, 0) << r.err;
+  const Ran r = dispose("--asset 3 --clear");
+  ASSERT_TRUE(r.succeeded()) << r;
+  // Nothing proposed without a date; 36 months from the IRS book's three
+  // years; written, the date being emptied.
+  EXPECT_EQ(Json::parse(r.out), Json::parse(R"({"asset_number": "00003", "disposal_date": 0,
+      "disposal_method": "S", "sales_price": 800.0, "itc_recapture_proposed": 0.0,
+      "itc_recapture": 0.0, "years_held": null, "recovery_months": 36,
+      "already_disposed": true, "written": true})"));
   const Json j = Json::parse(r.out);
   EXPECT_EQ(j["disposal_date"], 0);
   EXPECT_EQ(j["disposal_method"], "S");
@@ -149,38 +139,34 @@ TEST_F(DisposeCommand, ClearingADisposal) {
   EXPECT_EQ(a.second.disposal_flag(), " ");
 }
 
-struct Refusal {
-  const char* args;
-  const char* message;  // in the error output
-};
-
 TEST_F(DisposeCommand, RefusalsWriteNothing) {
-  const Refusal cases[] = {
-      {"--asset 0 --date 063089", "101 - ASSET NUMBER MUST BE GREATER THAN  0"},
-      {"--asset 21 --date 063089", "102 - ASSET NUMBER CANNOT EXCEED 00020"},
+  const Answer answers[] = {
+      {"--asset 0 --date 063089", kRefused, "101 - ASSET NUMBER MUST BE GREATER THAN  0"},
+      {"--asset 21 --date 063089", kRefused, "102 - ASSET NUMBER CANNOT EXCEED 00020"},
       // Within the range 1 to 20, but the register holds assets 1 to 4.
-      {"--asset 5 --date 063089", "118 - REQUESTED ASSET NOT ON DATA DISKETTE"},
-      {"--asset 2 --date 063089", "103 - ASSET HAS BEEN INACTIVATED"},
-      {"--asset 1 --date 031484", "115 - DISPOSAL DATE IS PRIOR TO ACQUISITION DATE"},
-      {"--asset 1 --date 113085", "176 - DISPOSAL DATE IS PRIOR TO FINAL DEPREC DATE"},
-      {"--asset 4 --date 050101", "176 - DISPOSAL DATE IS PRIOR TO FINAL DEPREC DATE"},
-      {"--asset 1 --date 063089 --price 100000000", "159 - NUMBER MUST BE < $100 MILLION"},
-      {"--asset 1 --date 063089 --recapture 123456789", "159 - NUMBER MUST BE < $100 MILLION"},
-      {"--asset 1 --date 133189", "122 - INVALID MONTH"},
-      {"--asset 1 --date 063289", "123 - INVALID DAY"},
-      {"--asset 1 --date 6/30/89", "--date 6/30/89"},
-      {"--asset 1 --date 063089 --price 12,50", "--price 12,50"},
-      {"--asset 1 --date 063089 --price 1.2.3", "--price 1.2.3"},
-      {"--asset 1 --date 063089 --method SS", "--method SS"},
-      {"--asset 1", "--date"},
-      {"--asset 1 --date 063089 --clear", "--date"},
+      {"--asset 5 --date 063089", kRefused, "118 - REQUESTED ASSET NOT ON DATA DISKETTE"},
+      {"--asset 2 --date 063089", kRefused, "103 - ASSET HAS BEEN INACTIVATED"},
+      {"--asset 1 --date 031484", kRefused, "115 - DISPOSAL DATE IS PRIOR TO ACQUISITION DATE"},
+      {"--asset 1 --date 113085", kRefused, "176 - DISPOSAL DATE IS PRIOR TO FINAL DEPREC DATE"},
+      {"--asset 4 --date 050101", kRefused, "176 - DISPOSAL DATE IS PRIOR TO FINAL DEPREC DATE"},
+      {"--asset 1 --date 063089 --price 100000000", kRefused,
+       "159 - NUMBER MUST BE < $100 MILLION"},
+      {"--asset 1 --date 063089 --recapture 123456789", kRefused,
+       "159 - NUMBER MUST BE < $100 MILLION"},
+      {"--asset 1 --date 133189", kRefused, "122 - INVALID MONTH"},
+      {"--asset 1 --date 063289", kRefused, "123 - INVALID DAY"},
+      {"--asset 1 --date 6/30/89", kRefused, "veldar: --date 6/30/89: a date of six digits MMDDYY"},
+      {"--asset 1 --date 063089 --price 12,50", kRefused,
+       "veldar: --price 12,50: an amount of digits with at most one decimal point"},
+      {"--asset 1 --date 063089 --price 1.2.3", kRefused,
+       "veldar: --price 1.2.3: an amount of digits with at most one decimal point"},
+      {"--asset 1 --date 063089 --method SS", kRefused, "veldar: --method SS: one character"},
+      {"--asset 1", kRefused, "veldar: give either --date MMDDYY or --clear"},
+      {"--asset 1 --date 063089 --clear", kRefused, "veldar: give either --date MMDDYY or --clear"},
   };
-  for (const Refusal& c : cases) {
-    const Outcome r = dispose(c.args);
-    EXPECT_NE(r.status, 0) << c.args;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
-    EXPECT_TRUE(r.out.empty()) << c.args;
-    EXPECT_TRUE(files_unchanged()) << c.args;
+  for (const Answer& a : answers) {
+    EXPECT_TRUE(answered(dispose(a.args), a));
+    EXPECT_TRUE(files_unchanged()) << a.args;
   }
 }
 
@@ -189,9 +175,9 @@ TEST_F(DisposeCommand, AnOldLayoutDisketteIsRefused) {
   reg.company.set_text(records::company_fields::converted_flag, " ");
   write_register(folder_.string(), reg, true);
   const std::string master1 = file_text(folder_ / "MASTER1.VLD");
-  const Outcome r = dispose("--asset 1 --date 063089");
-  EXPECT_NE(r.status, 0);
-  EXPECT_NE(r.err.find("152 - VELDAR DATA DISKETTE NOT CONVERTED"), std::string::npos) << r.err;
+  const Answer refused = {"--asset 1 --date 063089", kRefused,
+                          "152 - VELDAR DATA DISKETTE NOT CONVERTED"};
+  EXPECT_TRUE(answered(dispose(refused.args), refused));
   EXPECT_EQ(file_text(folder_ / "MASTER1.VLD"), master1);
 }
 

@@ -3,12 +3,10 @@
 // run's results as CSV (read back with a CSV reader) and XLSX (opened as the
 // zip it is).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,18 +18,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string file_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
+// The text of a PDF as poppler's pdftotext lays it out, pages ended by form feeds.
+std::string pdf_text(const fs::path& pdf) {
+  const Ran r = run_program("pdftotext", {"-layout", pdf.string(), "-"});
+  EXPECT_TRUE(r.succeeded()) << pdf << ": " << r;
+  return r.out;
 }
 
-std::string command_output(const std::string& command) {
-  FILE* p = ::popen(command.c_str(), "r");
-  std::string out;
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, p)) out.append(buffer, n);
-  ::pclose(p);
-  return out;
+// One member of a zip file.
+std::string zip_member(const fs::path& zip, const std::string& member) {
+  const Ran r = run_program("unzip", {"-p", zip.string(), member});
+  EXPECT_TRUE(r.succeeded()) << zip << " " << member << ": " << r;
+  return r.out;
 }
 
 // Blanks run together and cut from both ends: how a PDF reader's text is
@@ -87,9 +85,7 @@ std::vector<std::vector<std::string>> read_csv(const std::string& text) {
 class ExportCommands : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("veldar-export-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_folder("veldar-export");
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     Json doc = Json::parse(file_text(fs::path(VELDAR_SOURCE_DIR) / "data/sample_register.json"));
@@ -99,13 +95,7 @@ class ExportCommands : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  fs::path data() const { return folder_ / "data"; }
-  int veldar(const std::string& args) {
-    const std::string command =
-        std::string(VELDAR_BINARY) + " " + args + " 2>" + (folder_ / "err.txt").string();
-    return std::system(command.c_str());
-  }
-  std::string errors() const { return file_text(folder_ / "err.txt"); }
+  std::string data() const { return (folder_ / "data").string(); }
 
   fs::path folder_;
 };
@@ -113,9 +103,14 @@ class ExportCommands : public ::testing::Test {
 TEST_F(ExportCommands, DepreciationReportAsPdfHoldsThePrintedPages) {
   const fs::path printout = folder_ / "report.txt";
   const fs::path pdf = folder_ / "report.pdf";
-  const std::string run = "depreciate " + data().string() + " --book 1 --as-of 12/89 --report ";
-  ASSERT_EQ(veldar(run + printout.string()), 0) << errors();
-  ASSERT_EQ(veldar(run + pdf.string()), 0) << errors();
+  const auto run = [&](const fs::path& report) {
+    return run_veldar(
+        {"depreciate", data(), "--book", "1", "--as-of", "12/89", "--report", report.string()});
+  };
+  Ran r = run(printout);
+  ASSERT_TRUE(r.succeeded()) << r;
+  r = run(pdf);
+  ASSERT_TRUE(r.succeeded()) << r;
   EXPECT_FALSE(fs::exists(pdf.string() + ".printing"));
 
   // The printer file's pages, between its page-eject lines (a form feed
@@ -133,7 +128,7 @@ TEST_F(ExportCommands, DepreciationReportAsPdfHoldsThePrintedPages) {
   if (printed.back().empty()) printed.pop_back();
   ASSERT_GE(printed.size(), 2u);
 
-  const std::string text = command_output("pdftotext -layout '" + pdf.string() + "' -");
+  const std::string text = pdf_text(pdf);
   std::vector<std::string> pages;
   std::size_t start = 0;
   for (std::size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1) {
@@ -154,15 +149,18 @@ TEST_F(ExportCommands, DepreciationReportAsPdfHoldsThePrintedPages) {
 
   // `veldar print` makes the same PDF from the printer file.
   const fs::path again = folder_ / "again.pdf";
-  ASSERT_EQ(veldar("print " + printout.string() + " --pdf " + again.string()), 0) << errors();
-  EXPECT_EQ(command_output("pdftotext -layout '" + again.string() + "' -"), text);
+  r = run_veldar({"print", printout.string(), "--pdf", again.string()});
+  ASSERT_TRUE(r.succeeded()) << r;
+  EXPECT_EQ(pdf_text(again), text);
 }
 
 TEST_F(ExportCommands, RegisterAsCsvHasARowPerAssetWithTheDumpsAmounts) {
-  const Json dump =
-      Json::parse(command_output(std::string(VELDAR_BINARY) + " data dump " + data().string()));
+  const Ran dumped = run_veldar({"data", "dump", data()});
+  ASSERT_TRUE(dumped.succeeded()) << dumped;
+  const Json dump = Json::parse(dumped.out);
   const fs::path csv = folder_ / "register.csv";
-  ASSERT_EQ(veldar("data dump " + data().string() + " --csv " + csv.string()), 0) << errors();
+  const Ran r = run_veldar({"data", "dump", data(), "--csv", csv.string()});
+  ASSERT_TRUE(r.succeeded()) << r;
   const auto rows = read_csv(file_text(csv));
   const auto& assets = dump["assets"];
   ASSERT_EQ(rows.size(), assets.size() + 1);
@@ -202,11 +200,10 @@ TEST_F(ExportCommands, RegisterAsCsvHasARowPerAssetWithTheDumpsAmounts) {
 
 TEST_F(ExportCommands, RegisterAsXlsxHoldsTheValues) {
   const fs::path xlsx = folder_ / "register.xlsx";
-  ASSERT_EQ(veldar("data dump " + data().string() + " --xlsx " + xlsx.string()), 0) << errors();
-  const std::string sheet =
-      command_output("unzip -p '" + xlsx.string() + "' xl/worksheets/sheet1.xml");
-  const std::string strings =
-      command_output("unzip -p '" + xlsx.string() + "' xl/sharedStrings.xml");
+  const Ran r = run_veldar({"data", "dump", data(), "--xlsx", xlsx.string()});
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::string sheet = zip_member(xlsx, "xl/worksheets/sheet1.xml");
+  const std::string strings = zip_member(xlsx, "xl/sharedStrings.xml");
   // The office building's IRS cost of 450,000 as a number and its placing in
   // service on 5 March 1986 as day 31476 of the spreadsheet's calendar.
   EXPECT_NE(sheet.find("<v>450000</v>"), std::string::npos);
@@ -216,9 +213,14 @@ TEST_F(ExportCommands, RegisterAsXlsxHoldsTheValues) {
 }
 
 TEST_F(ExportCommands, ComputedResultsAsCsvHaveTheJsonLinesColumns) {
-  const std::string args = "compute " + data().string() + " --book 1 --as-of 12/89";
-  const std::string json = command_output(std::string(VELDAR_BINARY) + " " + args);
-  const auto rows = read_csv(command_output(std::string(VELDAR_BINARY) + " " + args + " --csv -"));
+  std::vector<std::string> args = {"compute", data(), "--book", "1", "--as-of", "12/89"};
+  const Ran as_json = run_veldar(args);
+  ASSERT_TRUE(as_json.succeeded()) << as_json;
+  args.insert(args.end(), {"--csv", "-"});
+  const Ran as_csv = run_veldar(args);
+  ASSERT_TRUE(as_csv.succeeded()) << as_csv;
+  const std::string json = as_json.out;
+  const auto rows = read_csv(as_csv.out);
   std::vector<Json> lines;
   std::istringstream in(json);
   for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));

@@ -1,15 +1,8 @@
 // `veldar project` end to end: a register written to a folder, the command
 // run on it, its JSON lines read back.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,10 +51,7 @@ class ProjectCommand : public RegisterFolderTest {
  protected:
   void SetUp() override { write_register_folder("veldar-project", kRegister); }
 
-  // Runs the command; returns its standard output lines and sets `status`.
-  std::vector<Json> run(const std::string& args, int& status) {
-    return run_veldar("project", args, status);
-  }
+  Ran run(const std::string& args) const { return veldar("project", words(args)); }
 };
 
 void expect_totals(const Json& book, const std::vector<double>& expected) {
@@ -73,9 +63,9 @@ void expect_totals(const Json& book, const std::vector<double>& expected) {
 }
 
 TEST_F(ProjectCommand, OneLinePerAssetTheWalkReaches) {
-  int status = 0;
-  const std::vector<Json> lines = run("", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = run("");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 3u);
 
   // The depreciation already taken is not read. "Z": 6/12 of 4000, then the
@@ -123,9 +113,9 @@ TEST_F(ProjectCommand, OneLinePerAssetTheWalkReaches) {
 // quarter, 5 years) has 15.00, 34.00, 20.40, 12.24, 11.30, 7.06 per cent.
 // The "A" book has no quarter rule.
 TEST_F(ProjectCommand, MidQuarterAnswer) {
-  int status = 0;
-  const std::vector<Json> lines = run("--mid-quarter", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = run("--mid-quarter");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 3u);
   expect_totals(lines[0]["books"][0], {1500, 4900, 6940, 8164, 9293.85, 10000});
   expect_totals(lines[0]["books"][1], {2500, 6300, 10000});
@@ -136,9 +126,8 @@ TEST_F(ProjectCommand, WritesNothing) {
   for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
     before.push_back(file_bytes(folder_ / name));
   }
-  int status = 0;
-  run("--mid-quarter", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = run("--mid-quarter");
+  ASSERT_TRUE(r.succeeded()) << r;
   std::size_t i = 0;
   for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
     EXPECT_EQ(file_bytes(folder_ / name), before[i++]) << name;
@@ -146,11 +135,10 @@ TEST_F(ProjectCommand, WritesNothing) {
 }
 
 TEST_F(ProjectCommand, StandardOutputThatCannotTakeTheLinesFailsTheCommand) {
-  const std::string command =
-      std::string(VELDAR_BINARY) + " project " + folder_.string() + " > /dev/full 2>/dev/null";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 0);
+  const Ran r = veldar("project", {}, {.stdout_to = "/dev/full"});
+  ASSERT_FALSE(r.killed()) << r;
+  EXPECT_NE(r.exit_code, 0);
+  EXPECT_NE(r.err.find("veldar: standard output: not written completely"), std::string::npos) << r;
 }
 
 // More assets than the command projects at a time (1024): the lines still
@@ -176,9 +164,9 @@ class ProjectManyAssets : public RegisterFolderTest {
 };
 
 TEST_F(ProjectManyAssets, LinesInTheOrderOfTheWalk) {
-  int status = 0;
-  const std::vector<Json> lines = run_veldar("project", "", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = veldar("project");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   std::vector<std::string> expected;
   for (int n = 1; n <= kAssets; ++n) {
     if (n % 7 == 0) continue;

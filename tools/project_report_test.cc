@@ -2,11 +2,9 @@
 // reporting menu on the command line, VLLIFE's printout in a file, the
 // amounts of the JSON lines in cents, and the failures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -43,31 +41,23 @@ const char* kRegister = R"({
   ]
 })";
 
-std::string file_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 class ProjectReport : public RegisterFolderTest {
  protected:
   void SetUp() override { write_register_folder("veldar-project-report", kRegister); }
 
-  int run_report(const std::string& args) {
-    const std::string command = std::string(VELDAR_BINARY) + " project " + folder_.string() + " " +
-                                args + " --report " + (folder_ / "report.txt").string() + " 2>" +
-                                (folder_ / "err.txt").string();
-    return std::system(command.c_str());
+  // `veldar project FOLDER ARGS MORE --report REPORT`.
+  Ran run_report(const std::string& args, std::vector<std::string> more = {}) const {
+    std::vector<std::string> all = words(args, std::move(more));
+    all.insert(all.end(), {"--report", (folder_ / "report.txt").string()});
+    return veldar("project", all);
   }
   std::string report() const { return file_text(folder_ / "report.txt"); }
-  std::string errors() const { return file_text(folder_ / "err.txt"); }
 
-  std::vector<std::string> numbers(const std::string& args) {
-    int status = 0;
+  std::vector<std::string> numbers(const std::string& args) const {
+    const Ran r = veldar("project", words(args));
+    EXPECT_TRUE(r.succeeded()) << args << ": " << r;
     std::vector<std::string> out;
-    for (const Json& line : run_veldar("project", args, status)) {
-      out.push_back(line["asset_number"]);
-    }
-    EXPECT_EQ(status, 0) << args;
+    for (const Json& line : json_lines(r.out)) out.push_back(line["asset_number"]);
     return out;
   }
 };
@@ -75,9 +65,9 @@ class ProjectReport : public RegisterFolderTest {
 TEST_F(ProjectReport, JsonAmountsAreTheCentsTheReportShows) {
   // Year 5 adds 1,428.57 a fifth time: 7,142.85, which the sum in binary
   // floating point misses by a hair.
-  int status = 0;
-  const std::vector<Json> lines = run_veldar("project", "", status);
-  ASSERT_EQ(status, 0);
+  const Ran r = veldar("project");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
   ASSERT_EQ(lines.size(), 2u);
   const std::vector<double> expected = {1428.57, 2857.14, 4285.71, 5714.28,
                                         7142.85, 8571.42, 10000};
@@ -106,7 +96,8 @@ TEST_F(ProjectReport, SelectionsOfTheReportingMenu) {
 }
 
 TEST_F(ProjectReport, TheReportIsVllifesPrintout) {
-  ASSERT_EQ(run_report(""), 0) << errors();
+  const Ran ran = run_report("");
+  ASSERT_TRUE(ran.succeeded()) << ran;
   const std::string r = report();
   EXPECT_NE(r.find("DEPRECIATION PROJECTION REPORT"), std::string::npos);
   EXPECT_NE(r.find(std::string(50, ' ') + " FOR ALL VELDAR ASSET NUMBERS \r\n"), std::string::npos);
@@ -121,7 +112,8 @@ TEST_F(ProjectReport, TheReportIsVllifesPrintout) {
 }
 
 TEST_F(ProjectReport, OneAssetWithTheMidQuarterAnswer) {
-  ASSERT_EQ(run_report("--select asset=2 --mid-quarter"), 0) << errors();
+  const Ran ran = run_report("--select asset=2 --mid-quarter");
+  ASSERT_TRUE(ran.succeeded()) << ran;
   const std::string r = report();
   EXPECT_NE(r.find(std::string(37, ' ') +
                    "FOR VELDAR ASSET NUMBER  00002 - USING MID QUARTER CONVENTION\r\n"),
@@ -131,44 +123,39 @@ TEST_F(ProjectReport, OneAssetWithTheMidQuarterAnswer) {
 }
 
 TEST_F(ProjectReport, FailuresExitNonZeroWithAMessage) {
-  struct Case {
-    std::string args;
-    std::string message;
+  const Answer answers[] = {
+      {"--select shelf=3", kRefused,
+       "veldar: --select shelf=3: KIND is ten, location, asset, class or text3 (or all)"},
+      {"--select location", kRefused, "veldar: --select location: expected all or KIND=VALUE"},
+      {"--select location=WAREHOUSE", kRefused,
+       "veldar: --select location=WAREHOUSE: longer than 6"},
+      {"--select asset=12x", kRefused,
+       "veldar: --select asset=12x: an asset number of up to 5 digits"},
+      {"--select ten=A\"B", kRefused,
+       "veldar: --select ten=A\"B: a value cannot hold a double quote"},
   };
-  const Case cases[] = {
-      {"--select shelf=3", "KIND is"},
-      {"--select location", "expected all or KIND=VALUE"},
-      {"--select location=WAREHOUSE", "longer than 6"},
-      {"--select asset=12x", "an asset number of up to 5 digits"},
-      {"--select 'ten=A\"B'", "double quote"},
-      {"--user-tables " + (folder_ / "none.vld").string() + " --rate-table-slots 05", "none.vld"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NE(run_report(c.args), 0) << c.args;
-    EXPECT_NE(errors().find(c.message), std::string::npos) << c.args << ": " << errors();
-  }
+  for (const Answer& a : answers) EXPECT_TRUE(answered(run_report(a.args), a));
+  // Tables in a file that is not there.
+  const std::string none = (folder_ / "none.vld").string();
+  const Answer no_tables = {"--rate-table-slots 05 --user-tables", kRefused,
+                            "veldar: " + none + ": no such VLDRIVE1.VLD"};
+  EXPECT_TRUE(answered(run_report(no_tables.args, {none}), no_tables));
   // The tables file named is not made by asking for it.
   EXPECT_FALSE(fs::exists(folder_ / "none.vld"));
   // A report file that cannot be written.
-  const std::string command = std::string(VELDAR_BINARY) + " project " + folder_.string() +
-                              " --report " + (folder_ / "no" / "such" / "r.txt").string() + " 2>" +
-                              (folder_ / "err.txt").string();
-  EXPECT_NE(std::system(command.c_str()), 0);
-  EXPECT_NE(errors().find("cannot be written"), std::string::npos) << errors();
+  const std::string unwritable = (folder_ / "no" / "such" / "r.txt").string();
+  const Ran r = veldar("project", {"--report", unwritable});
+  EXPECT_TRUE(answered(r, {"--report", kRefused, "veldar: " + unwritable + ": cannot be written"}));
 }
 
 TEST(ProjectReportConversion, AnUnconvertedDisketteIsRefused) {
-  const fs::path folder =
-      fs::temp_directory_path() / ("veldar-project-unconverted-" + std::to_string(::getpid()));
+  const fs::path folder = test_folder("veldar-project-unconverted");
   fs::remove_all(folder);
   std::string text = kRegister;
   text.replace(text.find("\"converted_flag\": \"Y\""), 21, "\"converted_flag\": \" \"");
   write_register(folder, register_from_json(Json::parse(text)), true);
-  const std::string command = std::string(VELDAR_BINARY) + " project " + folder.string() +
-                              " --report " + (folder / "r.txt").string() + " 2>" +
-                              (folder / "err.txt").string();
-  EXPECT_NE(std::system(command.c_str()), 0);
-  EXPECT_NE(file_text(folder / "err.txt").find("not converted"), std::string::npos);
+  const Ran r = run_veldar({"project", folder.string(), "--report", (folder / "r.txt").string()});
+  EXPECT_TRUE(answered(r, {"--report", kRefused, "the data diskette is not converted"}));
   fs::remove_all(folder);
 }
 

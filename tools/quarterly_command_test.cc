@@ -1,26 +1,16 @@
 // `veldar quarterly` end to end: registers written to folders, the command
 // run on them, its JSON object and the printed report read back.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "tools/register_files.h"
-#include "tools/register_json.h"
+#include "tools/command_test_support.h"
 
 namespace veldar::tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string file_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Fiscal year 1988 ending in June: 1,000.00 acquired in August 87, 250.25 in
 // November 87, 750.00 in February 88 (an inactive asset) and 3,000.00 in
@@ -51,43 +41,39 @@ const char* kRegister = R"({
 class QuarterlyCommand : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("veldar-quarterly-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = test_folder("veldar-quarterly");
     fs::remove_all(folder_);
     write_register(folder_ / "one", register_from_json(Json::parse(kRegister)), true);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
-  // `veldar quarterly ARGS` with the folders named relative to the test's
-  // folder; standard output and error kept.
-  int run(const std::string& args) {
-    const std::string command = "cd " + folder_.string() + " && " + VELDAR_BINARY + " quarterly " +
-                                args + " >out.txt 2>err.txt";
-    return std::system(command.c_str());
+  // `veldar quarterly ARGS` with the folders named relative to the test's folder.
+  Ran run(const std::string& args) const {
+    return run_veldar(words("quarterly " + args), {.working_directory = folder_});
   }
-  Json output() const { return Json::parse(file_text(folder_ / "out.txt")); }
-  std::string errors() const { return file_text(folder_ / "err.txt"); }
 
   fs::path folder_;
 };
 
 TEST_F(QuarterlyCommand, TheQuarterSumsAndPercentagesAsJson) {
-  ASSERT_EQ(run("one --year 88"), 0) << errors();
+  const Ran two_digits = run("one --year 88");
+  ASSERT_TRUE(two_digits.succeeded()) << two_digits;
   const Json expected = Json::parse(R"({
     "year": 1988, "fiscal_year_end_month": 6,
     "quarters": [{"cost": 1000.0, "percent": 20.0}, {"cost": 250.25, "percent": 5.0},
                  {"cost": 750.0, "percent": 15.0}, {"cost": 3000.0, "percent": 60.0}],
     "total": 5000.25, "total_percent": 100.0, "warning": true})");
-  EXPECT_EQ(output(), expected);
-  ASSERT_EQ(run("one --year 1988"), 0) << errors();
-  EXPECT_EQ(output(), expected);
+  EXPECT_EQ(Json::parse(two_digits.out), expected);
+  const Ran four_digits = run("one --year 1988");
+  ASSERT_TRUE(four_digits.succeeded()) << four_digits;
+  EXPECT_EQ(Json::parse(four_digits.out), expected);
 }
 
 TEST_F(QuarterlyCommand, FurtherFoldersAccumulateAsFurtherDiskettes) {
   fs::copy(folder_ / "one", folder_ / "two");
-  ASSERT_EQ(run("one two --year 88"), 0) << errors();
-  const Json out = output();
+  const Ran r = run("one two --year 88");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const Json out = Json::parse(r.out);
   EXPECT_EQ(out["quarters"][0]["cost"], 2000.0);
   EXPECT_EQ(out["quarters"][1]["cost"], 500.5);
   EXPECT_EQ(out["quarters"][3]["cost"], 6000.0);
@@ -96,7 +82,8 @@ TEST_F(QuarterlyCommand, FurtherFoldersAccumulateAsFurtherDiskettes) {
 }
 
 TEST_F(QuarterlyCommand, ThePrintedReportGoesToTheReportFile) {
-  ASSERT_EQ(run("one --year 88 --report report.txt"), 0) << errors();
+  const Ran r = run("one --year 88 --report report.txt");
+  ASSERT_TRUE(r.succeeded()) << r;
   const std::string report = file_text(folder_ / "report.txt");
   EXPECT_EQ(report.find(std::string(25, ' ') + "TEST"), 0u);
   EXPECT_NE(report.find("For Fiscal Year End 06-88\r\n"), std::string::npos);
@@ -104,7 +91,7 @@ TEST_F(QuarterlyCommand, ThePrintedReportGoesToTheReportFile) {
       report.find("     SECOND QUARTER                     250.25                 5.0     \r\n"),
       std::string::npos);
   EXPECT_NE(report.find("GREATER THAN 40% * * *\f"), std::string::npos);
-  EXPECT_EQ(output()["total"], 5000.25);
+  EXPECT_EQ(Json::parse(r.out)["total"], 5000.25);
 }
 
 TEST_F(QuarterlyCommand, RefusesWhatItCannotReport) {
@@ -114,22 +101,15 @@ TEST_F(QuarterlyCommand, RefusesWhatItCannotReport) {
                 "fiscal_year_end_month": "12", "converted_flag": "Y"},
     "assets": []})")),
                  true);
-  struct Case {
-    const char* args;
-    const char* message;
+  const Answer answers[] = {
+      {"one --year 2075", kRefused, "veldar: --year 2075: outside the years 1950-2049"},
+      {"one --year 8", kRefused, "veldar: --year 8: a year YY or YYYY"},
+      {"one --year 88x", kRefused, "veldar: --year 88x: a year YY or YYYY"},
+      {"empty --year 88", kRefused, "empty: no COMPANY1.VLD"},
+      {"one december --year 88", kRefused,
+       "december/COMPANY1.VLD: fiscal_year_end_month 12 where one has 6"},
   };
-  const Case cases[] = {
-      {"one --year 2075", "--year 2075: outside the years 1950-2049"},
-      {"one --year 8", "--year 8: a year YY or YYYY"},
-      {"one --year 88x", "a year YY or YYYY"},
-      {"empty --year 88", "empty: no COMPANY1.VLD"},
-      {"one december --year 88", "fiscal_year_end_month 12 where one has 6"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_NE(run(c.args), 0) << c.args;
-    EXPECT_NE(errors().find(c.message), std::string::npos) << c.args << ": " << errors();
-    EXPECT_EQ(file_text(folder_ / "out.txt"), "") << c.args;
-  }
+  for (const Answer& a : answers) EXPECT_TRUE(answered(run(a.args), a));
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ struct BadInput {
   const char* expected;  // part of the message
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 class BadRegister : public RegisterTest, public ::testing::WithParamInterface<BadInput> {};
 
 TEST_P(BadRegister, IsRefusedWithAMessageNamingAssetAndFieldAndWritesNothing) {

@@ -13,24 +13,22 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
-using testing::AssetDraft;
+using testing::drill_press;
 using testing::expect_texts;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kReverse;
-using testing::make_asset;
-using testing::number_text;
 using testing::UtilityRig;
 namespace m1 = records::master1_fields;
 
 // Asset 100 + i with class `classes[i]` and status `statuses[i]`.
 void add_assets(UtilityRig& rig, const std::string& classes, const std::string& statuses) {
   for (std::size_t i = 0; i < classes.size(); ++i) {
-    AssetDraft d;
-    d.number = number_text(100 + static_cast<long>(i));
-    d.class_code = std::string(1, classes[i]);
-    d.status = std::string(1, statuses[i]);
-    rig.assets.push_back(make_asset(d));
+    rig.assets.push_back(drill_press()
+                             .number(100 + static_cast<long>(i))
+                             .class_code(std::string(1, classes[i]))
+                             .status(std::string(1, statuses[i]))
+                             .build());
   }
 }
 
@@ -119,10 +117,7 @@ TEST(GlobalChange, TheFromValueMatchesOverTheWholeFieldAndTheToValueIsPadded) {
   UtilityRig rig;
   const char* locations[] = {"PLANT", "PLANT2", "PLAN", "PLANT"};
   for (int i = 0; i < 4; ++i) {
-    AssetDraft d;
-    d.number = number_text(100 + i);
-    d.location = locations[i];
-    rig.assets.push_back(make_asset(d));
+    rig.assets.push_back(drill_press().number(100 + i).location(locations[i]).build());
   }
   rig.write_files();
   rig.run_out("{F3}2PLANT{Enter}HQ{Enter}{Enter}");
@@ -188,9 +183,7 @@ TEST(GlobalChange, AfterAWriteProtectedDisketteTheWalkFinishesChangingEveryAsset
 
 TEST(GlobalChange, ShiftTabInTheToFieldGoesBackToTheFromField) {
   UtilityRig rig;
-  AssetDraft d;
-  d.location = "PLANT";
-  rig.assets.push_back(make_asset(d));
+  rig.assets.push_back(drill_press().location("PLANT").build());
   rig.write_files();
   auto& pc = rig.pc();
   pc.keys("{F3}2PLAMT{Enter}HQ{ShiftTab}");

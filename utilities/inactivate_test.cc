@@ -12,22 +12,20 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
-using testing::AssetDraft;
+using testing::drill_press;
 using testing::expect_texts;
 using testing::kHighlight;
 using testing::kNormal;
-using testing::make_asset;
-using testing::number_text;
 using testing::UtilityRig;
 
 const std::string kAlreadyInactive = "* * *   103 - ASSET HAS ALREADY BEEN INACTIVATED   * * *";
 
 void add_assets(UtilityRig& rig, long first, const std::string& statuses) {
   for (std::size_t i = 0; i < statuses.size(); ++i) {
-    AssetDraft d;
-    d.number = number_text(first + static_cast<long>(i));
-    d.status = std::string(1, statuses[i]);
-    rig.assets.push_back(make_asset(d));
+    rig.assets.push_back(drill_press()
+                             .number(first + static_cast<long>(i))
+                             .status(std::string(1, statuses[i]))
+                             .build());
   }
 }
 

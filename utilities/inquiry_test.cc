@@ -10,14 +10,12 @@
 namespace veldar::utilities {
 namespace {
 
-using testing::AssetDraft;
+using testing::drill_press;
 using testing::expect_texts;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kReverse;
 using testing::kWarning;
-using testing::make_asset;
-using testing::number_text;
 using testing::UtilityRig;
 namespace cf = testing::company_fields;
 namespace m1 = records::master1_fields;
@@ -26,10 +24,10 @@ namespace m2 = records::master2_fields;
 // Assets `first`, `first` + 1, ... with the given statuses.
 void add_assets(UtilityRig& rig, long first, const std::string& statuses) {
   for (std::size_t i = 0; i < statuses.size(); ++i) {
-    AssetDraft d;
-    d.number = number_text(first + static_cast<long>(i));
-    d.status = std::string(1, statuses[i]);
-    rig.assets.push_back(make_asset(d));
+    rig.assets.push_back(drill_press()
+                             .number(first + static_cast<long>(i))
+                             .status(std::string(1, statuses[i]))
+                             .build());
   }
 }
 
@@ -162,13 +160,13 @@ TEST(AssetInquiry, F8ReturnsToThePromptAndEscapeToTheMenu) {
 
 // An owned asset with every field of the display filled.
 records::AssetRecords full_asset() {
-  AssetDraft d;
-  d.number = "00123";
-  d.class_code = "M";
-  d.description = "PUNCH PRESS";
-  d.location = "PLANT";
-  d.acquired = 70488;
-  records::AssetRecords a = make_asset(d);
+  records::AssetRecords a = drill_press()
+                                .number("00123")
+                                .class_code("M")
+                                .description("PUNCH PRESS")
+                                .location("PLANT")
+                                .acquired(70488)
+                                .build();
   a.first.set_custom_text_1("TOOLING");
   a.first.set_custom_text_2("SN-4471");
   a.first.set_custom_text_3("ACME TOOL");
@@ -303,7 +301,7 @@ TEST(AssetInquiry, TheAssetDisplayShowsEveryFieldAtItsPlace) {
 
 TEST(AssetInquiry, ShortYearsAddTheContributionRows) {
   UtilityRig rig(testing::BlockOptions{.short_years = true});
-  records::AssetRecords a = make_asset(AssetDraft{});
+  records::AssetRecords a = drill_press().build();
   a.second.set_integer(m2::contribution_years, 3);
   a.second.set_single(m2::contribution_date, 30187);
   a.second.set_text(m2::transferor_fye_month, "06");
@@ -323,9 +321,7 @@ TEST(AssetInquiry, ShortYearsAddTheContributionRows) {
 
 TEST(AssetInquiry, ALeasedAssetShowsTheLeaseAreaAndHasNoBooksToPage) {
   UtilityRig rig;
-  AssetDraft d;
-  d.property_type = "L";
-  records::AssetRecords a = make_asset(d);
+  records::AssetRecords a = drill_press().property_type("L").build();
   a.book(records::BookNumber::kIrs).set_book_cost(250);  // the monthly lease fee
   a.first.set_integer(m1::book_digits_123, 36);          // the lease term
   a.first.set_single(m1::lease_expiry_date, 13192);
@@ -355,7 +351,7 @@ TEST(AssetInquiry, ALeasedAssetShowsTheLeaseAreaAndHasNoBooksToPage) {
 TEST(AssetInquiry, WithOnlyTheIrsBookKeptEnterSoundsAndNoReturnLegendShows) {
   UtilityRig rig;
   rig.company.set_text(cf::book_kept, "YNNNN");
-  rig.assets.push_back(make_asset(AssetDraft{}));
+  rig.assets.push_back(drill_press().build());
   rig.write_files();
   rig.run_out("{F1}100{Enter}{Enter}");
   EXPECT_TRUE(rig.sounded(600, 5));
@@ -368,7 +364,7 @@ TEST(AssetInquiry, EnterShowsTheKeptBooksInTurnWithoutWrappingRound) {
   UtilityRig rig;
   rig.company.set_text(cf::book_kept, "YNYNY");
   rig.company.set_text(cf::book_5_name, "LEASING");
-  rig.assets.push_back(make_asset(AssetDraft{}));
+  rig.assets.push_back(drill_press().build());
   rig.write_files();
   auto& pc = rig.pc();
   pc.keys("{F1}100{Enter}{Enter}");
@@ -410,7 +406,7 @@ TEST(AssetInquiry, EnterShowsTheKeptBooksInTurnWithoutWrappingRound) {
 TEST(AssetInquiry, WithNoBookKeptOnlyTheLabelsAndTheIrsSalvageShow) {
   UtilityRig rig;
   rig.company.set_text(cf::book_kept, "NNNNN");
-  records::AssetRecords a = make_asset(AssetDraft{});
+  records::AssetRecords a = drill_press().build();
   a.first.book_block(records::BookNumber::kIrs).set_sec179_or_salvage(250);
   rig.assets.push_back(a);
   rig.write_files();

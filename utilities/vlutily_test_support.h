@@ -19,7 +19,9 @@
 #include "common/platform/program.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
+#include "common/records/data_files_fixture.h"
 #include "common/records/master_records.h"
+#include "common/records/register_fixture.h"
 #include "common/records/shared_variables.h"
 #include "utilities/vlutily.h"
 
@@ -76,82 +78,66 @@ inline records::HandOffBlock make_block(const BlockOptions& o = {}) {
   return records::HandOffBlock(raw);
 }
 
-// ACME with assets 100 to 250, converted, IRS and state books kept.
+using records::testing::AssetBuilder;
+using records::testing::BookFields;
+
+// ACME with assets 100 to 250, converted, IRS and state books kept, every
+// optional field in use with its caption.
 inline records::CompanyRecord make_company() {
-  records::CompanyRecord c = records::CompanyRecord::blank();
-  c.set_text(company_fields::company_name, "ACME TOOL COMPANY");
-  c.set_text(company_fields::high_asset_number, "00250");
-  c.set_text(company_fields::low_asset_number, "00100");
-  c.set_text(company_fields::fiscal_year_end_month, "12");
-  c.set_text(company_fields::converted_flag, "Y");
-  c.set_text(company_fields::cents_flag, "N");
-  c.set_text(company_fields::caption_custom_text_1, "DEPARTMENT");
-  c.set_text(company_fields::caption_custom_text_2, "SERIAL NO");
-  c.set_text(company_fields::caption_custom_text_3, "VENDOR");
-  c.set_text(company_fields::caption_custom_text_4, "PO NUMBER");
-  c.set_text(company_fields::caption_custom_text_5, "INSURED BY");
-  c.set_text(company_fields::caption_custom_text_6, "TAG NUMBER");
-  c.set_text(company_fields::caption_custom_date, "WARRANTY");
-  c.set_text(company_fields::field_switches, "11111111111");
-  c.set_text(company_fields::book_4_name, "BOOK 4");
-  c.set_text(company_fields::book_5_name, "BOOK 5");
-  c.set_text(company_fields::book_kept, "YNYNN");
-  c.set_text(company_fields::end_of_life_writeoff, "N");
-  return c;
+  return records::testing::acme_tool_company()
+      .cents_flag("N")
+      .caption(1, "DEPARTMENT")
+      .caption(2, "SERIAL NO")
+      .caption(3, "VENDOR")
+      .caption(4, "PO NUMBER")
+      .caption(5, "INSURED BY")
+      .caption(6, "TAG NUMBER")
+      .custom_date_caption("WARRANTY")
+      .field_switches("11111111111")
+      .book_names("BOOK 4", "BOOK 5")
+      .books_kept("YNYNN")
+      .end_of_life_writeoff("N")
+      .build();
 }
 
-struct AssetDraft {
-  std::string number = "00100";
-  std::string class_code = "A";
-  std::string description = "DRILL PRESS";
-  std::string location = "PLANT";
-  std::string status = "A";
-  std::string property_type = "P";
-  double acquired = 10588;  // MMDDYY
-};
-
-// An owned asset whose books 1-5 each carry cost 1000 x book number, total
-// depreciation 100 x book number and the rest of a book's history, with
-// bytes no field names set so that a rewrite that lost them would show.
-inline AssetRecords make_asset(const AssetDraft& d) {
-  AssetRecords a = AssetRecords::blank();
-  a.first.set_asset_number(d.number);
-  a.first.set_class_code(d.class_code);
-  a.first.set_text(records::master1_fields::description, d.description);
-  a.first.set_location_code(d.location);
-  a.first.set_status(d.status);
-  a.first.set_property_type(d.property_type);
-  a.first.set_acquisition_date(d.acquired);
-  a.first.set_adjustment_flags_123("0");
-  a.second.set_adjustment_flags_45("0");
-  a.second.set_mid_quarter_flag("M");
+// The asset the utilities' tests keep unless they say otherwise: 00100, a
+// DRILL PRESS of class A at the PLANT acquired on 5 January 1988, owned and
+// active. Its books 1-5 each carry cost 1000 x book number, total
+// depreciation 100 x book number and the rest of a book's history; reserved
+// bytes of the second record and the gaps of book 4's long block hold
+// values no field gives, so that a rewrite that lost them would show.
+inline AssetBuilder drill_press() {
+  AssetBuilder a;
+  a.second_byte(0, 'R')
+      .second_byte(120, 0xA5)
+      .second_byte(300, 0x5A)
+      .second_byte(28 + 4, 0x11)
+      .second_byte(28 + 9, 0x22)
+      .number("00100")
+      .class_code("A")
+      .description("DRILL PRESS")
+      .location("PLANT")
+      .status("A")
+      .property_type("P")
+      .acquired(10588)
+      .adjustment_flags("0", "0")
+      .mid_quarter_flag("M");
   for (int n = 1; n <= 5; ++n) {
-    auto book = a.book(static_cast<BookNumber>(n));
-    book.set_book_cost(1000.0 * n);
-    book.set_life_months_text("00");
-    book.set_adjustment_date(600 + 88);
-    book.set_run_depreciation(10.0 * n);
-    book.set_prior_total_depreciation(90.0 * n);
-    auto block = book.block();
-    block.set_method_code("S");
-    block.set_life_years_text(" 5");
-    block.set_listed_or_bonus(" ");
-    block.set_ytd_depreciation(20.0 * n);
-    block.set_total_depreciation(100.0 * n);
-    block.set_adjustment_amount(5.0 * n);
-    block.set_last_dep_date(1288);
+    a.book(static_cast<BookNumber>(n), BookFields()
+                                           .cost(1000.0 * n)
+                                           .method("S")
+                                           .life_years(" 5")
+                                           .life_months("00")
+                                           .listed_or_bonus(" ")
+                                           .ytd(20.0 * n)
+                                           .total(100.0 * n)
+                                           .adjustment_date(600 + 88)
+                                           .adjustment_amount(5.0 * n)
+                                           .last_dep_date(1288)
+                                           .run(10.0 * n)
+                                           .prior_total(90.0 * n));
   }
-  a.second.bytes()[0] = 'R';
-  a.second.bytes()[120] = 0xA5;
-  a.second.bytes()[300] = 0x5A;
-  a.second.bytes()[28 + 4] = 0x11;  // the gaps of book 4's long block
-  a.second.bytes()[28 + 9] = 0x22;
   return a;
-}
-
-inline std::string number_text(long n) {
-  std::string s = std::to_string(n);
-  return std::string(5 - s.size(), '0') + s;
 }
 
 class UtilityRig {
@@ -176,18 +162,9 @@ class UtilityRig {
   std::filesystem::path data_folder() const { return folder_ / "data"; }
 
   // Writes COMPANY1.VLD and the master files from `company` and `assets`.
-  void write_files() {
-    write_company(company);
-    std::ofstream m1(data_folder() / "MASTER1.VLD", std::ios::binary | std::ios::trunc);
-    std::ofstream m2(data_folder() / "MASTER2.VLD", std::ios::binary | std::ios::trunc);
-    for (const AssetRecords& a : assets) {
-      m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-      m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
-    }
-  }
+  void write_files() { records::testing::write_data_files(data_folder(), company, assets); }
   void write_company(const records::CompanyRecord& c) {
-    std::ofstream out(data_folder() / "COMPANY1.VLD", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(c.bytes().data()), 256);
+    records::testing::write_company_file(data_folder(), c);
   }
 
   std::string file(const std::string& name) const {
@@ -199,12 +176,7 @@ class UtilityRig {
   }
   // The record pair n (from 1) as the files now hold it.
   AssetRecords stored(std::size_t n) const {
-    const std::string m1 = file("MASTER1.VLD");
-    const std::string m2 = file("MASTER2.VLD");
-    AssetRecords a;
-    std::copy_n(m1.begin() + static_cast<long>((n - 1) * 320), 320, a.first.bytes().begin());
-    std::copy_n(m2.begin() + static_cast<long>((n - 1) * 400), 400, a.second.bytes().begin());
-    return a;
+    return records::testing::stored_asset(data_folder(), n);
   }
 
   records::SharedVariables menu_shared() const {

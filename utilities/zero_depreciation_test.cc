@@ -16,13 +16,11 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
-using testing::AssetDraft;
+using testing::drill_press;
 using testing::expect_texts;
 using testing::kHighlight;
 using testing::kNormal;
 using testing::kWarning;
-using testing::make_asset;
-using testing::number_text;
 using testing::UtilityRig;
 namespace cf = testing::company_fields;
 
@@ -64,7 +62,7 @@ ChosenBooks chosen(const std::string& books) {
 }
 
 TEST(ZeroAmounts, EachBookZeroesItsSevenFieldsAndNothingElse) {
-  const records::AssetRecords original = make_asset(AssetDraft{});
+  const records::AssetRecords original = drill_press().build();
   for (const std::string books : {"YNNNN", "NYNNN", "NNYNN", "NNNYN", "NNNNY", "YYYYY", "NNNNN"}) {
     SCOPED_TRACE(books);
     records::AssetRecords a = original;
@@ -76,7 +74,7 @@ TEST(ZeroAmounts, EachBookZeroesItsSevenFieldsAndNothingElse) {
 TEST(ZeroAmounts, TheFieldsHoldAmountsBeforeTheyAreZeroed) {
   // The fixture's books carry history in every zeroed field, so the
   // comparison above sees each of them change.
-  const records::AssetRecords a = make_asset(AssetDraft{});
+  const records::AssetRecords a = drill_press().build();
   for (const auto& book : kZeroedFields) {
     for (const Place& p : book) {
       const std::uint8_t* bytes = p.record == 1 ? a.first.bytes().data() : a.second.bytes().data();
@@ -89,9 +87,7 @@ TEST(ZeroAmounts, TheFieldsHoldAmountsBeforeTheyAreZeroed) {
 
 void add_assets(UtilityRig& rig, int count) {
   for (int i = 0; i < count; ++i) {
-    AssetDraft d;
-    d.number = number_text(100 + i);
-    rig.assets.push_back(make_asset(d));
+    rig.assets.push_back(drill_press().number(100 + i).build());
   }
 }
 

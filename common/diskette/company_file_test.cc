@@ -1,9 +1,11 @@
 #include "common/diskette/company_file.h"
 
+#include <string>
 #include <vector>
 
 #include "common/diskette/diskette_test_support.h"
 #include "common/errors/error_handler.h"
+#include "common/platform/case_names.h"
 #include "common/platform/dos_error.h"
 
 namespace veldar::diskette {
@@ -127,6 +129,13 @@ struct ConversionCase {
   bool accepted;
 };
 
+// "VLPREC_Flag_Y"; a blank flag is "Blank".
+std::string case_name(const ConversionCase& c) {
+  return std::string(ui::program_name(c.program)) + "_Flag_" + case_names::piece({&c.flag, 1});
+}
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << case_name(c); }
+
 class ConversionTest : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ConversionTest, PerProgramRule) {
@@ -147,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, ConversionTest,
                                          ConversionCase{ProgramId::kVlprqtr, 'N', true},
                                          ConversionCase{ProgramId::kVlprqtr, ' ', false},
                                          ConversionCase{ProgramId::kVldisp, ' ', false},
-                                         ConversionCase{ProgramId::kVldisp, 'N', true}));
+                                         ConversionCase{ProgramId::kVldisp, 'N', true}),
+                         [](const testing::TestParamInfo<ConversionCase>& i) {
+                           return case_name(i.param);
+                         });
 
 TEST_F(DisketteTest, NotConvertedMessages) {
   m.keys("x");

@@ -1,5 +1,6 @@
 #include "common/diskette/hand_over.h"
 
+#include <string>
 #include <vector>
 
 #include "common/diskette/diskette_test_support.h"
@@ -16,6 +17,8 @@ struct PromptCase {
   const char* line;  // at row 12, column 19
   int key_column;    // "Press Any Key to Continue" on row 15
 };
+
+void PrintTo(const PromptCase& c, std::ostream* os) { *os << ui::program_name(c.from); }
 
 class ProgramDisketteTest : public DisketteTest, public testing::WithParamInterface<PromptCase> {};
 
@@ -44,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{ProgramId::kVllife, 3, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3", 29},
         PromptCase{ProgramId::kVlutily, 1, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE #1", 21},
         PromptCase{ProgramId::kVldisp, 1, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE 1", 27},
-        PromptCase{ProgramId::kVlprqtr, 3, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  3", 29}));
+        PromptCase{ProgramId::kVlprqtr, 3, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  3", 29}),
+    [](const testing::TestParamInfo<PromptCase>& i) {
+      return std::string(ui::program_name(i.param.from));
+    });
 
 TEST_F(DisketteTest, RunDisketteChecksLine) {
   EXPECT_EQ(program_diskette_line(kVldeprecDisketteChecks, 1),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace veldar::errors {
 namespace {
 
@@ -14,6 +16,13 @@ struct MessageCase {
   const char* text;
   Ending ending;
 };
+
+// "VLDEPREC_Error_7".
+std::string case_name(const MessageCase& c) {
+  return std::string(ui::program_name(c.program)) + "_Error_" + std::to_string(c.number);
+}
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << case_name(c); }
 
 class MessageTableTest : public testing::TestWithParam<MessageCase> {};
 
@@ -82,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{P, 75, 28, "??? - D A T A   F I L E   N O T   F O U N D ", kReady},
         MessageCase{P, 77, 28, "??? - D A T A   F I L E   N O T   F O U N D ", kReady},
         MessageCase{L, 75, 22, "U N R E C O G N I Z E D   E R R O R", kAbort},
-        MessageCase{D, 99, 30, "UNRECOGNIZED ERROR", kAbort}));
+        MessageCase{D, 99, 30, "UNRECOGNIZED ERROR", kAbort}),
+    [](const testing::TestParamInfo<MessageCase>& i) { return case_name(i.param); });
 
 TEST(FurtherLinesTest, PerProgramAndQuarterlyColumn) {
   using V = std::vector<Line>;

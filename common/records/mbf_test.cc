@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 #include "common/records/encoding_error.h"
 
@@ -12,9 +13,12 @@ namespace veldar::records::mbf {
 namespace {
 
 struct SingleCase {
+  const char* name;
   double value;
   SingleBytes bytes;
 };
+
+void PrintTo(const SingleCase& c, std::ostream* os) { *os << c.name; }
 
 // Worked by hand: value = (1 + f/2^23) * 2^(e-129).
 //   1.0    = 1.0  * 2^0   -> e = 129 (0x81), f = 0
@@ -32,15 +36,17 @@ TEST_P(SingleVectors, EncodesAndDecodesExactly) {
 
 INSTANTIATE_TEST_SUITE_P(
     HandWorked, SingleVectors,
-    ::testing::Values(SingleCase{1.0, {0x00, 0x00, 0x00, 0x81}},
-                      SingleCase{0.5, {0x00, 0x00, 0x00, 0x80}},
-                      SingleCase{-1.0, {0x00, 0x00, 0x80, 0x81}},
-                      SingleCase{10.0, {0x00, 0x00, 0x20, 0x84}},
-                      SingleCase{123186.0, {0x00, 0x99, 0x70, 0x91}},
-                      SingleCase{0.0, {0x00, 0x00, 0x00, 0x00}},
-                      SingleCase{std::ldexp(1.0, -128), {0x00, 0x00, 0x00, 0x01}},
-                      SingleCase{std::ldexp(std::ldexp(1.0, 24) - 1, 126 - 23),
-                                 {0xFF, 0xFF, 0x7F, 0xFF}}));
+    ::testing::Values(SingleCase{"One", 1.0, {0x00, 0x00, 0x00, 0x81}},
+                      SingleCase{"Half", 0.5, {0x00, 0x00, 0x00, 0x80}},
+                      SingleCase{"MinusOne", -1.0, {0x00, 0x00, 0x80, 0x81}},
+                      SingleCase{"Ten", 10.0, {0x00, 0x00, 0x20, 0x84}},
+                      SingleCase{"Date123186", 123186.0, {0x00, 0x99, 0x70, 0x91}},
+                      SingleCase{"Zero", 0.0, {0x00, 0x00, 0x00, 0x00}},
+                      SingleCase{"Smallest", std::ldexp(1.0, -128), {0x00, 0x00, 0x00, 0x01}},
+                      SingleCase{"Largest",
+                                 std::ldexp(std::ldexp(1.0, 24) - 1, 126 - 23),
+                                 {0xFF, 0xFF, 0x7F, 0xFF}}),
+    [](const ::testing::TestParamInfo<SingleCase>& i) { return std::string(i.param.name); });
 
 TEST(MbfDouble, HandWorkedVectors) {
   EXPECT_EQ(encode_double(1.0), (DoubleBytes{0, 0, 0, 0, 0, 0, 0x00, 0x81}));

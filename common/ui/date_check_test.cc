@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "common/platform/case_names.h"
 #include "common/ui/editor_style.h"
 
 namespace veldar::ui {
@@ -17,6 +20,16 @@ struct DateCase {
   const DateCheckTexts* texts;
   const char* message;  // nullptr = passes
 };
+
+// "Date_0101_0_Kind_2_Utilities": the date, its kind and whose texts.
+std::string case_name(const DateCase& c) {
+  const char* texts = c.texts == &kQuarterly   ? "Quarterly"
+                      : c.texts == &kUtilities ? "Utilities"
+                                               : "Selection";
+  return "Date_" + case_names::piece(c.value) + "_Kind_" + std::to_string(c.kind) + "_" + texts;
+}
+
+void PrintTo(const DateCase& c, std::ostream* os) { *os << case_name(c); }
 
 class DateCheckTest : public testing::TestWithParam<DateCase> {};
 
@@ -49,7 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"0101  ", 2, &kUtilities, " * * *   147 - INVALID YEAR   * * *"},
         DateCase{"010100", 2, &kUtilities, nullptr},
         DateCase{"0101 0", 2, &kUtilities, " * * *   147 - INVALID YEAR   * * *"},
-        DateCase{"010199", 2, &kUtilities, nullptr}));
+        DateCase{"010199", 2, &kUtilities, nullptr}),
+    [](const testing::TestParamInfo<DateCase>& i) { return case_name(i.param); });
 
 TEST(MonthCheckTest, OnlyTheMonthOfMmyyIsChecked) {
   EXPECT_FALSE(month_of_mmyy_valid("1387"));

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/platform/case_names.h"
 #include "common/platform/scripted_machine.h"
 
 namespace veldar::ui {
@@ -171,6 +174,16 @@ struct Kind5Case {
   const char* value;
 };
 
+// "Start_45_Width_2_Keys_7_Enter"; an empty start is "Empty".
+std::string case_name(const Kind5Case& c) {
+  const std::string start =
+      std::string_view(c.start).empty() ? "Empty" : case_names::piece(c.start);
+  return "Start_" + start + "_Width_" + std::to_string(c.width) + "_Keys_" +
+         case_names::piece(c.keys);
+}
+
+void PrintTo(const Kind5Case& c, std::ostream* os) { *os << case_name(c); }
+
 class Kind5Test : public FieldEditorTest, public testing::WithParamInterface<Kind5Case> {};
 
 TEST_P(Kind5Test, RightJustifiedWithLeadingZeros) {
@@ -180,18 +193,18 @@ TEST_P(Kind5Test, RightJustifiedWithLeadingZeros) {
   EXPECT_EQ(m.text_at(3, 40, c.width), c.value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, Kind5Test,
-                         testing::Values(
-                             // Enter at the first position keeps the start value and justifies it.
-                             Kind5Case{"3", 3, "{Enter}", "003"},
-                             Kind5Case{"12 ", 3, "{Enter}", "012"},
-                             // "7" typed into a 2-wide field: the rest is blanked, then justified.
-                             Kind5Case{"", 2, "7{Enter}", "07"},
-                             Kind5Case{"45", 2, "7{Enter}", "07"},
-                             // Typed to the end: nothing blanked.
-                             Kind5Case{"", 2, "42", "42"},
-                             // All blank becomes all zeros.
-                             Kind5Case{"", 3, "{Enter}", "000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, Kind5Test,
+    testing::Values(
+        // Enter at the first position keeps the start value and justifies it.
+        Kind5Case{"3", 3, "{Enter}", "003"}, Kind5Case{"12 ", 3, "{Enter}", "012"},
+        // "7" typed into a 2-wide field: the rest is blanked, then justified.
+        Kind5Case{"", 2, "7{Enter}", "07"}, Kind5Case{"45", 2, "7{Enter}", "07"},
+        // Typed to the end: nothing blanked.
+        Kind5Case{"", 2, "42", "42"},
+        // All blank becomes all zeros.
+        Kind5Case{"", 3, "{Enter}", "000"}),
+    [](const testing::TestParamInfo<Kind5Case>& i) { return case_name(i.param); });
 
 TEST_F(FieldEditorTest, DateFailureShowsMessageAndEditsAgainFromTheStart) {
   m.keys("{Enter}");

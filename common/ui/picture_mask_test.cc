@@ -9,10 +9,13 @@ namespace veldar::ui {
 namespace {
 
 struct MaskCase {
+  const char* name;
   const char* mask;
   double value;
   const char* shown;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberMaskTest : public testing::TestWithParam<MaskCase> {};
 
@@ -25,36 +28,46 @@ INSTANTIATE_TEST_SUITE_P(
     Masks, NumberMaskTest,
     testing::Values(
         // Digits right-aligned, two decimals rounded.
-        MaskCase{"######.##", 1234.5, "  1234.50"}, MaskCase{"#######.##", 0, "      0.00"},
-        MaskCase{"######.##", 12.345678, "    12.35"},
+        MaskCase{"TwoDecimals", "######.##", 1234.5, "  1234.50"},
+        MaskCase{"Zero", "#######.##", 0, "      0.00"},
+        MaskCase{"RoundedToCents", "######.##", 12.345678, "    12.35"},
         // Half a cent rounds away from zero: 0.125 is exact in binary.
-        MaskCase{"##.##", 0.125, " 0.13"}, MaskCase{"##.##", -0.125, "-0.13"},
+        MaskCase{"HalfCentAwayFromZero", "##.##", 0.125, " 0.13"},
+        MaskCase{"NegativeHalfCentAwayFromZero", "##.##", -0.125, "-0.13"},
         // Whole units: half up, a minus sign takes a position.
-        MaskCase{" #########", 1234.5, "      1235"}, MaskCase{" #########", -1234.4, "     -1234"},
+        MaskCase{"WholeUnitsHalfUp", " #########", 1234.5, "      1235"},
+        MaskCase{"WholeUnitsMinusTakesAPosition", " #########", -1234.4, "     -1234"},
         // A comma left of the point groups by three and counts as a position.
-        MaskCase{"##########,.##", 12345.6, "     12,345.60"},
-        MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
-        MaskCase{"$##########,.##", 1000000, "$  1,000,000.00"},
+        MaskCase{"CommaGroupsByThree", "##########,.##", 12345.6, "     12,345.60"},
+        MaskCase{"CommasWrittenInTheMask", "###,###,###.##", 1234567.891, "  1,234,567.89"},
+        MaskCase{"LeadingDollar", "$##########,.##", 1000000, "$  1,000,000.00"},
         // A comma that ends the field is printed as it stands; no grouping.
-        MaskCase{"  ##########,", 12345.6, "       12346,"},
+        MaskCase{"CommaEndingTheField", "  ##########,", 12345.6, "       12346,"},
         // No position left for the leading zero of a value below 1.
-        MaskCase{".##", 0.5, ".50"}, MaskCase{"#.##", -0.5, "-.50"},
+        MaskCase{"NoPositionForTheLeadingZero", ".##", 0.5, ".50"},
+        MaskCase{"MinusInTheLeadingZerosPlace", "#.##", -0.5, "-.50"},
         // Too wide for the field: printed whole after "%".
-        MaskCase{"###", 12345, "%12345"}, MaskCase{"#####", 12345, "12345"},
+        MaskCase{"TooWideAfterPercent", "###", 12345, "%12345"},
+        MaskCase{"JustWideEnough", "#####", 12345, "12345"},
         // The field inside a text: the program-diskette prompt masks.
-        MaskCase{"121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
+        MaskCase{"FieldInsideAText", "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   #", 3,
                  "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE   3"},
-        MaskCase{"####", 1987, "1987"},
+        MaskCase{"Year", "####", 1987, "1987"},
         // Rounded from the binary value: 2.675 is 2.67499999999999982...,
         // 1.005 is 1.00499999999999989..., 0.285 is 0.28499999999999998...
-        MaskCase{"#.##", 2.675, "2.67"}, MaskCase{"#.##", 1.005, "1.00"},
-        MaskCase{"#.##", -0.285, "-.28"}, MaskCase{"#.##", 1e-320, "0.00"},
-        MaskCase{"###", 2.5, "  3"}, MaskCase{"###", -2.5, " -3"},
+        MaskCase{"BinaryJustBelowHalfCent", "#.##", 2.675, "2.67"},
+        MaskCase{"BinaryJustBelowHalfCentAgain", "#.##", 1.005, "1.00"},
+        MaskCase{"NegativeBinaryJustBelowHalfCent", "#.##", -0.285, "-.28"},
+        MaskCase{"Denormal", "#.##", 1e-320, "0.00"}, MaskCase{"HalfUnitUp", "###", 2.5, "  3"},
+        MaskCase{"NegativeHalfUnitUp", "###", -2.5, " -3"},
         // Four and five decimals: 5e-5 and 5e-6 lie a little above the half.
-        MaskCase{"#.####", 0.00005, "0.0001"}, MaskCase{"#.#####", 0.000005, "0.00001"},
+        MaskCase{"FourDecimals", "#.####", 0.00005, "0.0001"},
+        MaskCase{"FiveDecimals", "#.#####", 0.000005, "0.00001"},
         // Beyond 64-bit integers: 1e20 * 100 = 1e22 cents, exact.
-        MaskCase{"#####.##", 1e20, "%100000000000000000000.00"},
-        MaskCase{"##,###.##", -1e20, "%-100,000,000,000,000,000,000.00"}));
+        MaskCase{"BeyondSixtyFourBits", "#####.##", 1e20, "%100000000000000000000.00"},
+        MaskCase{"NegativeBeyondSixtyFourBitsGrouped", "##,###.##", -1e20,
+                 "%-100,000,000,000,000,000,000.00"}),
+    [](const testing::TestParamInfo<MaskCase>& i) { return std::string(i.param.name); });
 
 TEST(NumberMaskTest, ParsedOnceFillsEveryValueAfterWhatTheLineHolds) {
   const NumberMask mask("$##########,.##");

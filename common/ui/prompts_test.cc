@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "common/platform/case_names.h"
 #include "common/platform/scripted_machine.h"
 
 namespace veldar::ui {
@@ -20,6 +22,11 @@ struct AnswerCase {
   Answer answer;
   int refusals;
 };
+
+// "Keys_x_Enter_N".
+std::string case_name(const AnswerCase& c) { return "Keys_" + case_names::piece(c.keys); }
+
+void PrintTo(const AnswerCase& c, std::ostream* os) { *os << case_name(c); }
 
 class YesNoTest : public testing::TestWithParam<AnswerCase> {};
 
@@ -41,12 +48,12 @@ TEST_P(YesNoTest, SelectionConfirmation) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, YesNoTest,
-                         testing::Values(AnswerCase{"Y", Answer::kYes, 0},
-                                         AnswerCase{"y", Answer::kYes, 0},
-                                         AnswerCase{"n", Answer::kNo, 0},
-                                         AnswerCase{"{Esc}", Answer::kEscape, 0},
-                                         AnswerCase{"x{Enter}N", Answer::kNo, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, YesNoTest,
+    testing::Values(AnswerCase{"Y", Answer::kYes, 0}, AnswerCase{"y", Answer::kYes, 0},
+                    AnswerCase{"n", Answer::kNo, 0}, AnswerCase{"{Esc}", Answer::kEscape, 0},
+                    AnswerCase{"x{Enter}N", Answer::kNo, 2}),
+    [](const testing::TestParamInfo<AnswerCase>& i) { return case_name(i.param); });
 
 TEST(YesNoQuarterlyTest, RefusalToneAndOptionalMessage) {
   ScriptedMachine m;

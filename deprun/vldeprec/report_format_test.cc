@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/records/layout.h"
 #include "common/ui/picture_mask.h"
 
@@ -9,10 +11,13 @@ namespace veldar::deprun::vldeprec {
 namespace {
 
 struct MaskCase {
+  const char* name;
   const char* mask;
   double value;
   const char* printed;
 };
+
+void PrintTo(const MaskCase& c, std::ostream* os) { *os << c.name; }
 
 class ReportMaskTest : public testing::TestWithParam<MaskCase> {};
 
@@ -25,18 +30,21 @@ TEST_P(ReportMaskTest, PrintsThroughThePictureMask) {
 // decimals rounded, "," grouping by three and counting as a position, a
 // minus sign in a digit position, a leading "$" or blank kept, a value too
 // wide printed whole after "%".
-INSTANTIATE_TEST_SUITE_P(AmountMasks, ReportMaskTest,
-                         testing::Values(MaskCase{"#########.##", 1234.5, "     1234.50"},
-                                         MaskCase{"#########.##", -75.25, "      -75.25"},
-                                         MaskCase{" #########", 1234.5, "      1235"},
-                                         MaskCase{" ########", 99.5, "      100"},
-                                         MaskCase{"########.##", 0, "       0.00"},
-                                         MaskCase{"###,###,###.##", 1234567.891, "  1,234,567.89"},
-                                         MaskCase{"##,###,###,###", 1234567.5, "     1,234,568"},
-                                         MaskCase{"$##########,.##", 1234.5, "$      1,234.50"},
-                                         MaskCase{"#####", 3, "    3"},
-                                         MaskCase{"######.##", 1234567, "%1234567.00"},
-                                         MaskCase{"########", -1234567.4, "-1234567"}));
+INSTANTIATE_TEST_SUITE_P(
+    AmountMasks, ReportMaskTest,
+    testing::Values(MaskCase{"TwoDecimals", "#########.##", 1234.5, "     1234.50"},
+                    MaskCase{"MinusInADigitPosition", "#########.##", -75.25, "      -75.25"},
+                    MaskCase{"WholeUnitsRounded", " #########", 1234.5, "      1235"},
+                    MaskCase{"RoundedUpToAnotherDigit", " ########", 99.5, "      100"},
+                    MaskCase{"Zero", "########.##", 0, "       0.00"},
+                    MaskCase{"CommasWrittenInTheMask", "###,###,###.##", 1234567.891,
+                             "  1,234,567.89"},
+                    MaskCase{"WholeUnitsGrouped", "##,###,###,###", 1234567.5, "     1,234,568"},
+                    MaskCase{"LeadingDollarAndComma", "$##########,.##", 1234.5, "$      1,234.50"},
+                    MaskCase{"OneDigit", "#####", 3, "    3"},
+                    MaskCase{"TooWideAfterPercent", "######.##", 1234567, "%1234567.00"},
+                    MaskCase{"MinusFillsTheField", "########", -1234567.4, "-1234567"}),
+    [](const testing::TestParamInfo<MaskCase>& i) { return std::string(i.param.name); });
 
 TEST(AmountMasksTest, CentsFlagNShowsCentsEveryOtherValueWholeUnits) {
   const AmountMasks cents = AmountMasks::for_cents_flag("N");

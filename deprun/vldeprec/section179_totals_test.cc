@@ -13,8 +13,9 @@
 namespace veldar::deprun::vldeprec {
 namespace {
 
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using records::BookNumber;
+using testing_support::BookFields;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
@@ -58,14 +59,13 @@ std::string section179_columns(const std::string& line) {
 TEST_P(ContributionTest, SectionOneSeventyNineTotals) {
   const ContributionCase& c = GetParam();
   block.replace(199, 1, std::string(1, c.short_years_enabled));
-  AssetDraft computer;
-  computer.description = "COMPUTER";
-  computer.acquired = 41589;
-  computer.cost = 12500;
-  computer.method = "Z";
-  computer.salvage = 5000;
-  computer.disposal_date = c.disposal_date;
-  records::AssetRecords a = make_asset(computer);
+  records::AssetRecords a =
+      office_desk()
+          .description("COMPUTER")
+          .acquired(41589)
+          .disposal_date(c.disposal_date)
+          .book(BookNumber::kIrs, BookFields().cost(12500).method("Z").sec179_or_salvage(5000))
+          .build();
   a.second.set_single(records::master2_fields::contribution_date, c.contribution_date);
   assets.push_back(a);
   pc.keys("Nxx");

@@ -3,6 +3,7 @@
 // the run without assets.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,7 @@
 namespace veldar::deprun::vldeprec {
 namespace {
 
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
@@ -329,6 +329,16 @@ struct LimitCase {
   bool note;
 };
 
+// "YearEnd_1986_Current_5000_01".
+std::string case_name(const LimitCase& c) {
+  const long cents = std::lround(c.current_179 * 100);
+  const std::string hundredths = std::to_string(100 + cents % 100).substr(1);
+  return "YearEnd_" + std::to_string(c.year_end) + "_Current_" + std::to_string(cents / 100) + "_" +
+         hundredths;
+}
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << case_name(c); }
+
 class Section179NoteTest : public SummaryTest, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(Section179NoteTest, NoteAboveTheLimitOfTheYear) {
@@ -356,7 +366,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{1986, 5000.01, true}, LimitCase{1986, 5000, false},
                       LimitCase{1982, 6000, true}, LimitCase{1981, 9000, false},
                       LimitCase{1987, 10000.01, true}, LimitCase{1987, 9000, false},
-                      LimitCase{2005, 10500, true}));
+                      LimitCase{2005, 10500, true}),
+    [](const ::testing::TestParamInfo<LimitCase>& i) { return case_name(i.param); });
 
 // ------------------------------------------------------------ totals screens
 
@@ -415,7 +426,7 @@ TEST_F(SummaryTest, SecondTotalsScreenOnlyWhenTheAdjustmentTotalIsNotZero) {
 class SummaryRunTest : public VldeprecTest {};
 
 TEST_F(SummaryRunTest, RunWithoutAssetsSaysSoAndPrintsZeros) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   std::string message;
   pc.keys("Nx").idle(2).then([&] { message = pc.text_at(12, 24, 31); }).idle(6).keys("x");
   RunSetup setup;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "deprun/vldeprec/subtotals.h"
 
 namespace veldar::deprun::vldeprec {
@@ -14,6 +16,15 @@ struct YearCase {
   double acquired;
   bool current;
 };
+
+// "YearEnd_6_AsOf_3_89_Acquired_70188".
+std::string case_name(const YearCase& c) {
+  return "YearEnd_" + std::to_string(c.fye) + "_AsOf_" + std::to_string(c.as_of_month) + "_" +
+         std::to_string(c.as_of_year) + "_Acquired_" +
+         std::to_string(static_cast<long>(c.acquired));
+}
+
+void PrintTo(const YearCase& c, std::ostream* os) { *os << case_name(c); }
 
 class CurrentYearTest : public testing::TestWithParam<YearCase> {};
 
@@ -38,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, CurrentYearTest,
                              // calendar year 2005.
                              YearCase{6, 6, 0, 71599, true}, YearCase{6, 6, 0, 61599, false},
                              YearCase{6, 3, 0, 11500, true}, YearCase{12, 12, 5, 11505, true},
-                             YearCase{12, 12, 5, 121504, false},
-                             YearCase{12, 12, 5, 11595, false}));
+                             YearCase{12, 12, 5, 121504, false}, YearCase{12, 12, 5, 11595, false}),
+                         [](const testing::TestParamInfo<YearCase>& i) {
+                           return case_name(i.param);
+                         });
 
 AssetAmounts amounts(double cost, double basis, double ytd, double total) {
   AssetAmounts a;

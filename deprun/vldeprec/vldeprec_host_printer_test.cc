@@ -29,8 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
@@ -52,9 +51,7 @@ class VldeprecHostPrinterTest : public VldeprecTest {
  protected:
   void SetUp() override {
     for (int n = 1; n <= 3; ++n) {
-      AssetDraft draft;
-      draft.number = "0000" + std::to_string(n);
-      assets.push_back(make_asset(draft));
+      assets.push_back(office_desk().number(n).build());
     }
     // The report as a printer that never fails gets it, and how much of it
     // stands before the answer to the further-diskette question (the idle

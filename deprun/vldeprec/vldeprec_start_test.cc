@@ -14,8 +14,8 @@ namespace veldar::deprun::vldeprec {
 namespace {
 
 using records::BookNumber;
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using testing_support::BookFields;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
@@ -27,7 +27,7 @@ class VldeprecStartTest : public VldeprecTest {};
 
 TEST_F(VldeprecStartTest, UserTablesAskForProgramDisketteOneUntilTheFileIsThere) {
   block.replace(58, 2, "05");  // user table 1: five years
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.record_snapshots(true);
   // At the prompt the diskette goes in: VLDRIVE1.VLD with the table's records.
   pc.then([&] {
@@ -45,7 +45,7 @@ TEST_F(VldeprecStartTest, UserTablesAskForProgramDisketteOneUntilTheFileIsThere)
 
 TEST_F(VldeprecStartTest, MissingProjectionProgramAsksOnceForProgramDisketteTwo) {
   block.replace(29, 1, "N");  // programs on diskettes
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.record_snapshots(true);
   pc.keys("xNxx");
   EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
@@ -61,7 +61,7 @@ TEST_F(VldeprecStartTest, OneDriveAsksForTheDataDisketteFirst) {
   block.replace(29, 1, "N");
   pc.map_drive('A', root_ / "b");
   std::ofstream(root_ / "b" / "VLLIFE.EXE") << "M";
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.record_snapshots(true);
   pc.keys("xNxx");
   EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
@@ -71,7 +71,7 @@ TEST_F(VldeprecStartTest, OneDriveAsksForTheDataDisketteFirst) {
 }
 
 TEST(RecordWritesTest, FinalRunSetsTheMidQuarterFlagAndTheCreditReduction) {
-  records::AssetRecords asset = make_asset(AssetDraft{}, BookNumber::kBook4);
+  records::AssetRecords asset = office_desk(BookNumber::kBook4).build();
   const records::AssetRecords before = asset;
   compute::ComputationResult r;
   r.ytd = 100;
@@ -97,12 +97,10 @@ TEST(RecordWritesTest, FinalRunSetsTheMidQuarterFlagAndTheCreditReduction) {
 
 TEST_F(VldeprecStartTest, AssetFinishedBeforeTheRunKeepsItsLastRunDate) {
   // Acquired 01/01/80 over 5 years: depreciated to its basis by 1984.
-  AssetDraft done;
-  done.acquired = 10180;
-  done.total = 12000;
-  done.ytd = 0;
-  done.last_dep_date = 1288;
-  assets.push_back(make_asset(done));
+  assets.push_back(office_desk()
+                       .acquired(10180)
+                       .book(BookNumber::kIrs, BookFields().total(12000).ytd(0).last_dep_date(1288))
+                       .build());
   pc.keys("Nxx");
   RunSetup setup;
   setup.run_type = "F";
@@ -116,7 +114,7 @@ TEST_F(VldeprecStartTest, AssetFinishedBeforeTheRunKeepsItsLastRunDate) {
 }
 
 TEST_F(VldeprecStartTest, PrinterErrorInTheTotalsBlockResumesThere) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   // Heading 12 lines, the asset, the subtotal page of 16 lines, then the
   // totals block: its first star line is line 32.
   pc.fail(platform::Fault{"LPT1", platform::FileOperation::kPrintLine, 32, 25, false});

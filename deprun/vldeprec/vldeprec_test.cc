@@ -14,8 +14,9 @@ namespace {
 using platform::Fault;
 using platform::FileOperation;
 using records::BookNumber;
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using testing_support::AssetBuilder;
+using testing_support::BookFields;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
@@ -47,19 +48,13 @@ std::string cells(const std::string& snapshot, int row, int column, std::size_t 
   return snapshot.substr(static_cast<std::size_t>((row - 1) * 81 + column - 1), length);
 }
 
-AssetDraft numbered(int n) {
-  AssetDraft s;
-  char number[8];
-  std::snprintf(number, sizeof number, "%05d", n);
-  s.number = number;
-  return s;
-}
+AssetBuilder numbered(int n) { return office_desk().number(n); }
 
 class VldeprecRunTest : public VldeprecTest {};
 
 TEST_F(VldeprecRunTest, TrialRunLeavesTheRegisterAsItWasAndHandsBackToTheSelection) {
-  assets.push_back(make_asset(AssetDraft{}));
-  assets.push_back(make_asset(numbered(2)));
+  assets.push_back(office_desk().build());
+  assets.push_back(numbered(2).build());
   write_files();
   const std::string master1 = file("MASTER1.VLD");
   const std::string master2 = file("MASTER2.VLD");
@@ -78,12 +73,12 @@ TEST_F(VldeprecRunTest, TrialRunLeavesTheRegisterAsItWasAndHandsBackToTheSelecti
 }
 
 TEST_F(VldeprecRunTest, FinalRunWritesOnlyTheBookFieldsOfTheRun) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.keys("Nxx");
   RunSetup setup;
   setup.run_type = "F";
   run(setup);
-  records::AssetRecords expected = make_asset(AssetDraft{});
+  records::AssetRecords expected = office_desk().build();
   auto book = expected.book(BookNumber::kIrs);
   book.block().set_ytd_depreciation(2400);
   book.block().set_total_depreciation(4800);
@@ -100,9 +95,7 @@ TEST_F(VldeprecRunTest, YearsOfThisCenturyReadThroughTheInstallationsWindow) {
   // The default asset placed in service 01/01/05 and run through 12/06:
   // 2400 for 2005 and 2400 for 2006, as for 1988 and 1989 above; the new
   // last-run month is written as 1206.
-  AssetDraft draft;
-  draft.acquired = 10105;
-  assets.push_back(make_asset(draft));
+  assets.push_back(office_desk().acquired(10105).build());
   pc.keys("Nxx");
   RunSetup setup;
   setup.run_type = "F";
@@ -122,7 +115,7 @@ TEST_F(VldeprecRunTest, ShortYearRunProratesAndSaysSoOnEveryHeading) {
   // The default asset in a short year 07/89 to 12/89: the 1989 amount
   // 2400 x 6/12 = 1200 after the 2400 of 1988: total 3600, run 3600 (nothing
   // stored yet), prior years 2400.
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.keys("xNxx");
   pc.record_snapshots(true);
   RunSetup setup;
@@ -148,9 +141,7 @@ TEST_F(VldeprecRunTest, WholeUnitsStoreTheRoundedRunDepreciation) {
   // 1000.50 over 5 years: 200.10 a year, 400.20 through 12/89; cents_flag "Y"
   // makes the run INT(400.20 + .5) = 400, the other amounts stay as computed.
   company.set_text(records::company_fields::cents_flag, "Y");
-  AssetDraft small;
-  small.cost = 1000.50;
-  assets.push_back(make_asset(small));
+  assets.push_back(office_desk().book(BookNumber::kIrs, BookFields().cost(1000.50)).build());
   pc.keys("Nxx");
   RunSetup setup;
   setup.run_type = "F";
@@ -167,7 +158,7 @@ TEST_F(VldeprecRunTest, WholeUnitsStoreTheRoundedRunDepreciation) {
 }
 
 TEST_F(VldeprecRunTest, BothOutputsPrintAndShowEveryLine) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.record_snapshots(true);
   pc.keys("xNxx");
   RunSetup setup;
@@ -184,7 +175,7 @@ TEST_F(VldeprecRunTest, CondensedSequencesAsTheHandOffBlockDefinesThem) {
   block.replace(152, 10, "\x1bP        ");     // condensed-off long sequence
   block.replace(162, 10, "\x1b\x0f        ");  // condensed-on long sequence
   block.replace(187, 2, "12");                 // printer kind 12: the long ones
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.keys("Nxx");
   run(RunSetup{});
   const auto lines = printed();
@@ -201,7 +192,7 @@ TEST_F(VldeprecRunTest, CondensedSequencesAsTheHandOffBlockDefinesThem) {
 }
 
 TEST_F(VldeprecRunTest, FortyFifthAssetLineStartsANewPrinterPage) {
-  for (int n = 1; n <= 45; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 45; ++n) assets.push_back(numbered(n).build());
   pc.keys("Nxx");
   run(RunSetup{});
   const auto lines = printed();
@@ -215,7 +206,7 @@ TEST_F(VldeprecRunTest, FortyFifthAssetLineStartsANewPrinterPage) {
 }
 
 TEST_F(VldeprecRunTest, EveryPrinterPageHeadingIsTheFirstOnesWithItsOwnPageNumber) {
-  for (int n = 1; n <= 89; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 89; ++n) assets.push_back(numbered(n).build());
   pc.keys("Nxx");
   run(RunSetup{});
   const auto lines = printed();
@@ -238,7 +229,7 @@ TEST_F(VldeprecRunTest, EveryPrinterPageHeadingIsTheFirstOnesWithItsOwnPageNumbe
 }
 
 TEST_F(VldeprecRunTest, FifteenthScreenLineStartsANewScreenPageAfterWait) {
-  for (int n = 1; n <= 15; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 15; ++n) assets.push_back(numbered(n).build());
   std::string wait_text;
   platform::Attribute wait_attribute = 0;
   pc.idle(2).then([&] {
@@ -264,7 +255,7 @@ TEST_F(VldeprecRunTest, FifteenthScreenLineStartsANewScreenPageAfterWait) {
 }
 
 TEST_F(VldeprecRunTest, SelectionByAssetNumberProcessesThatRecordOnly) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   pc.keys("Nxx");
   RunSetup setup;
   setup.selection_method = "4";
@@ -281,10 +272,8 @@ TEST_F(VldeprecRunTest, SelectionByAssetNumberProcessesThatRecordOnly) {
 }
 
 TEST_F(VldeprecRunTest, MethodNInAKeptBookIsSkippedSilently) {
-  AssetDraft none = numbered(2);
-  none.method = "N";
-  assets.push_back(make_asset(numbered(1)));
-  assets.push_back(make_asset(none));
+  assets.push_back(numbered(1).build());
+  assets.push_back(numbered(2).book(BookNumber::kIrs, BookFields().method("N")).build());
   pc.keys("Nxx");
   run(RunSetup{});
   const auto lines = printed();
@@ -293,14 +282,8 @@ TEST_F(VldeprecRunTest, MethodNInAKeptBookIsSkippedSilently) {
 }
 
 TEST_F(VldeprecRunTest, InactiveLeasedAndOtherClassesAreLeftOut) {
-  AssetDraft inactive = numbered(2);
-  inactive.status = "I";
-  AssetDraft leased = numbered(3);
-  leased.property_type = "L";
-  AssetDraft other_class = numbered(4);
-  other_class.class_code = "B";
-  assets = {make_asset(numbered(1)), make_asset(inactive), make_asset(leased),
-            make_asset(other_class)};
+  assets = {numbered(1).build(), numbered(2).status("I").build(),
+            numbered(3).property_type("L").build(), numbered(4).class_code("B").build()};
   pc.keys("Nxx");
   RunSetup setup;
   setup.select_class = "A";
@@ -311,7 +294,7 @@ TEST_F(VldeprecRunTest, InactiveLeasedAndOtherClassesAreLeftOut) {
 }
 
 TEST_F(VldeprecRunTest, EscapeAtTheFurtherDisketteQuestionPrintsNoTotals) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.keys("{Esc}");
   const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLMENU");
@@ -322,7 +305,7 @@ TEST_F(VldeprecRunTest, EscapeAtTheFurtherDisketteQuestionPrintsNoTotals) {
 }
 
 TEST_F(VldeprecRunTest, FurtherDisketteQuestionRefusesOtherKeys) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.record_snapshots(true);
   pc.keys("qNxx");
   run(RunSetup{});
@@ -337,7 +320,7 @@ TEST_F(VldeprecRunTest, FurtherDisketteQuestionRefusesOtherKeys) {
 }
 
 TEST_F(VldeprecRunTest, FurtherDisketteCarriesTheTotalsOver) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   // "Y", the data-diskette prompt's key, then the same diskette again.
   pc.keys("YxNxx");
   run(RunSetup{});
@@ -351,7 +334,7 @@ TEST_F(VldeprecRunTest, FurtherDisketteCarriesTheTotalsOver) {
 // data-diskette prompt while the next diskette's assets are computed: the
 // run goes straight back to its record loop.
 TEST_F(VldeprecRunTest, FurtherDisketteWithPrinterOnlyKeepsThePromptOnTheScreen) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   pc.record_snapshots(true);
   // "Y", the prompt's key, then F1 during the second diskette and its key.
   pc.keys("Yx{F1}xNxx");
@@ -364,7 +347,7 @@ TEST_F(VldeprecRunTest, FurtherDisketteWithPrinterOnlyKeepsThePromptOnTheScreen)
 }
 
 TEST_F(VldeprecRunTest, F10AbortsTheRunToTheMenu) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   pc.keys("{F10}");
   const platform::HandOver next = run(RunSetup{});
   EXPECT_EQ(next.target, "VLMENU");
@@ -372,7 +355,7 @@ TEST_F(VldeprecRunTest, F10AbortsTheRunToTheMenu) {
 }
 
 TEST_F(VldeprecRunTest, F1PausesTheRunUntilAKey) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   pc.record_snapshots(true);
   pc.keys("{F1}xNxx");
   EXPECT_EQ(run(RunSetup{}).target, "VLPREC");
@@ -404,15 +387,16 @@ TEST_F(VldeprecRunTest, EmptyRegisterGoesStraightToTheFurtherDisketteQuestion) {
 TEST_F(VldeprecRunTest, AdjustmentPassRewritesFlaggedBooksAndClearsTheRange) {
   // Booked 3000 through 12/88 against a schedule of 2400 (fiscal 1988, 12
   // months of 12000 / 5): the adjustment becomes 3000 - 2400 = 600.
-  AssetDraft flagged = numbered(1);
-  flagged.total = 3000;
-  flagged.ytd = 3000;
-  flagged.adjustment_amount = 500;
-  flagged.adjustment_date = 1288;
-  flagged.last_dep_date = 1289;
-  records::AssetRecords first = make_asset(flagged);
+  records::AssetRecords first = numbered(1)
+                                    .book(BookNumber::kIrs, BookFields()
+                                                                .total(3000)
+                                                                .ytd(3000)
+                                                                .adjustment_amount(500)
+                                                                .adjustment_date(1288)
+                                                                .last_dep_date(1289))
+                                    .build();
   first.first.set_adjustment_flags_123("1");
-  assets = {first, make_asset(numbered(2)), make_asset(numbered(3))};
+  assets = {first, numbered(2).build(), numbered(3).build()};
   company.set_adjust_first_record(1);
   company.set_adjust_last_record(2);
   write_files();
@@ -439,7 +423,7 @@ TEST_F(VldeprecRunTest, AdjustmentPassRewritesFlaggedBooksAndClearsTheRange) {
 }
 
 TEST_F(VldeprecRunTest, AdjustmentPassAbortedWithF10StillClearsTheRange) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   company.set_adjust_first_record(1);
   company.set_adjust_last_record(3);
   pc.keys("{F10}");
@@ -458,7 +442,7 @@ TEST_F(VldeprecRunTest, AdjustmentBooksFollowTheFlagsAndTheKeptBooks) {
   const Case cases[] = {{"0", "0", {}},        {"1", "0", {1}}, {"7", "0", {1, 2}},
                         {"6", "3", {2, 4, 5}}, {"4", "2", {5}}, {"5", "1", {1, 4}}};
   for (const Case& c : cases) {
-    records::AssetRecords a = make_asset(AssetDraft{});
+    records::AssetRecords a = office_desk().build();
     a.first.set_adjustment_flags_123(c.flags123);
     a.second.set_adjustment_flags_45(c.flags45);
     EXPECT_EQ(adjustment_books(a, company), c.books) << c.flags123 << c.flags45;
@@ -468,7 +452,7 @@ TEST_F(VldeprecRunTest, AdjustmentBooksFollowTheFlagsAndTheKeptBooks) {
 // ------------------------------------------------------------ error recovery
 
 TEST_F(VldeprecRunTest, PrinterOutOfPaperResumesAtTheFailingLine) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   // Lines 1-12 are the heading, 13 the first asset; the 14th line fails.
   pc.fail(Fault{"LPT1", FileOperation::kPrintLine, 14, 27, false});
   pc.record_snapshots(true);
@@ -487,7 +471,7 @@ TEST_F(VldeprecRunTest, PrinterOutOfPaperResumesAtTheFailingLine) {
 }
 
 TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   // The second asset's MASTER1 write is refused once.
   pc.fail(Fault{"MASTER1.VLD", FileOperation::kWrite, 2, 70, false});
   pc.record_snapshots(true);
@@ -498,7 +482,7 @@ TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
   ASSERT_FALSE(pc.snapshots().empty());
   EXPECT_NE(pc.snapshots().front().find("907 - "), std::string::npos);
   for (int n = 1; n <= 3; ++n) {
-    records::AssetRecords expected = make_asset(numbered(n));
+    records::AssetRecords expected = numbered(n).build();
     auto book = expected.book(BookNumber::kIrs);
     book.block().set_ytd_depreciation(2400);
     book.block().set_total_depreciation(4800);
@@ -512,7 +496,7 @@ TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
 }
 
 TEST_F(VldeprecRunTest, HeldRecordsRefusedInTheMiddleOfTheirRunAreStoredAfterTheKey) {
-  for (int n = 1; n <= 3; ++n) assets.push_back(make_asset(numbered(n)));
+  for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
   // A final run holds its record writes; at the end of the diskette the
   // three MASTER2 records go out together, and the second is refused once.
   pc.fail(Fault{"MASTER2.VLD", FileOperation::kStore, 2, 70, false});
@@ -525,7 +509,7 @@ TEST_F(VldeprecRunTest, HeldRecordsRefusedInTheMiddleOfTheirRunAreStoredAfterThe
   EXPECT_NE(pc.snapshots().front().find("907 - "), std::string::npos);
   // Each asset worked once and stored once with its results.
   for (int n = 1; n <= 3; ++n) {
-    records::AssetRecords expected = make_asset(numbered(n));
+    records::AssetRecords expected = numbered(n).build();
     auto book = expected.book(BookNumber::kIrs);
     book.block().set_ytd_depreciation(2400);
     book.block().set_total_depreciation(4800);
@@ -542,7 +526,7 @@ TEST_F(VldeprecRunTest, HeldRecordsRefusedInTheMiddleOfTheirRunAreStoredAfterThe
 }
 
 TEST_F(VldeprecRunTest, BatchFailureStopsAtOnce) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_files();
   pc.fail(Fault{"MASTER1.VLD", FileOperation::kWrite, 1, 70, true});
   RunSetup setup;

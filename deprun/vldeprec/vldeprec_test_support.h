@@ -15,7 +15,9 @@
 
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
+#include "common/records/data_files_fixture.h"
 #include "common/records/master_records.h"
+#include "common/records/register_fixture.h"
 #include "common/records/shared_variables.h"
 #include "deprun/vldeprec/vldeprec.h"
 
@@ -44,56 +46,31 @@ inline std::string hand_off_text() {
   return b;
 }
 
-struct AssetDraft {
-  std::string number = "00001";
-  std::string class_code = "A";
-  std::string description = "OFFICE DESK";
-  std::string location = "NYC   ";
-  double acquired = 10188;  // MMDDYY
-  double cost = 12000;
-  std::string method = "S";
-  std::string life_years = " 5";
-  std::string property_type = "P";
-  std::string status = "A";
-  double salvage = 0;
-  double ytd = 0;
-  double total = 0;
-  int last_dep_date = 0;
-  double disposal_date = 0;
-  double adjustment_amount = 0;
-  int adjustment_date = 0;
-};
+using records::testing::AssetBuilder;
+using records::testing::BookFields;
 
-inline AssetRecords make_asset(const AssetDraft& s, BookNumber book = BookNumber::kIrs) {
-  AssetRecords a = AssetRecords::blank();
-  a.first.set_asset_number(s.number);
-  a.first.set_class_code(s.class_code);
-  a.first.set_text(records::master1_fields::description, s.description);
-  a.first.set_location_code(s.location);
-  a.first.set_acquisition_date(s.acquired);
-  a.first.set_disposal_date(s.disposal_date);
-  a.first.set_property_type(s.property_type);
-  a.first.set_status(s.status);
-  a.first.set_adjustment_flags_123("0");
-  a.second.set_adjustment_flags_45("0");
-  a.second.set_mid_quarter_flag(" ");
-  auto b = a.book(book);
-  b.set_book_cost(s.cost);
-  b.set_life_months_text("00");
-  b.set_adjustment_date(s.adjustment_date);
-  auto block = b.block();
-  block.set_method_code(s.method);
-  block.set_listed_or_bonus(" ");
-  block.set_sec179_or_salvage(s.salvage);
-  block.set_life_years_text(s.life_years);
-  block.set_ytd_depreciation(s.ytd);
-  block.set_total_depreciation(s.total);
-  block.set_last_dep_date(s.last_dep_date);
-  block.set_adjustment_amount(s.adjustment_amount);
-  // Bytes no field names, so that a rewrite that lost them would show.
-  a.second.bytes()[300] = 0xA5;
-  a.first.bytes()[319] = 0x5A;
-  return a;
+// The asset the run's tests depreciate unless they say otherwise: 00001, an
+// OFFICE DESK of class A at NYC acquired on 1 January 1988, 12,000 by
+// straight line over 5 years in `book` (2,400 a year), never depreciated.
+// The last byte of the state book's cost (the first record has no unused
+// byte) and a reserved byte of the second record hold values no field of
+// the run gives, so that a rewrite which lost them would show.
+inline AssetBuilder office_desk(BookNumber book = BookNumber::kIrs) {
+  return AssetBuilder()
+      .first_byte(319, 0x5A)
+      .second_byte(300, 0xA5)
+      .number("00001")
+      .class_code("A")
+      .description("OFFICE DESK")
+      .location("NYC")
+      .acquired(10188)
+      .property_type("P")
+      .status("A")
+      .adjustment_flags("0", "0")
+      .mid_quarter_flag(" ")
+      .book(book,
+            BookFields().cost(12000).method("S").life_years(" 5").life_months("00").listed_or_bonus(
+                " "));
 }
 
 struct RunSetup {
@@ -120,28 +97,11 @@ class VldeprecTest : public ::testing::Test {
     std::filesystem::create_directories(root_ / "b");
     pc.map_drive('A', root_ / "a");
     pc.map_drive('B', root_ / "b");
-    company = CompanyRecord::blank();
-    company.set_text(records::company_fields::company_name, "ACME CORP.");
-    company.set_text(records::company_fields::high_asset_number, "00999");
-    company.set_text(records::company_fields::low_asset_number, "00001");
-    company.set_text(records::company_fields::fiscal_year_end_month, "12");
-    company.set_text(records::company_fields::converted_flag, "Y");
-    company.set_text(records::company_fields::cents_flag, "N");
-    company.set_text(records::company_fields::end_of_life_writeoff, "N");
-    company.set_text(records::company_fields::book_kept, "YNNNN");
+    company = records::testing::acme_corp().end_of_life_writeoff("N").build();
   }
   ~VldeprecTest() override { std::filesystem::remove_all(root_); }
 
-  void write_files() {
-    std::ofstream(root_ / "b" / "COMPANY1.VLD", std::ios::binary)
-        .write(reinterpret_cast<const char*>(company.bytes().data()), 256);
-    std::ofstream m1(root_ / "b" / "MASTER1.VLD", std::ios::binary);
-    std::ofstream m2(root_ / "b" / "MASTER2.VLD", std::ios::binary);
-    for (const AssetRecords& a : assets) {
-      m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-      m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
-    }
-  }
+  void write_files() { records::testing::write_data_files(root_ / "b", company, assets); }
 
   std::string file(const std::string& name) const {
     std::ifstream in(root_ / "b" / name, std::ios::binary);
@@ -150,20 +110,10 @@ class VldeprecTest : public ::testing::Test {
 
   // The record pair n (from 1) as the files now hold it.
   AssetRecords stored(std::size_t n) const {
-    const std::string m1 = file("MASTER1.VLD");
-    const std::string m2 = file("MASTER2.VLD");
-    AssetRecords a = AssetRecords::blank();
-    std::copy_n(m1.begin() + static_cast<long>((n - 1) * 320), 320, a.first.bytes().begin());
-    std::copy_n(m2.begin() + static_cast<long>((n - 1) * 400), 400, a.second.bytes().begin());
-    return a;
+    return records::testing::stored_asset(root_ / "b", n);
   }
 
-  CompanyRecord stored_company() const {
-    const std::string c = file("COMPANY1.VLD");
-    CompanyRecord r = CompanyRecord::blank();
-    std::copy_n(c.begin(), 256, r.bytes().begin());
-    return r;
-  }
+  CompanyRecord stored_company() const { return records::testing::stored_company(root_ / "b"); }
 
   SharedVariables shared(const RunSetup& r) const {
     SharedVariables s(SharedVariables::kRunCount, records::HandOffBlock(block));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "common/batch/look_ahead.h"
@@ -14,28 +13,27 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using testing_support::AssetBuilder;
+using testing_support::BookFields;
+using testing_support::office_desk;
 using testing_support::RunSetup;
 using testing_support::VldeprecTest;
 
 // Assets of every kind the loop meets: methods computed, one skipped (a
 // code outside the catalogue), inactive and leased assets left out, disposed
 // ones, costs and dates all different.
-AssetDraft varied(int n) {
+AssetBuilder varied(int n) {
   static const char* const kMethods[] = {"S", "Z", "D", "A", "Y", "X", "H", "O", "Q"};
-  AssetDraft d;
-  char number[8];
-  std::snprintf(number, sizeof number, "%05d", n);
-  d.number = number;
-  d.class_code = std::string(1, static_cast<char>('A' + n % 3));
-  d.method = kMethods[n % 9];
-  d.life_years = n % 2 == 0 ? " 5" : " 7";
-  d.acquired = 10000 * (1 + n % 12) + 100 * (1 + n % 28) + 81 + n % 9;
-  d.cost = 1000 + 37.25 * n;
-  if (n % 17 == 0) d.status = "I";
-  if (n % 19 == 0) d.property_type = "L";
-  if (n % 23 == 0) d.disposal_date = 61589;
+  AssetBuilder d = office_desk().number(n);
+  d.class_code(std::string(1, static_cast<char>('A' + n % 3)));
+  d.book(records::BookNumber::kIrs, BookFields()
+                                        .method(kMethods[n % 9])
+                                        .life_years(n % 2 == 0 ? " 5" : " 7")
+                                        .cost(1000 + 37.25 * n));
+  d.acquired(10000 * (1 + n % 12) + 100 * (1 + n % 28) + 81 + n % 9);
+  if (n % 17 == 0) d.status("I");
+  if (n % 19 == 0) d.property_type("L");
+  if (n % 23 == 0) d.disposal_date(61589);
   return d;
 }
 
@@ -52,7 +50,7 @@ class LookAheadRunTest : public VldeprecTest {
  protected:
   void fill(int count) {
     company.set_text(records::company_fields::high_asset_number, "09999");
-    for (int n = 1; n <= count; ++n) assets.push_back(make_asset(varied(n)));
+    for (int n = 1; n <= count; ++n) assets.push_back(varied(n).build());
   }
 
   struct Result {

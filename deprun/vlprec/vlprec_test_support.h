@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "common/platform/program.h"
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
+#include "common/records/data_files_fixture.h"
+#include "common/records/register_fixture.h"
 #include "common/records/shared_variables.h"
 #include "common/ui/screen_test_support.h"
 #include "deprun/vlprec/vlprec.h"
@@ -47,24 +48,18 @@ inline records::HandOffBlock make_block(const BlockOptions& o = {}) {
   return records::HandOffBlock(raw);
 }
 
-// ACME with assets 100 to 250, converted, IRS and state books kept.
+// ACME with assets 100 to 250, converted, IRS and state books kept, books 4
+// and 5 named, no adjustment pass pending.
 inline records::CompanyRecord make_company() {
-  records::CompanyRecord c = records::CompanyRecord::blank();
-  c.set_text(fields::company_name, "ACME TOOL COMPANY");
-  c.set_text(fields::high_asset_number, "00250");
-  c.set_text(fields::low_asset_number, "00100");
-  c.set_text(fields::fiscal_year_end_month, "12");
-  c.set_text(fields::converted_flag, "Y");
-  c.set_text(fields::cents_flag, "N");
-  c.set_text(fields::caption_custom_text_1, "DEPARTMENT");
-  c.set_text(fields::caption_custom_text_2, "SUPPLIER");
-  c.set_text(fields::book_4_name, "BOOK 4");
-  c.set_text(fields::book_5_name, "LEASE");
-  c.set_text(fields::book_kept, "YNYNN");
-  c.set_text(fields::end_of_life_writeoff, "N");
-  c.set_integer(fields::adjust_first_record, 0);
-  c.set_integer(fields::adjust_last_record, 0);
-  return c;
+  return records::testing::acme_tool_company()
+      .cents_flag("N")
+      .caption(1, "DEPARTMENT")
+      .caption(2, "SUPPLIER")
+      .book_names("BOOK 4", "LEASE")
+      .books_kept("YNYNN")
+      .end_of_life_writeoff("N")
+      .adjustment_range(0, 0)
+      .build();
 }
 
 class VlprecRig {
@@ -88,9 +83,7 @@ class VlprecRig {
   std::filesystem::path data_folder() const { return folder_ / "data"; }
 
   void write_company(const records::CompanyRecord& company) {
-    std::ofstream out(data_folder() / "COMPANY1.VLD", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(company.bytes().data()),
-              static_cast<std::streamsize>(company.bytes().size()));
+    records::testing::write_company_file(data_folder(), company);
   }
 
   // The variables a menu hands over: the block first, the rest empty.

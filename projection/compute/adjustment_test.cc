@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace veldar::projection::compute {
 namespace {
 
@@ -12,6 +14,15 @@ struct AdjustmentCase {
   int month_limit;
   bool added;
 };
+
+// "Dated_0687_Year_1987_Month_12", "Always_Year_1988_Month_12".
+std::string case_name(const AdjustmentCase& c) {
+  const std::string mmyy = std::to_string(10000 + c.date).substr(1);
+  return (c.start == AdjustmentStart::always ? std::string("Always") : "Dated_" + mmyy) + "_Year_" +
+         std::to_string(c.fiscal_year) + "_Month_" + std::to_string(c.month_limit);
+}
+
+void PrintTo(const AdjustmentCase& c, std::ostream* os) { *os << case_name(c); }
 
 class AdjustmentRule : public ::testing::TestWithParam<AdjustmentCase> {};
 
@@ -44,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         AdjustmentCase{305, AdjustmentStart::when_dated, 2005, 6, true},
         AdjustmentCase{305, AdjustmentStart::when_dated, 1999, 12, false},
         AdjustmentCase{0, AdjustmentStart::always, 1988, 12, true},  // month 0 in year 1
-        AdjustmentCase{0, AdjustmentStart::always, 0, 0, true}));
+        AdjustmentCase{0, AdjustmentStart::always, 0, 0, true}),
+    [](const ::testing::TestParamInfo<AdjustmentCase>& i) { return case_name(i.param); });
 
 }  // namespace
 }  // namespace veldar::projection::compute

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace veldar::projection::compute {
 namespace {
 
@@ -13,6 +15,14 @@ struct DatesCase {
   float first_year_months;
   int quarter;
 };
+
+// "Acquired_81586_YearEnd_6".
+std::string case_name(const DatesCase& c) {
+  return "Acquired_" + std::to_string(static_cast<long>(c.acquired)) + "_YearEnd_" +
+         std::to_string(c.fiscal_year_end);
+}
+
+void PrintTo(const DatesCase& c, std::ostream* os) { *os << case_name(c); }
 
 class AssetDatesTest : public ::testing::TestWithParam<DatesCase> {};
 
@@ -46,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetDatesTest,
                              // Across the century: July 1999 with a June year end is fiscal 2000;
                              // 2010 is 2010.
                              DatesCase{71599, 6, 7, 15, 1999, 2000, 1, 19990715, 12, 1},
-                             DatesCase{31010, 12, 3, 10, 2010, 2010, 3, 20100310, 10, 1}));
+                             DatesCase{31010, 12, 3, 10, 2010, 2010, 3, 20100310, 10, 1}),
+                         [](const ::testing::TestParamInfo<DatesCase>& i) {
+                           return case_name(i.param);
+                         });
 
 TEST(AssetDates, ShownYear) {
   const AssetDates d = derive_asset_dates(81586, 6, records::CenturyWindow());

@@ -29,6 +29,8 @@ struct CarCase {
   std::vector<double> totals;
 };
 
+void PrintTo(const CarCase& c, std::ostream* os) { *os << c.name; }
+
 class Automobile : public ::testing::TestWithParam<CarCase> {};
 
 TEST_P(Automobile, Totals) {

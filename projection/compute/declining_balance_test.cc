@@ -34,6 +34,8 @@ struct DecliningCase {
   std::vector<double> totals;
 };
 
+void PrintTo(const DecliningCase& c, std::ostream* os) { *os << c.name; }
+
 class DecliningBalance : public ::testing::TestWithParam<DecliningCase> {};
 
 TEST_P(DecliningBalance, Totals) {

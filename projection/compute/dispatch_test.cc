@@ -20,6 +20,8 @@ struct DispatchCase {
   int percentage;
 };
 
+void PrintTo(const DispatchCase& c, std::ostream* os) { *os << c.name; }
+
 class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
 
 TEST_P(Dispatch, FirstMatchingRow) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "common/platform/case_names.h"
+
 namespace veldar::projection::compute {
 namespace {
 
@@ -13,6 +17,14 @@ struct CreditCase {
   double amount;
   bool deducted;
 };
+
+// "Year_1987_Option_G_Book_1".
+std::string case_name(const CreditCase& c) {
+  return "Year_" + std::to_string(c.year) + "_Option_" + case_names::piece({&c.option, 1}) +
+         "_Book_" + std::to_string(c.book);
+}
+
+void PrintTo(const CreditCase& c, std::ostream* os) { *os << case_name(c); }
 
 class GeneralCredit : public ::testing::TestWithParam<CreditCase> {};
 
@@ -37,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CreditCase{1987, ' ', 1, 9500, false},
                       CreditCase{1987, 'G', 2, 9500, false},  // internal book
                       CreditCase{2005, 'G', 1, 8500, true},   // row 1 after 1986
-                      CreditCase{2005, 'O', 1, 9000, true}));
+                      CreditCase{2005, 'O', 1, 9000, true}),
+    [](const ::testing::TestParamInfo<CreditCase>& i) { return case_name(i.param); });
 
 class AutomobileCredit : public ::testing::TestWithParam<CreditCase> {};
 
@@ -56,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CreditCase{1984, 'M', 5, 9000, true},
                       CreditCase{1984, 'A', 3, 9500, false},  // not book 3
                       CreditCase{1984, 'N', 1, 9500, false}, CreditCase{1982, 'E', 1, 9500, false},
-                      CreditCase{1986, 'A', 2, 9500, false}, CreditCase{2001, 'C', 3, 8500, true}));
+                      CreditCase{1986, 'A', 2, 9500, false}, CreditCase{2001, 'C', 3, 8500, true}),
+    [](const ::testing::TestParamInfo<CreditCase>& i) { return case_name(i.param); });
 
 TEST(InvestmentCredit, DeductingRowsNeverGoBelowZero) {
   EXPECT_DOUBLE_EQ(reduced_amount(1000, 500, 1000, 1987, 'G', 1).amount, 0);

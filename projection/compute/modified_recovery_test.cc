@@ -29,6 +29,8 @@ struct PublishedTable {
   std::vector<double> percent;
 };
 
+void PrintTo(const PublishedTable& c, std::ostream* os) { *os << c.name; }
+
 class PublishedRecovery : public ::testing::TestWithParam<PublishedTable> {};
 
 TEST_P(PublishedRecovery, CumulativeTotalsFollowTheTable) {

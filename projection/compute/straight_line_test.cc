@@ -35,6 +35,8 @@ struct LineCase {
   int fiscal_year_end = 12;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class StraightLine : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(StraightLine, Totals) {

@@ -31,6 +31,8 @@ struct SydCase {
   std::vector<double> totals;
 };
 
+void PrintTo(const SydCase& c, std::ostream* os) { *os << c.name; }
+
 class SumOfYears : public ::testing::TestWithParam<SydCase> {};
 
 TEST_P(SumOfYears, Totals) {

@@ -51,6 +51,8 @@ struct RowCase {
   double first_year;
 };
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
 class RowChoice : public ::testing::TestWithParam<RowCase> {};
 
 TEST_P(RowChoice, FirstYear) {

@@ -12,8 +12,8 @@
 namespace veldar::projection::vllife {
 namespace {
 
-using testing_support::AssetDraft;
-using testing_support::make_asset;
+using records::testing::AssetBuilder;
+using testing_support::office_desk;
 using Next = AssetWalk::Next;
 
 // A master file in memory that notes every record read and can fail one read.
@@ -53,21 +53,15 @@ class MemoryFile : public platform::RecordFile {
 class AssetWalkTest : public testing::Test {
  protected:
   AssetWalkTest() {
-    company = records::CompanyRecord::blank();
-    company.set_text(records::company_fields::low_asset_number, "00001");
-    company.set_text(records::company_fields::high_asset_number, "00999");
-    company.set_text(records::company_fields::caption_custom_text_1, "DEPARTMENT");
-    company.set_text(records::company_fields::caption_custom_text_3, "VENDOR");
+    company = records::testing::CompanyBuilder()
+                  .asset_numbers(1, 999)
+                  .caption(1, "DEPARTMENT")
+                  .caption(3, "VENDOR")
+                  .build();
   }
 
-  void add(AssetDraft draft) { assets.push_back(make_asset(draft)); }
-  AssetDraft numbered(int n) {
-    AssetDraft d;
-    char number[8];
-    std::snprintf(number, sizeof number, "%05d", n);
-    d.number = number;
-    return d;
-  }
+  void add(const AssetBuilder& asset) { assets.push_back(asset.build()); }
+  AssetBuilder numbered(int n) { return office_desk().number(n); }
 
   // The walk over the assets added: each step's result with the asset number it read.
   std::vector<std::pair<Next, std::string>> walk(const Selection& selection) {
@@ -98,15 +92,9 @@ class AssetWalkTest : public testing::Test {
 
 TEST_F(AssetWalkTest, EveryAssetButTheInactiveLeasedAndTypeT) {
   add(numbered(1));
-  AssetDraft inactive = numbered(2);
-  inactive.status = "I";
-  add(inactive);
-  AssetDraft leased = numbered(3);
-  leased.property_type = "L";
-  add(leased);
-  AssetDraft type_t = numbered(4);
-  type_t.property_type = "T";
-  add(type_t);
+  add(numbered(2).status("I"));
+  add(numbered(3).property_type("L"));
+  add(numbered(4).property_type("T"));
   add(numbered(5));
   const auto steps = walk({1, ""});
   const std::vector<std::pair<Next, std::string>> expected = {
@@ -117,12 +105,8 @@ TEST_F(AssetWalkTest, EveryAssetButTheInactiveLeasedAndTypeT) {
 }
 
 TEST_F(AssetWalkTest, TextFieldsCompareOverTheirFullWidth) {
-  AssetDraft a = numbered(1);
-  a.location = "NYC";
-  add(a);
-  AssetDraft b = numbered(2);
-  b.location = "NYCX";
-  add(b);
+  add(numbered(1).location("NYC"));
+  add(numbered(2).location("NYCX"));
   EXPECT_EQ(walk({3, "NYC   "}).front(), std::make_pair(Next::kAsset, std::string("00001")));
   EXPECT_EQ(titles.back(), "      FOR LOCATION NYC        ");
   // Without its blanks the value is another text.
@@ -130,12 +114,7 @@ TEST_F(AssetWalkTest, TextFieldsCompareOverTheirFullWidth) {
 }
 
 TEST_F(AssetWalkTest, SelectionTitlesOfEachKind) {
-  AssetDraft a = numbered(7);
-  a.class_code = "V";
-  a.location = "WHSE";
-  a.custom_text_1 = "SHOP";
-  a.custom_text_3 = "SMITH";
-  add(a);
+  add(numbered(7).class_code("V").location("WHSE").custom_text(1, "SHOP").custom_text(3, "SMITH"));
   const records::MasterRecord1& first = assets[0].first;
   struct Case {
     Selection selection;
@@ -185,9 +164,7 @@ TEST_F(AssetWalkTest, OneAssetNumber) {
 
 TEST_F(AssetWalkTest, TheSingleAssetEndsTheWalkEvenWhenPassedOver) {
   add(numbered(1));
-  AssetDraft inactive = numbered(2);
-  inactive.status = "I";
-  add(inactive);
+  add(numbered(2).status("I"));
   add(numbered(3));
   const auto steps = walk({4, "00002"});
   const std::vector<std::pair<Next, std::string>> expected = {

@@ -7,9 +7,10 @@
 namespace veldar::projection::vllife {
 namespace {
 
-using testing_support::AssetDraft;
-using testing_support::BookDraft;
-using testing_support::make_asset;
+using records::BookNumber;
+using testing_support::BookFields;
+using testing_support::office_desk;
+using testing_support::straight_line_book;
 
 TEST(ReportLayout, CumulativeTotalsThroughTheTwoMasks) {
   struct Case {
@@ -100,11 +101,13 @@ TEST(ReportLayout, SlotsHoldTheKeptBooksAndTheirStoredFields) {
   records::CompanyRecord company = records::CompanyRecord::blank();
   company.set_text(records::company_fields::fiscal_year_end_month, "12");
   company.set_text(records::company_fields::cents_flag, "N");
-  AssetDraft draft;
-  draft.acquired = 31510;  // March 15, 2010
-  draft.books = {{1, BookDraft{.cost = 1234.5, .life_years = " 7", .life_months = "06"}},
-                 {3, BookDraft{.adjustment_date = 1211, .adjustment_amount = -250}}};
-  const records::AssetRecords asset = make_asset(draft);
+  const records::AssetRecords asset =
+      office_desk()
+          .acquired(31510)  // March 15, 2010
+          .book(BookNumber::kIrs, BookFields().cost(1234.5).life_years(" 7").life_months("06"))
+          .book(BookNumber::kState,
+                straight_line_book().adjustment_date(1211).adjustment_amount(-250))
+          .build();
   compute::BookProjection irs;
   irs.book = 1;
   irs.abbreviation = "S-Sln";

@@ -10,11 +10,12 @@ namespace veldar::projection::vllife {
 namespace {
 
 using platform::make_attribute;
-using testing_support::AssetDraft;
-using testing_support::BookDraft;
+using records::BookNumber;
+using testing_support::BookFields;
 using testing_support::expect_at;
 using testing_support::line_of;
-using testing_support::make_asset;
+using testing_support::office_desk;
+using testing_support::straight_line_book;
 using testing_support::VllifeTest;
 
 constexpr platform::Attribute kNormal = make_attribute(7, 1);
@@ -33,9 +34,7 @@ TEST_F(VllifeListingTest, BooksOneAndThreeTakeTheFirstTwoSlots) {
   // IRS: 10,000 straight line over 5 years from 01/01/88, 2,000 a year.
   // State: 5,000 the same way, 1,000 a year.
   company.set_text(records::company_fields::book_kept, "YNYNN");
-  AssetDraft draft;
-  draft.books = {{1, BookDraft{}}, {3, BookDraft{.cost = 5000}}};
-  assets.push_back(make_asset(draft));
+  assets.push_back(office_desk().book(BookNumber::kState, straight_line_book().cost(5000)).build());
   write_sequence(1, "", "B");
   pc.keys("N");
   on_screen([this] {
@@ -91,11 +90,12 @@ TEST_F(VllifeListingTest, BooksEndingInYearThreeListThreeRows) {
   // Cost recovery, personal property, 3 years, from the published table:
   // 25 %, 38 %, 37 %. 10,000 gives 2,500, 6,300, 10,000; 5,000 half of it.
   company.set_text(records::company_fields::book_kept, "YYNNN");
-  AssetDraft draft;
-  draft.acquired = 61587;
-  draft.books = {{1, BookDraft{.method = "A", .life_years = " 3"}},
-                 {2, BookDraft{.cost = 5000, .method = "A", .life_years = " 3"}}};
-  assets.push_back(make_asset(draft));
+  assets.push_back(
+      office_desk()
+          .acquired(61587)
+          .book(BookNumber::kIrs, BookFields().method("A").life_years(" 3"))
+          .book(BookNumber::kInternal, straight_line_book().cost(5000).method("A").life_years(" 3"))
+          .build());
   write_sequence(1, "", "P");
   pc.keys("NN");
   run();
@@ -113,10 +113,10 @@ TEST_F(VllifeListingTest, BooksEndingInYearThreeListThreeRows) {
 
 TEST_F(VllifeListingTest, TwentyYearsOnScreenTakeThreeScreens) {
   // 20,000 over 20 years from 1980: 1,000 a year, 1980-1999.
-  AssetDraft draft;
-  draft.acquired = 10180;
-  draft.books = {{1, BookDraft{.cost = 20000, .life_years = "20"}}};
-  assets.push_back(make_asset(draft));
+  assets.push_back(office_desk()
+                       .acquired(10180)
+                       .book(BookNumber::kIrs, BookFields().cost(20000).life_years("20"))
+                       .build());
   write_sequence(1, "", "D");
   pc.keys("N");
   on_screen([this] {
@@ -154,9 +154,7 @@ TEST_F(VllifeListingTest, WholeUnitsAndTheYearsOfTheCentury) {
   // a year, 1,666.67; then 2,000 a year until 10,000 in 2015. In whole
   // units (cents_flag "Y") through the mask "  ##########,".
   company.set_text(records::company_fields::cents_flag, "Y");
-  AssetDraft draft;
-  draft.acquired = 31510;
-  assets.push_back(make_asset(draft));
+  assets.push_back(office_desk().acquired(31510).build());
   write_sequence(1, "", "P");
   pc.keys("NN");
   run();
@@ -176,12 +174,8 @@ TEST_F(VllifeListingTest, WholeUnitsAndTheYearsOfTheCentury) {
 
 TEST_F(VllifeListingTest, AnAssetLeftOutByTheArithmeticIsNotListed) {
   // Method "Q" is no method: the whole asset is left out, the next listed.
-  AssetDraft odd;
-  odd.books = {{1, BookDraft{.method = "Q"}}};
-  assets.push_back(make_asset(odd));
-  AssetDraft next;
-  next.number = "00002";
-  assets.push_back(make_asset(next));
+  assets.push_back(office_desk().book(BookNumber::kIrs, BookFields().method("Q")).build());
+  assets.push_back(office_desk().number("00002").build());
   write_sequence(1, "", "P");
   pc.keys("NN");
   run();

@@ -3,7 +3,6 @@
 // selection, and a record that cannot be read stops the run at that record.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -15,37 +14,36 @@
 namespace veldar::projection::vllife {
 namespace {
 
-using testing_support::AssetDraft;
-using testing_support::BookDraft;
-using testing_support::make_asset;
+using records::BookNumber;
+using testing_support::AssetBuilder;
+using testing_support::BookFields;
+using testing_support::office_desk;
+using testing_support::straight_line_book;
 using testing_support::VllifeTest;
 
 // Assets of every kind the walk meets: books 1 and 3 kept with different
 // methods and lives (long ones run over a page), inactive, leased and "T"
 // assets passed over, one left out by the arithmetic (a method outside the
 // dispatch), disposed ones, two classes and two locations.
-AssetDraft varied(int n) {
+AssetBuilder varied(int n) {
   static const char* const kMethods[] = {"S", "D", "Y", "A", "S", "H"};
-  AssetDraft d;
-  char number[8];
-  std::snprintf(number, sizeof number, "%05d", n);
-  d.number = number;
-  d.class_code = n % 2 == 0 ? "A" : "B";
-  d.location = n % 3 == 0 ? "DOCK  " : "NYC   ";
-  d.acquired = 10000 * (1 + n % 12) + 100 * (1 + n % 28) + 81 + n % 9;
-  BookDraft irs;
-  irs.cost = 1000 + 37.25 * n;
-  irs.method = kMethods[n % 6];
-  irs.life_years = n % 5 == 0 ? "31" : " 7";
-  BookDraft state = irs;
-  state.method = "S";
-  state.life_years = n % 4 == 0 ? "40" : " 5";
-  d.books = {{1, irs}, {3, state}};
-  if (n % 17 == 0) d.status = "I";
-  if (n % 19 == 0) d.property_type = "L";
-  if (n % 29 == 0) d.property_type = "T";
-  if (n % 31 == 0) d.books[1].method = "?";
-  if (n % 23 == 0) d.disposal_date = 61589;
+  AssetBuilder d = office_desk().number(n);
+  d.class_code(n % 2 == 0 ? "A" : "B");
+  d.location(n % 3 == 0 ? "DOCK  " : "NYC   ");
+  d.acquired(10000 * (1 + n % 12) + 100 * (1 + n % 28) + 81 + n % 9);
+  BookFields irs = straight_line_book();
+  irs.cost(1000 + 37.25 * n);
+  irs.method(kMethods[n % 6]);
+  irs.life_years(n % 5 == 0 ? "31" : " 7");
+  BookFields state = irs;
+  state.method("S");
+  state.life_years(n % 4 == 0 ? "40" : " 5");
+  d.book(BookNumber::kIrs, irs).book(BookNumber::kState, state);
+  if (n % 17 == 0) d.status("I");
+  if (n % 19 == 0) d.property_type("L");
+  if (n % 29 == 0) d.property_type("T");
+  if (n % 31 == 0) d.book(BookNumber::kIrs, BookFields().method("?"));
+  if (n % 23 == 0) d.disposal_date(61589);
   return d;
 }
 
@@ -57,7 +55,7 @@ class VllifeLookAheadTest : public VllifeTest {
   VllifeLookAheadTest() {
     company.set_text(records::company_fields::book_kept, "YNYNN");
     for (int n = 1; n <= static_cast<int>(kShape.run * (kShape.runs_ahead + 4) + 7); ++n) {
-      assets.push_back(make_asset(varied(n)));
+      assets.push_back(varied(n).build());
     }
   }
 

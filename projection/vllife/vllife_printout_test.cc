@@ -19,10 +19,9 @@
 namespace veldar::projection::vllife {
 namespace {
 
-using testing_support::AssetDraft;
 using testing_support::expect_at;
 using testing_support::line_of;
-using testing_support::make_asset;
+using testing_support::office_desk;
 using testing_support::VllifeTest;
 
 // The scripted machine with a printer of the test's own.
@@ -92,7 +91,7 @@ class VllifePrintoutTest : public VllifeTest {
 };
 
 TEST_F(VllifePrintoutTest, ARunOverTwoDataDiskettesIsOnePrintout) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   // No mid-quarter convention, a further diskette (the same one again), no
   // mid-quarter convention, no further diskette.
@@ -105,7 +104,7 @@ TEST_F(VllifePrintoutTest, ARunOverTwoDataDiskettesIsOnePrintout) {
 }
 
 TEST_F(VllifePrintoutTest, APdfThatCannotBeWrittenAtTheEndIsReported) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   pdf_fails = true;
   pc.keys("NN");
@@ -121,7 +120,7 @@ TEST_F(VllifePrintoutTest, APdfThatCannotBeWrittenAtTheEndIsReported) {
 }
 
 TEST_F(VllifePrintoutTest, APrinterThatHasNotTakenTheEndIsAnsweredByTheUser) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   write_files();
   const std::string clean = fault_free_printout("NN");

@@ -16,11 +16,11 @@ namespace {
 
 using platform::Fault;
 using platform::FileOperation;
-using testing_support::AssetDraft;
-using testing_support::BookDraft;
+using records::BookNumber;
+using testing_support::BookFields;
 using testing_support::expect_at;
 using testing_support::line_of;
-using testing_support::make_asset;
+using testing_support::office_desk;
 using testing_support::VllifeTest;
 
 std::size_t count_of(const std::vector<std::string>& lines, const std::string& text) {
@@ -35,7 +35,7 @@ const std::string kRow1988 = line_of({{2, "1988"}, {15, "      2,000.00"}});
 class VllifeRunTest : public VllifeTest {};
 
 TEST_F(VllifeRunTest, EndsAtTheReportingMenuWithTheMenuReturnCodeBlank) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   pc.keys("NN");
   const platform::HandOver next = run();
@@ -52,7 +52,7 @@ TEST_F(VllifeRunTest, EndsAtTheReportingMenuWithTheMenuReturnCodeBlank) {
 }
 
 TEST_F(VllifeRunTest, EscapeAtTheMidQuarterQuestionGoesToTheFurtherDisketteQuestion) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   on_screen([this] {
     expect_at(pc, 12, 11, "Do You Wish To Use The Modified ACRS Mid-Quarter Convention?");
@@ -88,12 +88,9 @@ TEST_F(VllifeRunTest, InactiveLeasedAndTypeTAssetsNeverAppear) {
   for (const Case& c : cases) {
     for (const int kind : {1, 4}) {
       assets.clear();
-      assets.push_back(make_asset(AssetDraft{}));
-      AssetDraft skipped;
-      skipped.number = "00002";
-      skipped.status = c.status;
-      skipped.property_type = c.property_type;
-      assets.push_back(make_asset(skipped));
+      assets.push_back(office_desk().build());
+      assets.push_back(
+          office_desk().number("00002").status(c.status).property_type(c.property_type).build());
       write_sequence(kind, kind == 4 ? "00002" : "", "P");
       pc.keys("NN");
       const std::size_t before = printed().size();
@@ -107,7 +104,7 @@ TEST_F(VllifeRunTest, InactiveLeasedAndTypeTAssetsNeverAppear) {
 }
 
 TEST_F(VllifeRunTest, AnAssetNumberOfAnotherDisketteEndsTheWalkAndIsFoundOnTheNext) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(4, "01500", "P");
   pc.keys("N");
   on_screen([this] {
@@ -122,12 +119,8 @@ TEST_F(VllifeRunTest, AnAssetNumberOfAnotherDisketteEndsTheWalkAndIsFoundOnTheNe
     company.set_text(records::company_fields::low_asset_number, "01500");
     company.set_text(records::company_fields::high_asset_number, "01999");
     assets.clear();
-    AssetDraft wanted;
-    wanted.number = "01500";
-    assets.push_back(make_asset(wanted));
-    AssetDraft other;
-    other.number = "01501";
-    assets.push_back(make_asset(other));
+    assets.push_back(office_desk().number("01500").build());
+    assets.push_back(office_desk().number("01501").build());
     write_files();
   });
   pc.keys("x");
@@ -145,7 +138,7 @@ TEST_F(VllifeRunTest, AnAssetNumberOfAnotherDisketteEndsTheWalkAndIsFoundOnTheNe
 TEST_F(VllifeRunTest, AFurtherDisketteAsksTheMidQuarterQuestionAgainAndContinuesTheReport) {
   block[9] = 'Y';
   block.replace(10, 3, "\x0f  ");
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   pc.keys("NYx");
   on_screen([this] {
@@ -168,7 +161,7 @@ TEST_F(VllifeRunTest, TablesAndTheReportStartWaitForTheFirstDisketteWalked) {
   // the rate tables (2,000.00 a year) and the start of the report.
   block[9] = 'Y';
   block.replace(10, 3, "\x0f  ");
-  assets.push_back(make_asset(AssetDraft{.books = {{1, BookDraft{.method = "A"}}}}));
+  assets.push_back(office_desk().book(BookNumber::kIrs, BookFields().method("A")).build());
   write_sequence(1, "", "P");
   pc.keys("{Esc}YxNN");
   run();
@@ -179,9 +172,7 @@ TEST_F(VllifeRunTest, TablesAndTheReportStartWaitForTheFirstDisketteWalked) {
 
 TEST_F(VllifeRunTest, APrinterOutOfPaperResumesAtTheLineThatFailed) {
   for (const char* number : {"00001", "00002"}) {
-    AssetDraft draft;
-    draft.number = number;
-    assets.push_back(make_asset(draft));
+    assets.push_back(office_desk().number(number).build());
   }
   write_sequence(1, "", "P");
   write_files();
@@ -204,10 +195,10 @@ TEST_F(VllifeRunTest, APrinterOutOfPaperResumesAtTheLineThatFailed) {
 }
 
 TEST_F(VllifeRunTest, F1PausesAndF10LeavesTheDiskette) {
-  AssetDraft draft;
-  draft.acquired = 10180;
-  draft.books = {{1, BookDraft{.cost = 20000, .life_years = "20"}}};
-  assets.push_back(make_asset(draft));
+  assets.push_back(office_desk()
+                       .acquired(10180)
+                       .book(BookNumber::kIrs, BookFields().cost(20000).life_years("20"))
+                       .build());
   write_sequence(1, "", "D");
   pc.keys("N");
   on_screen([this] { expect_at(pc, 24, 30, "Another Screen..."); });
@@ -225,7 +216,7 @@ TEST_F(VllifeRunTest, F1PausesAndF10LeavesTheDiskette) {
 }
 
 TEST_F(VllifeRunTest, WithoutSequenceVldItAsksForProgramDiskette3) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   on_screen([this] {
     expect_at(pc, 12, 19, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  3");
     expect_at(pc, 15, 29, "Press Any Key to Continue");
@@ -240,7 +231,7 @@ TEST_F(VllifeRunTest, WithoutSequenceVldItAsksForProgramDiskette3) {
 TEST_F(VllifeRunTest, UserRateTablesAskForProgramDiskette1ThenDiskette2) {
   // Table 1 of 5 years at 20 % a year, method "0": 2,000 a year of 10,000.
   block.replace(58, 2, "05");
-  assets.push_back(make_asset(AssetDraft{.books = {{1, BookDraft{.method = "0"}}}}));
+  assets.push_back(office_desk().book(BookNumber::kIrs, BookFields().method("0")).build());
   write_sequence(1, "", "P");
   on_screen([this] {
     expect_at(pc, 12, 19, "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  #1  ");
@@ -264,7 +255,7 @@ TEST_F(VllifeRunTest, UserRateTablesAskForProgramDiskette1ThenDiskette2) {
 }
 
 TEST_F(VllifeRunTest, WithoutUserTablesNoProgramDisketteIsAskedFor) {
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   on_screen([this] {
     expect_at(pc, 12, 11, "Do You Wish To Use The Modified ACRS Mid-Quarter Convention?");
@@ -276,7 +267,7 @@ TEST_F(VllifeRunTest, WithoutUserTablesNoProgramDisketteIsAskedFor) {
 
 TEST_F(VllifeRunTest, ADisketteNotConvertedEndsTheRunWithoutEndingTheReport) {
   company.set_text(records::company_fields::converted_flag, " ");
-  assets.push_back(make_asset(AssetDraft{}));
+  assets.push_back(office_desk().build());
   write_sequence(1, "", "P");
   on_screen([this] {
     expect_at(pc, 10, 12, "* * *   152 - VELDAR DATA DISKETTE NOT CONVERTED * * *");

@@ -1,7 +1,8 @@
 // A data diskette for the projection's tests: a scripted machine with drive
 // A (the program diskette, where SEQUENCE.VLD lies) and B (the data) in a
-// temporary folder, a company record, assets built book by book, and the
-// three shared variables the reporting menu hands over.
+// temporary folder, a company record, the asset and book the projection's
+// tests start from, and the three shared variables the reporting menu hands
+// over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,7 +17,9 @@
 
 #include "common/platform/scripted_machine.h"
 #include "common/records/company_record.h"
+#include "common/records/data_files_fixture.h"
 #include "common/records/master_records.h"
+#include "common/records/register_fixture.h"
 #include "common/records/sequence_file.h"
 #include "common/records/shared_variables.h"
 #include "projection/vllife/vllife.h"
@@ -45,85 +48,31 @@ inline std::string hand_off_text() {
   return b;
 }
 
-struct BookDraft {
-  double cost = 10000;
-  std::string method = "S";
-  std::string life_years = " 5";
-  std::string life_months = "00";
-  int adjustment_date = 0;
-  double adjustment_amount = 0;
-};
+using records::testing::AssetBuilder;
+using records::testing::BookFields;
 
-struct AssetDraft {
-  std::string number = "00001";
-  std::string class_code = "A";
-  std::string description = "OFFICE DESK";
-  std::string location = "NYC   ";
-  std::string custom_text_1 = "ADMIN";
-  std::string custom_text_3 = "ACME SUPPL";
-  double acquired = 10188;  // MMDDYY
-  std::string property_type = "P";
-  std::string status = "A";
-  double disposal_date = 0;
-  double itc_amount = 0;
-  // Book number -> its fields; books not named stay blank.
-  std::map<int, BookDraft> books = {{1, BookDraft{}}};
-};
-
-inline AssetRecords make_asset(const AssetDraft& s) {
-  AssetRecords a = AssetRecords::blank();
-  a.first.set_asset_number(s.number);
-  a.first.set_class_code(s.class_code);
-  a.first.set_text(records::master1_fields::description, s.description);
-  a.first.set_location_code(s.location);
-  a.first.set_custom_text_1(s.custom_text_1);
-  a.first.set_custom_text_3(s.custom_text_3);
-  a.first.set_acquisition_date(s.acquired);
-  a.first.set_disposal_date(s.disposal_date);
-  a.first.set_real(records::master1_fields::itc_amount, s.itc_amount);
-  a.first.set_property_type(s.property_type);
-  a.first.set_status(s.status);
-  for (const auto& [number, draft] : s.books) {
-    auto book = a.book(static_cast<BookNumber>(number));
-    book.set_book_cost(draft.cost);
-    book.set_life_months_text(draft.life_months);
-    book.set_adjustment_date(draft.adjustment_date);
-    auto block = book.block();
-    block.set_method_code(draft.method);
-    block.set_listed_or_bonus(" ");
-    block.set_life_years_text(draft.life_years);
-    block.set_adjustment_amount(draft.adjustment_amount);
-  }
-  return a;
+// A book as the projection's tests keep it: 10,000 by straight line over 5
+// years.
+inline BookFields straight_line_book() {
+  return BookFields().cost(10000).method("S").life_years(" 5").life_months("00").listed_or_bonus(
+      " ");
 }
 
-// The company the tests keep: ACME CORP., asset numbers 00001 to 00999, the
-// fiscal year ending in December, converted, amounts without cents, book 1 kept.
-inline CompanyRecord acme_company() {
-  CompanyRecord company = CompanyRecord::blank();
-  namespace cf = records::company_fields;
-  company.set_text(cf::company_name, "ACME CORP.");
-  company.set_text(cf::high_asset_number, "00999");
-  company.set_text(cf::low_asset_number, "00001");
-  company.set_text(cf::fiscal_year_end_month, "12");
-  company.set_text(cf::converted_flag, "Y");
-  company.set_text(cf::cents_flag, "N");
-  company.set_text(cf::book_kept, "YNNNN");
-  return company;
-}
-
-// COMPANY1.VLD, MASTER1.VLD and MASTER2.VLD of a data diskette in `folder`.
-inline void write_data_files(const std::filesystem::path& folder, const CompanyRecord& company,
-                             const std::vector<AssetRecords>& assets) {
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "COMPANY1.VLD", std::ios::binary)
-      .write(reinterpret_cast<const char*>(company.bytes().data()), 256);
-  std::ofstream m1(folder / "MASTER1.VLD", std::ios::binary);
-  std::ofstream m2(folder / "MASTER2.VLD", std::ios::binary);
-  for (const AssetRecords& a : assets) {
-    m1.write(reinterpret_cast<const char*>(a.first.bytes().data()), 320);
-    m2.write(reinterpret_cast<const char*>(a.second.bytes().data()), 400);
-  }
+// The asset the projection's tests keep unless they say otherwise: 00001,
+// an OFFICE DESK of class A at NYC (ADMIN, bought from ACME SUPPL) acquired
+// on 1 January 1988, with the IRS book alone, straight_line_book().
+inline AssetBuilder office_desk() {
+  return AssetBuilder()
+      .number("00001")
+      .class_code("A")
+      .description("OFFICE DESK")
+      .location("NYC")
+      .custom_text(1, "ADMIN")
+      .custom_text(3, "ACME SUPPL")
+      .acquired(10188)
+      .property_type("P")
+      .status("A")
+      .book(BookNumber::kIrs, straight_line_book());
 }
 
 class VllifeTest : public ::testing::Test {
@@ -136,17 +85,17 @@ class VllifeTest : public ::testing::Test {
     std::filesystem::create_directories(root_ / "a");
     std::filesystem::create_directories(root_ / "b");
     map_drives(pc);
-    company = acme_company();
-    namespace cf = records::company_fields;
-    company.set_text(cf::end_of_life_writeoff, "N");
-    company.set_text(cf::caption_custom_text_1, "DEPARTMENT");
-    company.set_text(cf::caption_custom_text_3, "VENDOR");
-    company.set_text(cf::book_4_name, "BOOK 4");
+    company = records::testing::acme_corp()
+                  .end_of_life_writeoff("N")
+                  .caption(1, "DEPARTMENT")
+                  .caption(3, "VENDOR")
+                  .book_names("BOOK 4", "")
+                  .build();
   }
   ~VllifeTest() override { std::filesystem::remove_all(root_); }
 
   void write_data(const std::filesystem::path& folder) {
-    write_data_files(folder, company, assets);
+    records::testing::write_data_files(folder, company, assets);
   }
   void write_files() { write_data(root_ / "b"); }
 
