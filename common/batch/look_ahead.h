@@ -21,13 +21,17 @@
 #include <utility>
 #include <vector>
 
-#include "common/batch/mutex.h"
 #include "common/batch/thread.h"
 #include "common/platform/dos_error.h"
+#include "common/platform/mutex.h"
 #include "common/records/master_files.h"
 #include "common/records/worked_ahead.h"
 
 namespace veldar::batch {
+
+using platform::CondVar;
+using platform::Mutex;
+using platform::MutexLock;
 
 // How far and in what pieces the records are worked ahead.
 struct LookAheadShape {

@@ -38,10 +38,14 @@
 #include <string>
 #include <vector>
 
-#include "common/batch/mutex.h"
 #include "common/batch/thread.h"
+#include "common/platform/mutex.h"
 
 namespace veldar::batch {
+
+using platform::CondVar;
+using platform::Mutex;
+using platform::MutexLock;
 
 class ReportWriter {
  public:

@@ -38,12 +38,16 @@
 #include <vector>
 
 #include "common/batch/batch_printer.h"
-#include "common/batch/mutex.h"
 #include "common/batch/report_writer.h"
 #include "common/platform/forwarding_machine.h"
+#include "common/platform/mutex.h"
 #include "common/platform/record_file.h"
 
 namespace veldar::batch {
+
+using platform::CondVar;
+using platform::Mutex;
+using platform::MutexLock;
 
 // The register's store order: a record's second part before its first.
 inline const std::vector<std::string> kRegisterStoreOrder = {"MASTER2.VLD", "MASTER1.VLD"};

@@ -22,7 +22,7 @@ std::string upper(std::string_view s) {
 }  // namespace
 
 void FileFaults::add(Fault fault) {
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   fault.file = upper(fault.file);
   faults_.push_back(Armed{std::move(fault)});
   armed_.store(true, std::memory_order_release);
@@ -34,7 +34,7 @@ bool FileFaults::matches(const Fault& fault, std::string_view file) {
 
 void FileFaults::check(std::string_view file, FileOperation operation) {
   if (empty()) return;
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   for (Armed& armed : faults_) {
     if (armed.fault.operation != operation || !matches(armed.fault, file)) continue;
     if (armed.struck && armed.fault.lasting) strike(armed.fault, file);
@@ -48,7 +48,7 @@ void FileFaults::check(std::string_view file, FileOperation operation) {
 
 void FileFaults::check_print(std::string_view device, std::string_view bytes) {
   if (empty()) return;
-  std::lock_guard lock(mutex_);
+  MutexLock lock(mutex_);
   const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n'));
   for (Armed& armed : faults_) {
     if (armed.fault.operation != FileOperation::kPrintLine || !matches(armed.fault, device)) {

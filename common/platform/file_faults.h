@@ -15,10 +15,11 @@
 #pragma once
 
 #include <atomic>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/platform/mutex.h"
 
 namespace veldar::platform {
 
@@ -37,9 +38,9 @@ struct Fault {
 
 class FileFaults {
  public:
-  void add(Fault fault);
-  void clear() {
-    std::lock_guard lock(mutex_);
+  void add(Fault fault) EXCLUDES(mutex_);
+  void clear() EXCLUDES(mutex_) {
+    MutexLock lock(mutex_);
     faults_.clear();
     armed_.store(false, std::memory_order_release);
   }
@@ -47,9 +48,9 @@ class FileFaults {
 
   // Counts one `operation` on `file` and raises the DosError of a fault that
   // strikes it.
-  void check(std::string_view file, FileOperation operation);
+  void check(std::string_view file, FileOperation operation) EXCLUDES(mutex_);
   // A printer write of `bytes` to `device`.
-  void check_print(std::string_view device, std::string_view bytes);
+  void check_print(std::string_view device, std::string_view bytes) EXCLUDES(mutex_);
 
  private:
   struct Armed {
@@ -58,10 +59,10 @@ class FileFaults {
     bool struck = false;
   };
   static bool matches(const Fault& fault, std::string_view file);
-  // A program may read ahead on another thread (a batch run's look-ahead)
-  // while it writes: the counts are kept under a lock.
-  mutable std::mutex mutex_;
-  std::vector<Armed> faults_;
+  // A batch run reads ahead and stores on threads of its own while it
+  // works: the counts are kept under a lock.
+  Mutex mutex_;
+  std::vector<Armed> faults_ GUARDED_BY(mutex_);
   std::atomic<bool> armed_{false};  // faults_ is not empty: without any, no lock is taken
 };
 

@@ -1,4 +1,5 @@
-// The lock and the condition variable of the batch layer's threads, written
+// The lock and the condition variable of state that more than one thread
+// uses (the batch layer's threads, the injected faults they meet), written
 // so that clang's thread-safety analysis sees them (std::mutex is not
 // annotated): members marked GUARDED_BY(mutex_) are read and written only
 // under a MutexLock of that mutex, or the build fails.
@@ -13,9 +14,9 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "common/batch/thread_annotations.h"
+#include "common/platform/thread_annotations.h"
 
-namespace veldar::batch {
+namespace veldar::platform {
 
 class CAPABILITY("mutex") Mutex {
  public:
@@ -73,4 +74,4 @@ class CondVar {
   std::condition_variable condition_;
 };
 
-}  // namespace veldar::batch
+}  // namespace veldar::platform

@@ -1,8 +1,8 @@
 // Annotations for clang's thread-safety analysis (-Wthread-safety): which
 // mutex guards which member, which functions must be called with it held.
-// The sanitizer build turns the analysis on and makes its findings errors,
-// so a member read without its lock fails the build instead of waiting for
-// a race to show. Other compilers ignore the annotations.
+// Every clang build turns the analysis on and makes its findings errors, so
+// a member read without its lock fails the build instead of waiting for a
+// race to show. Other compilers ignore the annotations.
 #pragma once
 
 #if defined(__clang__)
