@@ -26,7 +26,7 @@ void ExpenseReport::start(bool lines_resumed) {
   subtotals_.clear();
   page_number_ = 0;
   screen_row_ = kNewScreenPage;
-  printer_.gather_lines(run_.trial && !lines_resumed);
+  printer_.send_at_once(!lines_resumed);
 }
 
 void ExpenseReport::queue_condensed_on() {

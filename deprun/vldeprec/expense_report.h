@@ -42,7 +42,7 @@ class ExpenseReport {
   // and counters cleared, the page counter 0, a new screen page forced.
   // `lines_resumed`: a printer error resumes at the line that failed (a
   // run at the terminal); a batch run, which stops at its first failure,
-  // gathers a trial run's lines.
+  // sends each line as it comes.
   void start(bool lines_resumed);
   // Start of a further diskette: the next screen line starts a new page.
   void force_new_screen_page() { screen_row_ = kNewScreenPage; }
@@ -54,14 +54,6 @@ class ExpenseReport {
   void queue_page_eject();
   void queue_line(std::string_view line) { printer_.queue(line); }
   void flush() { printer_.flush(); }
-  // After an asset line: sent at once, but in a trial run that resumes
-  // nothing at a line, once some kilobytes have gathered (a trial run writes
-  // no data file the report would have to reach first).
-  void flush_asset_line() { printer_.flush_when_full(); }
-  // What has gathered of a trial run's lines, sent (the files are closed).
-  void send_gathered() {
-    if (printer_.gathering()) printer_.flush();
-  }
   // The report's last lines: sent, and waited for until the printer took them.
   void finish_printing() { printer_.finish(); }
 

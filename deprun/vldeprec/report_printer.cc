@@ -1,7 +1,5 @@
 #include "deprun/vldeprec/report_printer.h"
 
-#include "deprun/vldeprec/prefetch.h"
-
 namespace veldar::deprun::vldeprec {
 
 std::string ReportPrinter::reused() {
@@ -21,31 +19,19 @@ std::string ReportPrinter::with_line_end(std::string_view line) {
   return text;
 }
 
-std::string& ReportPrinter::gathered() {
-  if (pending_.empty() || pending_.back().size() >= kGatheredBytes) {
-    pending_.push_back(reused());
-    // A full text and the line that fills it, reserved once.
-    pending_.back().reserve(kGatheredBytes + 256 + kWriteAhead);
-  }
-  return pending_.back();
-}
-
 void ReportPrinter::queue(std::string_view line) {
-  if (gathering_) {
-    gathered().append(line).append("\r\n");
+  if (sends_now()) {
+    line_.assign(line);
+    line_ += "\r\n";
+    printer_.write(line_);
     return;
   }
   pending_.push_back(with_line_end(line));
 }
 
 void ReportPrinter::queue_taking(std::string& line) {
-  if (gathering_) {
-    std::string& text = gathered();
-    text += line;
-    // Where the next lines go was last read by the report writer's thread:
-    // asked for ahead, it is owned by the time they come.
-    const std::size_t ahead = text.size() + kWriteAhead;
-    if (ahead < text.capacity()) prefetch_to_write(text.data() + ahead);
+  if (sends_now()) {
+    printer_.write(line);
     return;
   }
   std::string text = reused();

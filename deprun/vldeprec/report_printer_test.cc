@@ -1,7 +1,7 @@
 // The report's printer queue: every line goes out in a write of its own
 // with its CR LF, and a printer error leaves the line that failed and those
 // after it queued, so that printing resumes there with nothing lost or
-// printed twice.
+// printed twice. A run that resumes nothing sends each line as it comes.
 #include "deprun/vldeprec/report_printer.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +82,24 @@ TEST(ReportPrinterTest, APrinterErrorLeavesTheFailedLineQueuedAndTheNextFlushRes
   EXPECT_EQ(printer.bytes(),
             line(1) + "\r\n" + line(2) + "\r\n" + "\r\n" + expected.substr(2 * 122));
   EXPECT_FALSE(report.pending());
+}
+
+TEST(ReportPrinterTest, SentAtOnceEachLineGoesOutAsItComesBehindWhatIsQueued) {
+  RecordingPrinter printer(2);
+  ReportPrinter report(printer);
+  report.send_at_once(true);
+  report.queue(line(1));
+  std::string made = line(2) + "\r\n";
+  EXPECT_THROW(report.queue_taking(made), platform::DosError);  // not queued: nothing resumes
+  EXPECT_EQ(made, line(2) + "\r\n") << "sent at once, the text stays the caller's";
+  EXPECT_FALSE(report.pending());
+  // Lines put first by a recovery still go out before the next.
+  report.queue_first(line(3));
+  report.queue(line(4));
+  EXPECT_TRUE(report.pending());
+  report.flush();
+  const std::vector<std::string> expected = {line(1) + "\r\n", line(3) + "\r\n", line(4) + "\r\n"};
+  EXPECT_EQ(printer.writes, expected);
 }
 
 }  // namespace

@@ -140,12 +140,6 @@ void Vldeprec::close_files() {
   // A refusal of what the master files had not stored yet reaches the
   // handler with the files closed all the same.
   std::optional<platform::DosError> refused;
-  // A trial run's lines gathered for the report reach it before it closes.
-  try {
-    report_.send_gathered();
-  } catch (const platform::DosError& e) {
-    refused = e;
-  }
   try {
     close_masters();
   } catch (const platform::DosError& e) {

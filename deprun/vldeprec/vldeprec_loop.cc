@@ -138,7 +138,7 @@ void Vldeprec::work_asset() {
           print_restart_point_ = prp::kAssetPageBreak;
           report_.print_asset_line(work_->line, &work_->printer_line);
           print_restart_point_ = prp::kAssetPrinting;
-          report_.flush_asset_line();
+          report_.flush();
         }
         break;
       case AssetStage::kScreenLine:
