@@ -846,9 +846,8 @@ inline std::string check_displays(const Outcome& out, const FaultKind& fault, bo
   return "";
 }
 
-// `counts` with the stores of MASTER1.VLD and MASTER2.VLD: with
-// write-behind a written record reaches the file later, as part of a run of
-// records, but each once.
+// `counts` with the stores of MASTER1.VLD and MASTER2.VLD: every record
+// written reaches the host file once.
 inline std::map<OperationKind, int> with_stores(std::map<OperationKind, int> counts) {
   for (const char* file : {"MASTER1.VLD", "MASTER2.VLD"}) {
     const auto writes = counts.find({file, FileOperation::kWrite});

@@ -135,12 +135,12 @@ TEST_F(FinalRunSweepTest, FaultsWritingTheMasterFilesEndAsAnUninterruptedRun) {
   std::cout << "faults injected writing the master files: " << cases << "\n";
 }
 
-TEST_F(FinalRunSweepTest, FaultsStoringHeldRecordsEndAsAnUninterruptedRun) {
+TEST_F(FinalRunSweepTest, FaultsStoringRecordsOnTheDiskEndAsAnUninterruptedRun) {
   const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kStore},
                                             {"MASTER2.VLD", FileOperation::kStore}};
   const int cases = sweep(start_, shared_, with_stores(reference_.counts), kinds, kDiskFaults,
                           kSamples, [this](const Outcome& out) { return check(out, false); });
-  std::cout << "faults injected storing held records: " << cases << "\n";
+  std::cout << "faults injected storing records on the disk: " << cases << "\n";
 }
 
 TEST_F(FinalRunSweepTest, EveryFaultOfTheCompanyRecordAndTheRateTablesEndsAsAnUninterruptedRun) {
@@ -257,12 +257,12 @@ TEST_F(AdjustmentPassSweepTest, FaultsWritingTheMasterFilesEndAsAnUninterruptedP
   std::cout << "adjustment-pass faults injected writing the master files: " << cases << "\n";
 }
 
-TEST_F(AdjustmentPassSweepTest, FaultsStoringHeldRecordsEndAsAnUninterruptedPass) {
+TEST_F(AdjustmentPassSweepTest, FaultsStoringRecordsOnTheDiskEndAsAnUninterruptedPass) {
   const std::vector<OperationKind> kinds = {{"MASTER1.VLD", FileOperation::kStore},
                                             {"MASTER2.VLD", FileOperation::kStore}};
   const int cases = sweep(start_, shared_, with_stores(reference_.counts), kinds, kDiskFaults,
                           kSamples, [this](const Outcome& out) { return check(out); });
-  std::cout << "adjustment-pass faults injected storing held records: " << cases << "\n";
+  std::cout << "adjustment-pass faults injected storing records on the disk: " << cases << "\n";
 }
 
 }  // namespace

@@ -40,9 +40,9 @@ bool killed_before_write(const SweepFolders& folders, const DisketteFiles& start
 }
 
 // Runs VLDEPREC from `start` in a child process killed while it stores the
-// k-th record of `file` held back by write-behind: the store is refused and
-// the process killed before anything else happens, so the records held
-// with it are lost and those stored before it are on the file.
+// k-th record of `file` on the disk: the store is refused and the process
+// killed before anything else happens, so that record is lost and those
+// stored before it are on the file.
 bool killed_storing(const SweepFolders& folders, const DisketteFiles& start,
                     const records::SharedVariables& shared, const std::string& file, int k) {
   start.write(folders.data());
@@ -142,7 +142,7 @@ TEST_F(KilledRunTest, FinalRunKilledStoringHeldRecordsAndRunAgainEndsAsTheRulesG
     }
   }
   EXPECT_EQ(failures, 0) << "kill points that failed, of " << points;
-  std::cout << "final run killed at " << points << " stores of held records\n";
+  std::cout << "final run killed at " << points << " stores of records on the disk\n";
 }
 
 TEST_F(KilledRunTest, AdjustmentPassKilledAtAWriteAndRunAgainEndsAsAnUninterruptedPass) {

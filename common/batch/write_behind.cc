@@ -94,7 +94,6 @@ class HeldRecordFile final : public platform::ForwardingRecordFile {
   }
 
   int order() const { return order_; }
-  bool holding() const { return held_count_ > 0; }
 
   // Hands the held run to the writer's thread to be stored (the run's buffer goes with it).
   void hand_over(ReportWriter& writer) {

@@ -23,9 +23,9 @@
 
 namespace veldar::platform {
 
-// kWrite counts a program's record writes; kStore counts records as they
-// reach the host file, which with write-behind is later and several at a
-// time (a held run of records stored up to the one refused).
+// kWrite counts the records of the record files' writes (a batch run's
+// write-behind writes them when it stores them, several at a time); kStore
+// counts them again as they reach the host file, up to the one refused.
 enum class FileOperation { kOpen, kRead, kWrite, kDelete, kPrintLine, kStore };
 
 struct Fault {

@@ -56,8 +56,8 @@ void Vldeprec::leave_quietly() {
   try {
     close_files();
   } catch (const platform::DosError&) {
-    // Held record writes refused again on the way out after a failure: the
-    // failure that ends the run is the one reported.
+    // What the master files had not stored, refused again on the way out
+    // after a failure: the failure that ends the run is the one reported.
   }
   try {
     directory_.leave();

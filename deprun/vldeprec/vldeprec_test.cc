@@ -495,10 +495,9 @@ TEST_F(VldeprecRunTest, WriteProtectedDisketteResumesAtTheFailedWrite) {
   EXPECT_EQ(count_of(lines, "GRAND TOTALS:       3"), 1U);
 }
 
-TEST_F(VldeprecRunTest, HeldRecordsRefusedInTheMiddleOfTheirRunAreStoredAfterTheKey) {
+TEST_F(VldeprecRunTest, ARecordRefusedOnTheDiskIsStoredAfterTheKey) {
   for (int n = 1; n <= 3; ++n) assets.push_back(numbered(n).build());
-  // A final run holds its record writes; at the end of the diskette the
-  // three MASTER2 records go out together, and the second is refused once.
+  // The second MASTER2 record is refused once as it reaches the disk.
   pc.fail(Fault{"MASTER2.VLD", FileOperation::kStore, 2, 70, false});
   pc.record_snapshots(true);
   pc.keys("xNxx");
