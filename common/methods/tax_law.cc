@@ -1,5 +1,7 @@
 #include "common/methods/tax_law.h"
 
+#include <algorithm>
+
 #include "common/methods/catalogue.h"
 #include "common/methods/tax_law_tables.h"
 
@@ -91,6 +93,27 @@ AutomobileLimits automobile_caps(long acquired, bool with_allowance) {
   }
   return {year_1, row->year_2, row->year_3, row->later_years,
           year_1 + row->year_2 + row->year_3 + 2 * row->later_years};
+}
+
+std::vector<double> capped_automobile_years(double allowance, std::span<const double> regular,
+                                            double basis, double section179,
+                                            const AutomobileLimits& caps) {
+  std::vector<double> years;
+  double total = 0;
+  const auto take = [&](double amount) {
+    amount = std::max(0.0, std::min(amount, basis - total));
+    years.push_back(amount);
+    total += amount;
+  };
+  const double first_regular = regular.empty() ? 0.0 : regular.front();
+  take(std::min(allowance + first_regular, std::max(0.0, caps.year_1 - section179)));
+  for (std::size_t y = 2; y <= regular.size() && total < basis; ++y) {
+    take(std::min(regular[y - 1], caps.limit(static_cast<int>(y))));
+  }
+  // What the caps held back, after the recovery period. A cap of 0 would
+  // never reach the basis: the law has none.
+  while (total < basis && caps.later_years > 0) take(caps.later_years);
+  return years;
 }
 
 Section179Limit section_179_limit(int tax_year) {

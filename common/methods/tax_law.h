@@ -25,7 +25,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "common/methods/limits.h"
 
@@ -83,6 +85,20 @@ AllowanceRule special_allowance_rule(char listed_or_bonus, char method_code, int
 // special allowance, where the year has one (for 2003 by the rate of the
 // date: 30 per cent before 6 May, 50 per cent from then).
 AutomobileLimits automobile_caps(long acquired, bool with_allowance);
+
+// The yearly depreciation of a passenger automobile that takes the special
+// allowance ("C"), the law's way: year 1 is the allowance and the first
+// regular amount, held (with the Section 179 amount `section179`) to the
+// year-1 cap; each later year of the recovery period is the regular amount
+// of that year, held to its cap; what the caps held back is recovered after
+// the recovery period at the later-years cap a year, until the basis is
+// reached. `regular` holds the regular amounts of recovery years 1, 2, ...
+// as the method gives them on the basis left after the allowance, as if no
+// cap held any year back. Returns the amounts of years 1, 2, ... up to the
+// year that reaches `basis` (the depreciable basis, after Section 179).
+std::vector<double> capped_automobile_years(double allowance, std::span<const double> regular,
+                                            double basis, double section179,
+                                            const AutomobileLimits& caps);
 
 // The Section 179 dollar limit and the investment above which it is reduced
 // dollar for dollar, for a tax year beginning in `tax_year` (1987 to 2026;

@@ -150,6 +150,40 @@ TEST(AutomobileCaps, ByTheYearPlacedInServiceWithAndWithoutTheAllowance) {
   EXPECT_EQ(by_year.first_years_total, old.first_years_total);
 }
 
+TEST(AutomobileWithAllowance, HeldToTheCapsAndWhatTheyHeldBackRecoveredAfterTheRecoveryPeriod) {
+  // A 2023 sedan of 50,000 with the 80 per cent allowance: 40,000, then the
+  // regular 5-year amounts on the 10,000 left (20, 32, 19.2, 11.52, 11.52,
+  // 5.76 per cent). Year 1: 40,000 + 2,000 held to 20,200. Years 2-6 are
+  // under their caps: 3,200, 1,920, 1,152, 1,152, 576 (28,200 in all). The
+  // 21,800 held back comes at 6,960 a year: 6,960, 6,960, 6,960, 920.
+  const std::vector<double> regular = {2000, 3200, 1920, 1152, 1152, 576};
+  const std::vector<double> sedan =
+      capped_automobile_years(40000, regular, 50000, 0, automobile_caps(20230401, true));
+  EXPECT_EQ(sedan,
+            (std::vector<double>{20200, 3200, 1920, 1152, 1152, 576, 6960, 6960, 6960, 920}));
+  // A 2026 car of 60,000 at 100 per cent: nothing regular is left, so
+  // years 2-6 are 0 and the rest comes at 7,160 a year from year 7.
+  const std::vector<double> none(6, 0.0);
+  const std::vector<double> full =
+      capped_automobile_years(60000, none, 60000, 0, automobile_caps(20260301, true));
+  ASSERT_EQ(full.size(), 12U);
+  EXPECT_EQ(full[0], 20300);
+  for (int y = 2; y <= 6; ++y) EXPECT_EQ(full[y - 1], 0) << y;
+  // 60,000 - 20,300 = 39,700: five years of 7,160 and 3,900.
+  for (int y = 7; y <= 11; ++y) EXPECT_EQ(full[y - 1], 7160) << y;
+  EXPECT_EQ(full[11], 3900);
+  // A Section 179 amount takes its share of the year-1 cap: 15,000 of
+  // Section 179 on a 2024 car leaves 5,400 of the 20,400.
+  const std::vector<double> with_179 = capped_automobile_years(
+      12000, std::vector<double>{600, 960}, 15000, 15000, automobile_caps(20240601, true));
+  EXPECT_EQ(with_179.front(), 5400);
+  // A cheap car under every cap: the allowance and the regular amounts.
+  const std::vector<double> cheap =
+      capped_automobile_years(4000, std::vector<double>{200, 320, 192, 115.2, 115.2, 57.6}, 5000, 0,
+                              automobile_caps(20230401, true));
+  EXPECT_EQ(cheap, (std::vector<double>{4200, 320, 192, 115.2, 115.2, 57.6}));
+}
+
 TEST(Section179, LimitsByTheYearTheTaxYearBegins) {
   struct Case {
     int year;
