@@ -10,14 +10,17 @@
 // before the computation, so the lines are what a run of the whole register
 // would list. Each line has `asset_number` and `skipped` (false, or the
 // reason); a computed asset adds its amounts, markers, disposal state and the
-// new last-run date. User rate tables are read when --user-tables names a
-// VLDRIVE1.VLD and --rate-table-slots gives their lengths (the hand-off
+// new last-run date, and for a book whose flag asks for the special
+// allowance its amount (`special_allowance`, taken in the year of
+// acquisition) and, when it is 0, why (`special_allowance_reason`). User
+// rate tables are read when --user-tables names a VLDRIVE1.VLD and
+// --rate-table-slots gives their lengths (the hand-off
 // block's 72 digits).
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "common/methods/rate_tables.h"
@@ -49,9 +52,14 @@ struct ComputeOptions {
 };
 
 // The amounts of a line, shown with two decimals in a workbook.
-const std::set<std::string> kAmountKeys = {"basis",      "ytd",        "total",
-                                           "prior_total", "run",       "section179",
-                                           "itc_basis_reduction"};
+const std::set<std::string> kAmountKeys = {"basis",
+                                           "ytd",
+                                           "total",
+                                           "prior_total",
+                                           "run",
+                                           "section179",
+                                           "itc_basis_reduction",
+                                           "special_allowance"};
 
 deprun::compute::RunInput run_input(const ComputeOptions& o) {
   const records::CenturyWindow years = century_window(o.install);
@@ -96,6 +104,14 @@ Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason 
   line["last_dep_date_new"] = r.last_dep_date_new;
   if (r.mid_quarter_flag_new) line["mid_quarter_flag_new"] = one(*r.mid_quarter_flag_new);
   if (r.itc_basis_reduction) line["itc_basis_reduction"] = *r.itc_basis_reduction;
+  // Only for a book whose flag asks for it, so that a book of the old codes
+  // gives the line it always gave.
+  if (r.special_allowance_asked) {
+    line["special_allowance"] = r.special_allowance;
+    if (r.special_allowance == 0 && !r.special_allowance_reason.empty()) {
+      line["special_allowance_reason"] = std::string(r.special_allowance_reason);
+    }
+  }
   return line;
 }
 

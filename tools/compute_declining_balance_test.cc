@@ -75,9 +75,10 @@ TEST_F(ComputeDecliningBalance, MidQuarterRunAtDecember1993) {
   EXPECT_EQ(lines[1]["ytd"], 1101.18);
   EXPECT_EQ(lines[1]["total"], 8761.18);
 
-  // The automobile's fourth year: 1,475.
+  // The automobile's fourth year, under the caps of 1990, its year:
+  // 2,660 + 4,200 + 2,550, then 1,475.
   EXPECT_EQ(lines[2]["ytd"], 1475.0);
-  EXPECT_EQ(lines[2]["total"], 10585.0);
+  EXPECT_EQ(lines[2]["total"], 10885.0);
 
   // "C" bought in April 1993 with the 2,000 bonus: 40 % of 8,000 for half
   // a year on top. The run marks the year's acquisitions "M".

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "common/methods/tax_law.h"
 #include "common/records/fields.h"
 #include "common/ui/frame.h"
 #include "common/ui/picture_mask.h"
@@ -27,6 +28,15 @@ std::string trimmed(std::string text) {
 bool section_179_method(const std::string& method_code) {
   return method_code.size() == 1 && method_code[0] != ' ' &&
          t::kSection179Methods.find(method_code[0]) != std::string_view::npos;
+}
+
+// The flag asks for the special allowance.
+bool asks_for_allowance(const std::string& flag) {
+  if (flag.size() != 1) return false;
+  const methods::FlagKind kind = methods::book_flag(flag[0]).kind;
+  return kind == methods::FlagKind::kAllowanceByDate ||
+         kind == methods::FlagKind::kAllowanceAtRate ||
+         kind == methods::FlagKind::kAutomobileWithAllowance;
 }
 
 std::string amount(double value) { return ui::format_number(t::kAmountMask, value); }
@@ -177,7 +187,7 @@ void AssetDisplay::draw_lease_area() {
   placed(t::kLeaseTermLabel, ui::format_number(t::kLeaseTermMask, m1.lease_term_months()));
 }
 
-void AssetDisplay::draw_book_labels(int index, bool section_179) {
+void AssetDisplay::draw_book_labels(int index, bool section_179, bool allowance) {
   const bool irs = index == 0;
   s_.put(irs ? t::kIrsCostLabel : t::kCostLabel);
   s_.put(t::kMethodLabel);
@@ -185,7 +195,7 @@ void AssetDisplay::draw_book_labels(int index, bool section_179) {
   s_.put(t::kLifeLabel);
   s_.put(t::kYearsAndLabel);
   s_.put(14, irs ? t::kIrsMonthsColumn : t::kMonthsColumn, t::kMonthsWord);
-  s_.put(section_179 ? t::kListedLabel : t::kBonusLabel);
+  s_.put(allowance ? t::kAllowanceLabel : section_179 ? t::kListedLabel : t::kBonusLabel);
   s_.put(section_179 ? t::kSection179Label : t::kSalvageLabel);
   s_.put(t::kYtdLabel);
   s_.put(t::kTotalLabel);
@@ -219,7 +229,7 @@ void AssetDisplay::draw_book(int index) {
   const records::ConstAssetBook book = std::as_const(asset_).book(book_number(index));
   const records::ConstBookBlock block = book.block();
   const bool section_179 = section_179_method(block.method_code());
-  draw_book_labels(index, section_179);
+  draw_book_labels(index, section_179, asks_for_allowance(block.listed_or_bonus()));
   const auto value = [this](int row, int column, const std::string& text) {
     s_.put(row, column, text, Role::kHighlight);
   };
@@ -240,7 +250,7 @@ void AssetDisplay::draw_no_book_kept() {
   // the IRS Section 179 expense or salvage value.
   const records::ConstBookBlock irs = std::as_const(asset_).first.book_block(BookNumber::kIrs);
   const bool section_179 = section_179_method(irs.method_code());
-  draw_book_labels(0, section_179);
+  draw_book_labels(0, section_179, asks_for_allowance(irs.listed_or_bonus()));
   s_.put(14, t::kSection179Column, section_179_or_salvage(section_179, irs.sec179_or_salvage()),
          Role::kHighlight);
 }

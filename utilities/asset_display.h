@@ -51,7 +51,7 @@ class AssetDisplay {
   void draw_lease_area();
   void draw_book(int index);
   void draw_no_book_kept();
-  void draw_book_labels(int index, bool section_179);
+  void draw_book_labels(int index, bool section_179, bool allowance);
   void show_legend();
   void show_next_books_hint();
 

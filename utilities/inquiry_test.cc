@@ -348,6 +348,35 @@ TEST(AssetInquiry, ALeasedAssetShowsTheLeaseAreaAndHasNoBooksToPage) {
   EXPECT_EQ(rig.tone_count(400, 5), 2);
 }
 
+TEST(AssetInquiry, TheFlagIsLabelledByWhatItSays) {
+  struct Case {
+    const char* method;
+    const char* flag;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"S", "Y", "20% Bonus : "},  // a salvage method: the old bonus
+      {"Z", "A", "   Listed : "},  // a Section 179 method: listed property
+      {"Z", "B", "Spec Allow: "},  // the special allowance by date
+      {"H", "6", "Spec Allow: "},  // at 60 per cent
+      {"Z", "F", "Spec Allow: "},  // at 100 per cent
+      {"Z", "C", "Spec Allow: "},  // a car with the allowance
+  };
+  for (const Case& c : cases) {
+    UtilityRig rig;
+    rig.company.set_text(cf::book_kept, "YNNNN");
+    rig.assets.push_back(
+        drill_press()
+            .book(records::BookNumber::kIrs,
+                  records::testing::BookFields().method(c.method).listed_or_bonus(c.flag))
+            .build());
+    rig.write_files();
+    rig.run_out("{F1}100{Enter}");
+    EXPECT_EQ(rig.pc().text_at(14, 42, 12), c.label) << c.method << " " << c.flag;
+    EXPECT_EQ(rig.pc().text_at(14, 54, 1), c.flag) << c.method << " " << c.flag;
+  }
+}
+
 TEST(AssetInquiry, WithOnlyTheIrsBookKeptEnterSoundsAndNoReturnLegendShows) {
   UtilityRig rig;
   rig.company.set_text(cf::book_kept, "YNNNN");

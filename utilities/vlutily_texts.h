@@ -191,6 +191,9 @@ inline constexpr int kMonthsColumn = 35;
 inline constexpr std::string_view kSection179Methods = "AILMTUVZ";
 inline constexpr PlacedText kListedLabel{14, 42, "   Listed : "};
 inline constexpr PlacedText kBonusLabel{14, 42, "20% Bonus : "};
+// A book whose flag asks for the special depreciation allowance ("B", "C",
+// "F" and the rate digits).
+inline constexpr PlacedText kAllowanceLabel{14, 42, "Spec Allow: "};
 inline constexpr int kListedColumn = 54;
 inline constexpr PlacedText kSection179Label{14, 58, "Sect 179 : $ "};
 inline constexpr PlacedText kSalvageLabel{14, 58, "Salv Val : $ "};

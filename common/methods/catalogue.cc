@@ -57,7 +57,7 @@ std::string report_name(char method_code, int db_percent, char listed_or_bonus) 
     case 'Y':
       return std::string(1, method_code) + "-SYD";
     case 'Z':
-      return listed_or_bonus == 'A' ? "Luxry" : "mACRS";
+      return listed_or_bonus == 'A' || listed_or_bonus == 'C' ? "Luxry" : "mACRS";
     default:
       break;
   }

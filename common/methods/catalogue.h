@@ -29,8 +29,8 @@ std::optional<int> user_table_number(char method_code);
 
 // The depreciation run's report name of a book's method. `db_percent` is used
 // by "C" and "D" (the code and the percentage without blanks, "D200");
-// `listed_or_bonus` "A" turns "Z" into "Luxry". A code outside the catalogue
-// is "*****".
+// `listed_or_bonus` "A" or "C" (a passenger automobile) turns "Z" into
+// "Luxry". A code outside the catalogue is "*****".
 std::string report_name(char method_code, int db_percent, char listed_or_bonus);
 
 // VLLIFE's abbreviation of a book's method, shown under METHOD on the

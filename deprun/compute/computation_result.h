@@ -14,19 +14,19 @@ namespace veldar::deprun::compute {
 
 enum class SkipReason {
   kNone,
-  kNotInService,          // as-of date before the acquisition month
-  kAlreadyDepreciated,    // last run at or after the as-of month
-  kNotDepreciated,        // property type "L" or "T"
-  kInactive,              // status "I"
-  kNoDepreciation,        // method "N"
-  kMethodNotInCatalogue,  // any code outside the catalogue
-  kLifeOutsideRules,      // a "Z" life the method has no rule for
+  kNotInService,              // as-of date before the acquisition month
+  kAlreadyDepreciated,        // last run at or after the as-of month
+  kNotDepreciated,            // property type "L" or "T"
+  kInactive,                  // status "I"
+  kNoDepreciation,            // method "N"
+  kMethodNotInCatalogue,      // any code outside the catalogue
+  kLifeOutsideRules,          // a "Z" life the method has no rule for
   kPropertyTypeOutsideRules,  // "U" on a property type other than "P" or "R"
-  kUserTableNotDefined,   // a user rate table of length 0
-  kDivisionByZero,        // a divisor of 0
-  kArithmeticOverflow,    // an amount beyond what a double holds
-  kDamagedRecord,         // a date that is no date, a fiscal year-end month outside 1..12
-  kNotImplemented,        // a method family this build does not compute yet
+  kUserTableNotDefined,       // a user rate table of length 0
+  kDivisionByZero,            // a divisor of 0
+  kArithmeticOverflow,        // an amount beyond what a double holds
+  kDamagedRecord,             // a date that is no date, a fiscal year-end month outside 1..12
+  kNotImplemented,            // a method family this build does not compute yet
 };
 
 // The text `veldar compute` prints for a skip ("not implemented" ...).
@@ -60,6 +60,17 @@ struct ComputationResult {
   int disposal_state = 0;  // 0 not disposed, 1 disposed in the period, 2 handled
 
   AdjustmentTotals adjustment_totals;
+
+  // The special depreciation allowance of the book, taken whole in the
+  // fiscal year of acquisition (counted in that year's year-to-date and in
+  // the total; for a car, what of it the year-1 cap lets through): the
+  // amount, the part of it in this run's year-to-date (the
+  // amount when the asset was acquired in the run's fiscal year, else 0),
+  // whether the book's flag asks for one, and why it is 0 when it is.
+  double special_allowance = 0;
+  double special_allowance_in_ytd = 0;
+  bool special_allowance_asked = false;
+  std::string_view special_allowance_reason;
 
   // Values written back: the new last-run date (MMYY), the mid-quarter flag
   // when this run marks the asset, the credit's basis reduction when the

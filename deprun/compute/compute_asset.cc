@@ -143,6 +143,14 @@ ComputationResult finish_computation(const PreparedAsset& a, const FamilyResult&
   r.disposal_state = fam.disposal_state != 0 ? fam.disposal_state : a.disposal_state;
   r.itc_basis_reduction = fam.itc_basis_reduction;
   if (a.marked_mid_quarter) r.mid_quarter_flag_new = 'M';
+  r.special_allowance = fam.special_allowance;
+  r.special_allowance_asked = fam.special_allowance_asked;
+  r.special_allowance_reason = fam.special_allowance_reason;
+  // Taken in the fiscal year of acquisition: in this run's year-to-date
+  // when that is the run's own fiscal year.
+  if (a.acquired_in_current_year() && !(a.disposed && !a.disposal_in_run_year())) {
+    r.special_allowance_in_ytd = fam.special_allowance;
+  }
 
   // 1. End of recovery and the under-depreciation corrections.
   FixlifeAmounts amounts{r.total, r.ytd, r.run, r.prior_total};

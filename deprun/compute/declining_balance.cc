@@ -4,13 +4,16 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/methods/catalogue.h"
 #include "common/methods/limits.h"
 #include "common/methods/rounding.h"
+#include "common/methods/tax_law.h"
 #include "deprun/compute/basis.h"
 #include "deprun/compute/dispcalc.h"
 #include "deprun/compute/rounding.h"
+#include "deprun/compute/special_allowance.h"
 
 namespace veldar::deprun::compute {
 
@@ -158,7 +161,8 @@ class Schedule {
 
 double Schedule::first_year() {
   const int n_held = a_.fiscal.months_held_first_year;
-  const double base_tax = t_.b;
+  // The rates apply to what the special allowance left (it took its share first).
+  const double base_tax = t_.b - t_.bonus;
   const double base_cost = t_.cost - t_.bonus;
   double amount = 0;
   if (t_.method == 'C') {
@@ -357,8 +361,8 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
     }
     amount = months / 12.0 * t.rate * base;
   } else {
-    // "U"/"Z" under the mid-quarter convention.
-    const double annual = t.rate * t.b * kQuarterFactor[t.quarter - 1];
+    // "U"/"Z" under the mid-quarter convention, on what the allowance left.
+    const double annual = t.rate * (t.b - acc) * kQuarterFactor[t.quarter - 1];
     amount = divide(m * annual, n).value_or(0);
   }
 
@@ -408,6 +412,116 @@ FamilyResult year_of_acquisition(const PreparedAsset& a, const Terms& t) {
   return r;
 }
 
+// The regular amounts of recovery years 1, 2, ... of a "Z" book on
+// `basis`, as the schedule gives them with no cap: the first year by its
+// convention, then the declining rate until straight line over the months
+// left gives more, each year's total rounded to cents, up to the basis;
+// at least the years of the recovery period (the life and the year after).
+std::vector<double> regular_years(const Terms& t, double basis) {
+  std::vector<double> years;
+  const bool quarter = t.mid_quarter;
+  const double first_months = quarter ? kQuarterMonths[t.quarter - 1] : kHalfYearMonths;
+  double acc = methods::round_cents_half_down(t.rate * basis *
+                                              (quarter ? kQuarterFactor[t.quarter - 1] : 0.5));
+  acc = std::min(acc, basis);
+  years.push_back(acc);
+  double last_s = 0;
+  bool switched = false;
+  for (int y = 2; acc < basis - kCapMargin && y <= t.life_years + 2; ++y) {
+    const double r = 12.0 * (t.life_years - y) + 24 + t.life_months - first_months;
+    double amount = last_s;
+    if (!switched) {
+      const double d = (basis - acc) * t.rate;
+      amount = d;
+      if (r >= 1) {
+        const double s = (basis - acc) / r * 12;
+        if (acc + d > basis - kCapMargin || s >= d) {
+          amount = s;
+          switched = true;
+        }
+      } else {
+        amount = basis - acc;
+      }
+    }
+    const double before = acc;
+    acc = methods::round_cents_half_down(acc + amount);
+    if (acc > basis - kCapMargin) acc = basis;
+    const double next = 12.0 * (t.life_years - y - 1) + 24 + t.life_months - first_months;
+    if (switched)
+      last_s = next >= 1 ? methods::round_cents_half_down((basis - acc) / next * 12) : basis - acc;
+    years.push_back(acc - before);
+  }
+  // Every year of the recovery period has its amount, 0 where nothing was
+  // left: the caps hold what they held back until the period is over.
+  while (years.size() < static_cast<std::size_t>(t.life_years + 1)) years.push_back(0);
+  return years;
+}
+
+// A passenger automobile that takes the special allowance ("C"): the
+// allowance and the regular amounts on what it leaves, held to the caps of
+// its year the law's way (methods::capped_automobile_years); the current
+// year's share through the as-of month as any car's.
+// `taken`: what of the allowance the year-1 cap lets through.
+FamilyResult automobile_with_allowance(const PreparedAsset& a, const Terms& t, double allowance,
+                                       double& taken) {
+  const std::vector<double> regular = regular_years(t, t.b - allowance);
+  const std::vector<double> years =
+      methods::capped_automobile_years(allowance, regular, t.b, t.section179, t.limits);
+  taken = std::min(allowance, years.empty() ? 0.0 : years.front());
+  const auto year_amount = [&](int y) {
+    return y >= 1 && y <= static_cast<int>(years.size()) ? years[y - 1] : 0.0;
+  };
+  PendingAdjustment adjustment(a.adjustment_date != 0 && a.adjustment_year >= 0,
+                               a.adjustment_amount, a.adjustment_month, a.adjustment_year);
+  const int fye = a.fiscal.fye;
+  const auto capped = [&](double acc, double ytd) {
+    if (acc + ytd > t.b - kCapMargin) return answer(t, std::max(0.0, t.b - acc), t.b);
+    return answer(t, ytd, acc + ytd);
+  };
+
+  if (a.acquired_in_current_year()) {
+    // The allowance whole, the regular amount by the months held so far.
+    const int acquired_index = month_index(a.acquired.year, a.acquired.month);
+    const int m = a.fiscal.as_of_index - acquired_index + 1;
+    const int n = a.fiscal.months_held_first_year;
+    if (m <= 0) return nothing(t);
+    const double regular_share =
+        divide(m * (regular.empty() ? 0.0 : regular.front()), n).value_or(0);
+    double amount = methods::round_cents_half_down(allowance + regular_share);
+    amount = std::min(amount, year_amount(1));
+    double acc = 0;
+    const bool adjusted = adjustment.apply_if_due(t.label_base + 1, a.fiscal.as_of_month, acc);
+    FamilyResult r = capped(acc, amount);
+    r.bonus_in_ytd = allowance;
+    if (adjusted) r.adjustment_in_ytd = a.adjustment_amount;
+    return r;
+  }
+
+  double acc = 0;
+  const int p = a.prior_years();
+  for (int y = 1; y <= p; ++y) {
+    acc = methods::round_cents_half_down(acc + year_amount(y));
+    adjustment.apply_if_due(t.label_base + y, fye, acc);
+    if (acc > t.b - kCapMargin) return answer(t, 0, t.b);
+  }
+  const int y = p + 1;
+  const double amount = year_amount(y);
+  double ytd = 0;
+  if (a.disposed && t.mid_quarter) {
+    const int quarter = fiscal_quarter(a.disposal.month, fye);
+    ytd = methods::round_cents_half_down(amount * kDisposalQuarterFactor[quarter - 1]);
+  } else {
+    const double months = a.disposed ? kHalfYearMonths : a.fiscal.months_through_as_of;
+    ytd = std::min(methods::round_cents_half_down(months / 12 * amount), amount);
+  }
+  adjustment.apply_if_due(t.label_base + y, a.fiscal.as_of_month, acc);
+  if (a.disposed && a.last_closed_year_end() < a.run_last_closed_year_end) {
+    const FamilyResult r = capped(acc, ytd);
+    return answer(t, 0, r.total);
+  }
+  return capped(acc, ytd);
+}
+
 }  // namespace
 
 FamilyResult compute_declining_balance(const PreparedAsset& a, char method, int db_percent) {
@@ -440,9 +554,32 @@ FamilyResult compute_declining_balance(const PreparedAsset& a, char method, int 
     t.bonus = std::min(methods::round_cents_half_down(methods::kBonusRate * a.cost),
                        methods::kRunBonusCap);
   }
+  // A car's caps are those of the year it was placed in service.
+  const bool car_with_allowance = t.tax && in.book.listed_or_bonus == 'C' && method == 'Z';
+  if (t.automobile || car_with_allowance) {
+    t.limits = methods::automobile_caps(a.acquired_date_key, false);
+  }
+  SpecialAllowance allowance = t.tax ? special_allowance(a, t.b) : special_allowance(a, 0.0);
 
-  if (a.acquired_in_current_year()) return year_of_acquisition(a, t);
-  return Schedule(a, t).run();
+  FamilyResult r;
+  if (car_with_allowance) {
+    t.automobile = true;
+    if (allowance.amount > 0) {
+      t.limits = methods::automobile_caps(a.acquired_date_key, true);
+      r = automobile_with_allowance(a, t, allowance.amount, allowance.amount);
+    } else if (a.acquired_in_current_year()) {
+      // No allowance to take (its date, or disposed of in its first year):
+      // a car held to the caps of its year as any other.
+      r = year_of_acquisition(a, t);
+    } else {
+      r = Schedule(a, t).run();
+    }
+  } else {
+    t.bonus += allowance.amount;
+    r = a.acquired_in_current_year() ? year_of_acquisition(a, t) : Schedule(a, t).run();
+  }
+  note_allowance(r, allowance);
+  return r;
 }
 
 }  // namespace veldar::deprun::compute

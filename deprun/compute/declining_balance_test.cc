@@ -98,12 +98,13 @@ TEST_F(DecliningBalance, CurrentYearThroughTheAsOfMonth) {
 }
 
 TEST_F(DecliningBalance, AutomobileHeldToTheYearlyLimits) {
-  // Basis 30,000: 6,000 -> 2,560; 10,976 -> 4,100; 9,336 -> 2,450; then
-  // 1,475 a year, past the life too, until the 240.00 left after 1,475 x 14
-  // years: 2,560 + 4,100 + 2,450 + 14 x 1,475 = 29,760.
-  ComputationInput in = asset('Z', 5, 30000, 11090);
+  // A car of 1988 (the caps of 1987 and 1988). Basis 30,000: 6,000 -> 2,560;
+  // 10,976 -> 4,100; 9,336 -> 2,450; then 1,475 a year, past the life too,
+  // until the 240.00 left after 1,475 x 14 years: 2,560 + 4,100 + 2,450 +
+  // 14 x 1,475 = 29,760.
+  ComputationInput in = asset('Z', 5, 30000, 11088);
   in.book.listed_or_bonus = 'A';
-  const auto runs = december_runs(in, 90, 19);
+  const auto runs = december_runs(in, 88, 19);
   std::vector<double> ytd = {2560, 4100, 2450};
   for (int i = 0; i < 14; ++i) ytd.push_back(1475);
   ytd.push_back(240);
@@ -118,13 +119,13 @@ TEST_F(DecliningBalance, AutomobileHeldToTheYearlyLimits) {
 }
 
 TEST_F(DecliningBalance, AutomobileSoldInTheYearOfAcquisitionKeepsItsLimit) {
-  // Basis 30,000, bought in March 1990 and sold in September: 7 months of
+  // Basis 30,000, bought in March 1988 and sold in September: 7 months of
   // 40 %, 7,000.00, held to the first-year 2,560 and halved for the year of
   // disposal: 1,280.00. Half a year of 40 % of the basis (6,000.00) would
   // pass the limit the year is held to.
-  ComputationInput in = as_of(asset('Z', 5, 30000, 31090), 12, 90);
+  ComputationInput in = as_of(asset('Z', 5, 30000, 31088), 12, 88);
   in.book.listed_or_bonus = 'A';
-  in.asset.disposal_date = 91090;
+  in.asset.disposal_date = 91088;
   const ComputationResult r = compute(in);
   ASSERT_FALSE(r.is_skipped());
   EXPECT_EQ(r.disposal_marker, '*');
@@ -133,8 +134,8 @@ TEST_F(DecliningBalance, AutomobileSoldInTheYearOfAcquisitionKeepsItsLimit) {
 }
 
 TEST_F(DecliningBalance, AutomobileFirstYearSharesItsLimitWithSection179) {
-  // 2,000 of Section 179 leaves 560 of the 2,560 for the first year.
-  ComputationInput in = as_of(asset('Z', 5, 30000, 11090), 12, 90);
+  // 2,000 of Section 179 leaves 560 of the 2,560 for the first year (1988).
+  ComputationInput in = as_of(asset('Z', 5, 30000, 11088), 12, 88);
   in.book.listed_or_bonus = 'A';
   in.book.sec179_or_salvage = 2000;
   const ComputationResult r = compute(in);

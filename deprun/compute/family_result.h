@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "deprun/compute/computation_result.h"
 
@@ -35,6 +36,11 @@ struct FamilyResult {
   // acquisition;
   double bonus_in_ytd = 0;
   double adjustment_in_ytd = 0;
+  // The special allowance of the book (taken in its first year), and why a
+  // book whose flag asks for it takes none.
+  double special_allowance = 0;
+  bool special_allowance_asked = false;
+  std::string_view special_allowance_reason;
   // and whether the current year's amount counts the months the asset is
   // held in it through the as-of month (a first year of months held or
   // mid-month, a year of disposal of months held), not a share of a whole

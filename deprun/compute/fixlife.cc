@@ -5,6 +5,7 @@
 
 #include "common/methods/catalogue.h"
 #include "common/methods/limits.h"
+#include "common/methods/tax_law.h"
 
 namespace veldar::deprun::compute {
 
@@ -111,7 +112,11 @@ double end_of_recovery(const FixlifeInput& in) {
 
 FixlifeResult fixlife(const FixlifeInput& in, FixlifeAmounts& x) {
   FixlifeResult r;
-  if (in.method == 'Z' && in.listed_or_bonus == 'A' && date_key(in.acquired) >= 19870101) return r;
+  // A car under modified cost recovery ends by its caps, not by its life.
+  if (in.method == 'Z' && methods::is_passenger_automobile(in.listed_or_bonus) &&
+      date_key(in.acquired) >= 19870101) {
+    return r;
+  }
   if (one_of(in.method, "BEFGJKNOPQRW")) return r;
   r.applied = true;
   r.suppressed = one_of(in.method, "CD") || (one_of(in.method, "UZ") && in.life_years < 21);
@@ -147,8 +152,9 @@ FixlifeResult fixlife(const FixlifeInput& in, FixlifeAmounts& x) {
     x.ytd = std::fabs(adj);
     x.run = 0;
     mark(false, true, true);
-  } else if (e > a && (in.method == 'S' || in.method == 'Y' ||
-                       (in.method == 'V' && in.property_type == 'P')) &&
+  } else if (e > a &&
+             (in.method == 'S' || in.method == 'Y' ||
+              (in.method == 'V' && in.property_type == 'P')) &&
              adj < 0 && basis + adj <= x.total) {
     r.rule = 4;
     const double reduction = x.total - (basis + adj);

@@ -183,6 +183,13 @@ Dispatch dispatch(const PreparedAsset& a) {
             return d;
           }
           break;
+        case 39:
+          // Nonresidential real property placed in service after 12 May 1993.
+          if (a.life_months == 0) {
+            d.family = Family::kStraightLine;
+            return d;
+          }
+          break;
         default:
           break;
       }

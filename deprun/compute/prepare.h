@@ -38,8 +38,8 @@ struct PreparedAsset {
   long acquired_date_key = 0;  // YYYYMMDD, for the limit dates
 
   double cost = 0;
-  double salvage = 0;       // sec179_or_salvage, for every method
-  double section179 = 0;    // sec179_or_salvage for the methods that read it, else 0
+  double salvage = 0;     // sec179_or_salvage, for every method
+  double section179 = 0;  // sec179_or_salvage for the methods that read it, else 0
   int life_years = 0;
   int life_months = 0;
 
@@ -62,10 +62,10 @@ struct PreparedAsset {
   // asset disposed in this run).
   FiscalValues fiscal;
 
-  char mid_quarter_flag = ' ';   // after the marking of step 5
+  char mid_quarter_flag = ' ';  // after the marking of step 5
   bool marked_mid_quarter = false;
 
-  bool disposed = false;         // disposal state 1 in this run
+  bool disposed = false;  // disposal state 1 in this run
   CalendarDate disposal;
   char disposal_marker = ' ';
   int disposal_state = 0;
@@ -98,16 +98,16 @@ enum class Family {
   kAutomobile,        // "L" acquired up to 1986
   kUserTable,         // "0".."9", "a".."z"
   kDecliningBalance,  // "C", "D", "U" on "P", "Z" 3/5/7/10/15/20, "L" after 1986
-  kStraightLine,      // "H", "M", "S", "V", "U" on "R", "Z" 27.5 and 31.5 years
+  kStraightLine,      // "H", "M", "S", "V", "U" on "R", "Z" 27.5, 31.5 and 39 years
   kSumOfYearsDigits,  // "X", "Y"
 };
 
 struct Dispatch {
   SkipReason skipped = SkipReason::kNone;
   Family family = Family::kRecoveryTable;
-  char method = ' ';     // the method the family computes ("Z" for a late "L")
-  int db_percent = 0;    // the declining-balance per cent the family uses
-  int user_table = 0;    // 1..36 for the user-table family
+  char method = ' ';   // the method the family computes ("Z" for a late "L")
+  int db_percent = 0;  // the declining-balance per cent the family uses
+  int user_table = 0;  // 1..36 for the user-table family
 };
 
 // Step 7.

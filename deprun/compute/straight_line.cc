@@ -7,6 +7,7 @@
 #include "deprun/compute/basis.h"
 #include "deprun/compute/dispcalc.h"
 #include "deprun/compute/rounding.h"
+#include "deprun/compute/special_allowance.h"
 #include "deprun/compute/straight_line_support.h"
 
 namespace veldar::deprun::compute {
@@ -385,7 +386,10 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
 
 FamilyResult compute_straight_line(const PreparedAsset& a) {
   const Basis basis = family_basis(a);
-  const double bonus = first_year_bonus(a);
+  // The old bonus and the special allowance (never both: one flag) come off
+  // the basis before the straight line spreads the rest.
+  const SpecialAllowance allowance = special_allowance(a, basis.amount);
+  const double bonus = first_year_bonus(a) + allowance.amount;
   const double life = (12.0 * a.life_years + a.life_months) / 12.0;
   const auto annual = divide(basis.amount - bonus, life);
   if (!annual) return skipped_family(SkipReason::kDivisionByZero);
@@ -401,8 +405,10 @@ FamilyResult compute_straight_line(const PreparedAsset& a) {
              .label_base = acquisition_label_base(a),
              .mid_quarter = a.mid_quarter_flag == 'M',
              .mid_month_line = mid_month_line(a)};
-  if (a.acquired_in_current_year()) return current_year_acquisition(s);
-  return earlier_year_acquisition(s);
+  FamilyResult r =
+      a.acquired_in_current_year() ? current_year_acquisition(s) : earlier_year_acquisition(s);
+  note_allowance(r, allowance);
+  return r;
 }
 
 }  // namespace veldar::deprun::compute

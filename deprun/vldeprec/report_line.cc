@@ -63,6 +63,7 @@ void make_report_line(const records::AssetRecords& asset, int book,
   a.disposed = r.disposal_marker == '*';
   a.under_depreciated = r.under_depreciation_marker == '*';
   a.adjustment = r.adjustment_totals;
+  a.special_allowance = r.special_allowance_in_ytd;
   line.category.clear();
 }
 

@@ -323,6 +323,29 @@ TEST_F(SummaryTest, LessAdjustmentRowsOnlyWithAnUnderDepreciatedAsset) {
   }
 }
 
+TEST_F(SummaryTest, TheSpecialAllowanceOfTheYearGetsALineOnlyWhenItIsNotZero) {
+  report().set_printer_line(20);
+  queue_totals_block(report());
+  report().flush();
+  for (const std::string& l : pc.printer_lines()) {
+    EXPECT_EQ(l.find("SPECIAL ALLOW:"), std::string::npos) << l;
+  }
+  const std::size_t before = pc.printer_lines().size();
+  report().totals().special_allowance = 6400;
+  queue_totals_block(report());
+  report().flush();
+  const auto lines = pc.printer_lines();
+  bool found = false;
+  for (std::size_t i = before; i < lines.size(); ++i) {
+    if (lines[i].rfind("SPECIAL ALLOW:", 0) != 0) continue;
+    found = true;
+    // Under the year-to-date column, after an empty line.
+    EXPECT_EQ(lines[i], Expected().at(1, "SPECIAL ALLOW:").at(107, "     6400.00").line);
+    EXPECT_EQ(lines[i - 1], "");
+  }
+  EXPECT_TRUE(found);
+}
+
 struct LimitCase {
   int year_end;
   double current_179;
@@ -343,7 +366,7 @@ class Section179NoteTest : public SummaryTest, public ::testing::WithParamInterf
 
 TEST_P(Section179NoteTest, NoteAboveTheLimitOfTheYear) {
   const LimitCase& c = GetParam();
-  EXPECT_EQ(section179_above_limit(c.current_179, c.year_end), c.note);
+  EXPECT_EQ(section179_above_limit(c.current_179, c.year_end, 12), c.note);
   report().totals().grand.current_179 = c.current_179;
   report().note_year_end(c.year_end);
   report().set_printer_line(20);
@@ -366,7 +389,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LimitCase{1986, 5000.01, true}, LimitCase{1986, 5000, false},
                       LimitCase{1982, 6000, true}, LimitCase{1981, 9000, false},
                       LimitCase{1987, 10000.01, true}, LimitCase{1987, 9000, false},
-                      LimitCase{2005, 10500, true}),
+                      // A calendar year beginning after 1992: the year's dollar limit.
+                      LimitCase{1991, 10000.01, true}, LimitCase{1992, 10000.01, false},
+                      LimitCase{1992, 17500.01, true}, LimitCase{2005, 10500, false},
+                      LimitCase{2005, 108000.01, true}, LimitCase{2025, 2560000, false},
+                      LimitCase{2025, 2560000.01, true}),
     [](const ::testing::TestParamInfo<LimitCase>& i) { return case_name(i.param); });
 
 // ------------------------------------------------------------ totals screens

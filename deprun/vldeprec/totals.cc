@@ -71,7 +71,9 @@ void add_asset_to_totals(ReportTotals& t, AssetAmounts& asset, const TotalsRules
     section179 = whole_units_single(asset.section179);
     g.section179 += section179;
     if (asset.current_year) g.current_179 += section179;
+    t.special_allowance += whole_units(asset.special_allowance);
   } else {
+    t.special_allowance += asset.special_allowance;
     g.cost += asset.cost;
     g.prior += asset.prior;
     g.basis += asset.basis;

@@ -37,6 +37,10 @@ struct ReportTotals {
   compute::AdjustmentTotals adjustment;
   int under_depreciated = 0;
   bool disposal_note = false;
+  // The special allowance taken in the run's fiscal year (in the grand
+  // year-to-date); the totals block prints it on a line of its own when it
+  // is not 0.
+  double special_allowance = 0;
 
   // Grand less disposal; run and year-to-date carry no disposal amount.
   TotalsRow net() const;
@@ -58,6 +62,7 @@ struct AssetAmounts {
   bool disposed = false;      // disposal marker "*"
   bool under_depreciated = false;
   compute::AdjustmentTotals adjustment;
+  double special_allowance = 0;  // the part of the year-to-date that is the special allowance
 };
 
 // The current-year test: the acquisition month lies in the fiscal year that

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "common/methods/limits.h"
+#include "common/methods/tax_law.h"
 #include "common/ui/picture_mask.h"
 #include "deprun/vldeprec/vldeprec_texts.h"
 
@@ -15,8 +15,8 @@ constexpr int kColumns[8] = {23, 37, 51, 65, 79, 93, 107, 121};
 
 }  // namespace
 
-bool section179_above_limit(double current_179, int l) {
-  const std::optional<double> limit = methods::section_179_warning_limit(l);
+bool section179_above_limit(double current_179, int l, int fye) {
+  const std::optional<double> limit = methods::section_179_note_limit(l, fye);
   return limit && current_179 > *limit;
 }
 
@@ -76,12 +76,22 @@ void queue_totals_block(ExpenseReport& report) {
     report.queue_line(stars);
     report.queue_line(totals_row(texts::kFinalTotals, t.final_totals(), m));
   }
+  if (t.special_allowance != 0) {
+    // Only a run that took one: every register of the old kind prints its
+    // totals as it always did.
+    ColumnLine line;
+    line.put(1, texts::kSpecialAllowance);
+    line.put(kColumns[6], format_number(m.printer_amount, t.special_allowance));
+    report.queue_line("");
+    report.queue_line(line.text());
+  }
   if (t.disposal_note) {
     report.queue_line("");
     report.queue_line("");
     report.queue_line(std::string(texts::kDisposalNote));
   }
-  if (section179_above_limit(t.grand.current_179, report.last_year_end())) {
+  if (section179_above_limit(t.grand.current_179, report.last_year_end(),
+                             report.company().fiscal_year_end_month())) {
     report.queue_line("");
     report.queue_line(std::string(texts::kSection179Note));
   }

@@ -12,8 +12,11 @@
 namespace veldar::deprun::vldeprec {
 
 // The current-year Section 179 total may pass the limit of year-end L (a
-// full year): above 10000 from 1987 on, above 5000 for 1982 to 1986.
-bool section179_above_limit(double current_179, int last_year_end);
+// full year) in a company whose fiscal year ends in month `fye`: the year's
+// dollar limit when the fiscal year begins after 1992, else above 10000 for
+// L from 1987 on and above 5000 for 1982 to 1986
+// (methods::section_179_note_limit).
+bool section179_above_limit(double current_179, int last_year_end, int fye);
 
 // The run found nothing: both the grand current-year Section 179 and the
 // grand basis totals are 0.

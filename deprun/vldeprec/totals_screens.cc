@@ -59,7 +59,8 @@ void show_totals_screens(ExpenseReport& report) {
     }
     screen.print(kRows[i], 65, ui::format_number(mask, item(net, i)), n);
   }
-  if (section179_above_limit(t.grand.current_179, report.last_year_end())) {
+  if (section179_above_limit(t.grand.current_179, report.last_year_end(),
+                             report.company().fiscal_year_end_month())) {
     screen.print(21, 12, texts::kSection179ScreenNote, c.highlight_attribute());
   }
   wait_for_key(report);

@@ -154,6 +154,22 @@ TEST(ReportTotalsTest, SectionOneSeventyNineSums) {
   EXPECT_EQ(whole.grand.current_179, 6001);
 }
 
+TEST(ReportTotalsTest, TheSpecialAllowanceOfTheYearAddsUp) {
+  AssetAmounts laptop = amounts(3000, 2040, 0, 0);
+  laptop.special_allowance = 1800.4;
+  AssetAmounts sedan = amounts(50000, 20200, 0, 0);
+  sedan.special_allowance = 20200;
+  ReportTotals cents;
+  add_asset_to_totals(cents, laptop, {}, false);
+  add_asset_to_totals(cents, sedan, {}, false);
+  EXPECT_DOUBLE_EQ(cents.special_allowance, 22000.4);
+  // Whole units: INT(1800.4 + .5) + 20200.
+  ReportTotals whole;
+  add_asset_to_totals(whole, laptop, {true, false}, false);
+  add_asset_to_totals(whole, sedan, {true, false}, false);
+  EXPECT_DOUBLE_EQ(whole.special_allowance, 22000);
+}
+
 TEST(SubtotalTableTest, TwoHundredCategoriesThenOverflow) {
   SubtotalTable table;
   const AssetAmounts a = amounts(100, 100, 10, 20);

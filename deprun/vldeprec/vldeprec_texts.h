@@ -121,6 +121,8 @@ inline constexpr std::string_view kLessDisp = "LESS DISP:";
 inline constexpr std::string_view kNetTotals = "NET TOTALS:";
 inline constexpr std::string_view kLessAdj = "LESS ADJ:";
 inline constexpr std::string_view kFinalTotals = "FINAL TOTALS:";
+// The special allowance of the year, under the year-to-date column.
+inline constexpr std::string_view kSpecialAllowance = "SPECIAL ALLOW:";
 inline constexpr std::string_view kDashes = "---------";
 inline constexpr std::string_view kCountDashes = "   ---";
 inline constexpr std::string_view kDisposalNote =
