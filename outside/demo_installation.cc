@@ -136,8 +136,26 @@ bool is_demo_installation(const fs::path& folder) {
   return first.starts_with(kDemoMark);
 }
 
+namespace {
+
+// Writes a data diskette's three files when none is there, or when `reset`.
+bool write_data_diskette(const fs::path& data, const DataDisketteWriter& write, bool reset,
+                         DemoCreation& report) {
+  fs::create_directories(data);
+  const bool any_data = has_file(data, "COMPANY1.VLD") || has_file(data, "MASTER1.VLD") ||
+                        has_file(data, "MASTER2.VLD");
+  if (!reset && any_data) return false;
+  write(data, reset);
+  for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
+    report.created.push_back(data / name);
+  }
+  return true;
+}
+
+}  // namespace
+
 DemoCreation create_demo_installation(const fs::path& folder, const DataDisketteWriter& write_data,
-                                      bool reset) {
+                                      const DataDisketteWriter& write_current_data, bool reset) {
   DemoCreation report;
   if (!is_demo_installation(folder)) {
     if (reset) {
@@ -157,15 +175,9 @@ DemoCreation create_demo_installation(const fs::path& folder, const DataDiskette
         "VELDAR program file " + name + ": the program itself is built into veldar.\r\n", report);
   }
   write_if_missing(programs / "VLDRIVE1.VLD", demo_rate_tables(), report);
-  const bool any_data = has_file(data, "COMPANY1.VLD") || has_file(data, "MASTER1.VLD") ||
-                        has_file(data, "MASTER2.VLD");
-  if (reset || !any_data) {
-    write_data(data, reset);
-    report.data_written = true;
-    for (const char* name : {"COMPANY1.VLD", "MASTER1.VLD", "MASTER2.VLD"}) {
-      report.created.push_back(data / name);
-    }
-  }
+  report.data_written = write_data_diskette(data, write_data, reset, report);
+  report.current_data_written =
+      write_data_diskette(folder / kDemoCurrentDataFolder, write_current_data, reset, report);
   return report;
 }
 

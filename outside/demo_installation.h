@@ -6,14 +6,16 @@
 //                             program under its DOS name (VLMENU.EXE ...)
 //                             and VLDRIVE1.VLD with two user rate tables
 //   FOLDER/data/              drive B: the data diskette, the sample register
+//   FOLDER/data-today/        a second data diskette: today's company, for
+//                             drive B when the demo starts with --today
 //   FOLDER/printer.txt        where the printer's output goes
 //
 // Creating it makes only what is missing and never replaces a file that is
 // there, so it can run every time the demo starts and leaves the demo, the
-// user's changes included, as it is. The data diskette is written when none
-// of its three files is there; `reset` writes it again over the old one (the
-// sample data put back). The register files are written by the caller's
-// writer, which knows the JSON register.
+// user's changes included, as it is. A data diskette is written when none
+// of its three files is there; `reset` writes both again over the old ones
+// (the sample data put back). The register files are written by the
+// caller's writers, which know the JSON registers.
 //
 // A folder whose INSTALL.CFG is not the demo's (its first line names the
 // demo) is the user's own installation: nothing is added to it, and a reset
@@ -29,6 +31,7 @@ namespace veldar::outside {
 
 inline constexpr char kDemoProgramsFolder[] = "programs";
 inline constexpr char kDemoDataFolder[] = "data";
+inline constexpr char kDemoCurrentDataFolder[] = "data-today";
 
 // Writes the sample register's three files into `folder`, replacing existing
 // ones when `replace` is set.
@@ -37,10 +40,12 @@ using DataDisketteWriter = std::function<void(const std::filesystem::path& folde
 struct DemoCreation {
   std::vector<std::filesystem::path> created;  // every file written, in order
   bool data_written = false;
+  bool current_data_written = false;
 };
 
 DemoCreation create_demo_installation(const std::filesystem::path& folder,
-                                      const DataDisketteWriter& write_data, bool reset);
+                                      const DataDisketteWriter& write_data,
+                                      const DataDisketteWriter& write_current_data, bool reset);
 
 // Whether `folder` holds the demo installation, or no installation yet.
 bool is_demo_installation(const std::filesystem::path& folder);

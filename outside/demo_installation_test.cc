@@ -45,29 +45,34 @@ class DemoInstallationTest : public testing::Test {
 };
 
 TEST_F(DemoInstallationTest, CreatesEveryPieceOnce) {
-  const DemoCreation first = create_demo_installation(folder, writer(), false);
+  const DemoCreation first = create_demo_installation(folder, writer(), writer(), false);
   EXPECT_TRUE(first.data_written);
-  EXPECT_EQ(first.created.size(), 1u + 9u + 1u + 3u);
+  EXPECT_TRUE(first.current_data_written);
+  // The settings, nine programs, the rate tables and two data diskettes.
+  EXPECT_EQ(first.created.size(), 1u + 9u + 1u + 3u + 3u);
+  EXPECT_EQ(read(folder / "data" / "MASTER1.VLD"), "written 1");
+  EXPECT_EQ(read(folder / "data-today" / "MASTER1.VLD"), "written 2");
   for (const std::string& name : demo_program_files()) {
     EXPECT_TRUE(fs::exists(folder / "programs" / name)) << name;
   }
   EXPECT_TRUE(fs::exists(folder / "programs" / "VLMENU.EXE"));
   EXPECT_TRUE(fs::exists(folder / "programs" / "VLPRQTR.EXE"));
   EXPECT_EQ(read(folder / "INSTALL.CFG"), demo_settings());
-  EXPECT_EQ(writes, std::vector<bool>{false});
+  EXPECT_EQ(writes, (std::vector<bool>{false, false}));
 
   // Again: nothing is written, nothing replaced.
-  const DemoCreation second = create_demo_installation(folder, writer(), false);
+  const DemoCreation second = create_demo_installation(folder, writer(), writer(), false);
   EXPECT_TRUE(second.created.empty());
   EXPECT_FALSE(second.data_written);
-  EXPECT_EQ(writes.size(), 1u);
+  EXPECT_FALSE(second.current_data_written);
+  EXPECT_EQ(writes.size(), 2u);
 }
 
 TEST_F(DemoInstallationTest, AnExistingInstallationIsLeftAsItIs) {
   fs::create_directories(folder / "data");
   std::ofstream(folder / "INSTALL.CFG") << "drive.A = programs\nnormal_colour = 2\n";
   std::ofstream(folder / "data" / "company1.vld") << "the user's own company";
-  const DemoCreation made = create_demo_installation(folder, writer(), false);
+  const DemoCreation made = create_demo_installation(folder, writer(), writer(), false);
   EXPECT_FALSE(made.data_written);
   EXPECT_TRUE(writes.empty());
   EXPECT_EQ(read(folder / "INSTALL.CFG"), "drive.A = programs\nnormal_colour = 2\n");
@@ -75,34 +80,36 @@ TEST_F(DemoInstallationTest, AnExistingInstallationIsLeftAsItIs) {
   // Nothing is added to the user's own installation, and a reset is refused.
   EXPECT_TRUE(made.created.empty());
   EXPECT_FALSE(fs::exists(folder / "programs"));
-  EXPECT_THROW(create_demo_installation(folder, writer(), true), std::runtime_error);
+  EXPECT_THROW(create_demo_installation(folder, writer(), writer(), true), std::runtime_error);
   EXPECT_TRUE(writes.empty());
   EXPECT_EQ(read(folder / "data" / "company1.vld"), "the user's own company");
 }
 
 TEST_F(DemoInstallationTest, ADemoMissingPiecesGetsThemBack) {
-  create_demo_installation(folder, writer(), false);
+  create_demo_installation(folder, writer(), writer(), false);
   fs::remove(folder / "programs" / "VLLIFE.EXE");
   fs::remove(folder / "data" / "MASTER2.VLD");
-  const DemoCreation made = create_demo_installation(folder, writer(), false);
+  const DemoCreation made = create_demo_installation(folder, writer(), writer(), false);
   EXPECT_EQ(made.created, std::vector<fs::path>{folder / "programs" / "VLLIFE.EXE"});
   // Part of a data diskette is the user's: it is not written over.
   EXPECT_FALSE(made.data_written);
-  EXPECT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes.size(), 2u);
 }
 
 TEST_F(DemoInstallationTest, ResetPutsTheDataBackAndKeepsTheSettings) {
-  create_demo_installation(folder, writer(), false);
+  create_demo_installation(folder, writer(), writer(), false);
   std::ofstream(folder / "INSTALL.CFG", std::ios::app) << "# mine\n";
-  const DemoCreation reset = create_demo_installation(folder, writer(), true);
+  const DemoCreation reset = create_demo_installation(folder, writer(), writer(), true);
   EXPECT_TRUE(reset.data_written);
-  EXPECT_EQ(writes, (std::vector<bool>{false, true}));
-  EXPECT_EQ(read(folder / "data" / "MASTER1.VLD"), "written 2");
+  EXPECT_TRUE(reset.current_data_written);
+  EXPECT_EQ(writes, (std::vector<bool>{false, false, true, true}));
+  EXPECT_EQ(read(folder / "data" / "MASTER1.VLD"), "written 3");
+  EXPECT_EQ(read(folder / "data-today" / "MASTER1.VLD"), "written 4");
   EXPECT_EQ(read(folder / "INSTALL.CFG"), demo_settings() + "# mine\n");
 }
 
 TEST_F(DemoInstallationTest, TheSettingsGiveATwoDrivePcWithTwoUserTables) {
-  create_demo_installation(folder, writer(), false);
+  create_demo_installation(folder, writer(), writer(), false);
   const Installation inst = Installation::load(folder);
   EXPECT_EQ(inst.current_drive, 0);
   EXPECT_EQ(inst.drives.at(0), folder / "programs");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <string>
 
 namespace veldar::tools {
 
@@ -19,7 +20,8 @@ void add_compute_command(CLI::App& app);
 // `veldar run NAME [--install DIR] [--shared FILE]`: one program in the terminal.
 void add_run_command(CLI::App& app);
 
-// `veldar demo [--install DIR] [--reset]`: the demo installation and its main menu.
+// `veldar demo [--install DIR] [--reset] [--today]`: the demo installation
+// and its main menu, on the company of the late 1980s or (--today) today's.
 void add_demo_command(CLI::App& app);
 // `veldar` without arguments: the main menu of the default installation;
 // reports its own failures and returns the exit status.
@@ -28,6 +30,11 @@ int start_suite();
 // `veldar depreciate DIR --book B --as-of MM/YY [--final] ... --report FILE`:
 // a whole VLDEPREC run for scripts and year-end jobs.
 void add_depreciate_command(CLI::App& app);
+// A final run of `book` as of `as_of` (MM/YY) over the data diskette in
+// `folder`, printed to `report`, as `veldar depreciate --final` makes it;
+// std::runtime_error when the run fails.
+void run_final_depreciation(const std::string& folder, int book, const std::string& as_of,
+                            const std::string& report);
 
 // `veldar quarterly DIR... --year YY [--report FILE]`: VLPRQTR's quarter
 // sums and percentages as JSON, and its printout.

@@ -1,11 +1,14 @@
-// `veldar demo [--install DIR] [--reset]`: creates the demo installation if
-// it is missing (the sample company as its data diskette) and starts the
-// main menu on it in the terminal. `veldar` without arguments starts the
-// main menu of the default installation: $VELDAR_HOME, else the demo's.
+// `veldar demo [--install DIR] [--reset] [--today]`: creates the demo
+// installation if it is missing (the sample company of the late 1980s as its
+// data diskette, and a second diskette with today's company) and starts the
+// main menu on it in the terminal; --today puts today's company's diskette
+// in drive B. `veldar` without arguments starts the main menu of the
+// default installation: $VELDAR_HOME, else the demo's.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "common/platform/terminal_machine.h"
@@ -13,11 +16,9 @@
 #include "outside/demo_installation.h"
 #include "outside/dispatcher.h"
 #include "outside/installation.h"
-#include "outside/sample_register.h"
 #include "outside/vlmenu.h"
 #include "tools/commands.h"
-#include "tools/register_files.h"
-#include "tools/register_json.h"
+#include "tools/demo_registers.h"
 #include "tools/terminal_suite.h"
 
 namespace veldar::tools {
@@ -26,14 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void write_sample_register(const fs::path& folder, bool replace) {
-  const Register reg = register_from_json(Json::parse(outside::sample_register_json()));
-  write_register(folder.string(), reg, replace);
-}
-
-// The main menu on the installation of `folder`, until the user leaves.
-int run_main_menu(const fs::path& folder) {
-  const outside::Installation installation = outside::Installation::load(folder);
+// The main menu on the installation of `folder`, until the user leaves;
+// `today`: with today's company's diskette in drive B.
+int run_main_menu(const fs::path& folder, bool today = false) {
+  outside::Installation installation = outside::Installation::load(folder);
+  if (today) installation.drives[1] = folder / outside::kDemoCurrentDataFolder;
   const outside::ProgramRegistry registry = outside::suite_programs();
   const SuiteRun run =
       run_suite_on_terminal(installation, registry, outside::kVlmenuName,
@@ -42,9 +40,9 @@ int run_main_menu(const fs::path& folder) {
   return report_suite_end(run);
 }
 
-int demo(const fs::path& folder, bool reset) {
+int demo(const fs::path& folder, bool reset, bool today) {
   const outside::DemoCreation made =
-      outside::create_demo_installation(folder, write_sample_register, reset);
+      outside::create_demo_installation(folder, write_sample_company, write_current_company, reset);
   if (!outside::is_demo_installation(folder)) {
     std::cout << "VELDAR installation (not the demo's, left as it is): " << folder.string() << "\n";
   } else if (made.created.empty()) {
@@ -53,9 +51,15 @@ int demo(const fs::path& folder, bool reset) {
     std::cout << "VELDAR demo installation " << (reset ? "reset" : "created") << " in "
               << folder.string() << "\n";
   }
-  const int status = run_main_menu(folder);
+  if (today && !outside::is_demo_installation(folder)) {
+    throw std::runtime_error(folder.string() + " is not a demo installation: it has no --today");
+  }
+  const int status = run_main_menu(folder, today);
   std::cout << "The demo installation is in " << folder.string() << "\n"
-            << "(settings in INSTALL.CFG, printed reports in printer.txt).\n";
+            << "(settings in INSTALL.CFG, printed reports in printer.txt; today's company, "
+               "booked through "
+            << kCurrentCompanyBookedThrough << ", in " << outside::kDemoCurrentDataFolder
+            << ": veldar demo --today).\n";
   return status;
 }
 
@@ -66,10 +70,13 @@ void add_demo_command(CLI::App& app) {
       "demo", "create the demo installation if it is missing and start the main menu on it");
   auto folder = std::make_shared<std::string>(outside::default_demo_folder().string());
   auto reset = std::make_shared<bool>(false);
+  auto today = std::make_shared<bool>(false);
   d->add_option("--install", *folder, "folder of the demo installation")->capture_default_str();
-  d->add_flag("--reset", *reset, "put the sample company's data diskette back");
+  d->add_flag("--reset", *reset, "put the sample companies' data diskettes back");
+  d->add_flag("--today", *today,
+              "start with today's company (assets of 2019-2026, booked through 12/25) in drive B");
   d->callback([=] {
-    const int status = demo(*folder, *reset);
+    const int status = demo(*folder, *reset, *today);
     if (status != 0) throw CLI::RuntimeError(status);
   });
 }

@@ -202,6 +202,17 @@ void depreciate(const DepreciateOptions& o) {
 
 }  // namespace
 
+void run_final_depreciation(const std::string& folder, int book, const std::string& as_of,
+                            const std::string& report) {
+  DepreciateOptions o;
+  o.folder = folder;
+  o.book = book;
+  o.as_of = as_of;
+  o.final_run = true;
+  o.report = report;
+  depreciate(o);
+}
+
 void add_depreciate_command(CLI::App& app) {
   auto options = std::make_shared<DepreciateOptions>();
   CLI::App* c =

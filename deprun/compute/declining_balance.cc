@@ -48,7 +48,8 @@ struct Terms {
   double salvage = 0;
   double section179 = 0;
   double rate = 0;
-  double bonus = 0;
+  double bonus = 0;      // the old first-year bonus, or the special allowance
+  double allowance = 0;  // the special allowance (in `bonus`)
   double prior = 0;
   int life_years = 0;
   int life_months = 0;
@@ -324,6 +325,9 @@ FamilyResult Schedule::current_year() {
 FamilyResult Schedule::run() {
   acc_ = methods::round_cents_half_down(t_.bonus + first_year());
   adjustment_.apply_if_due(t_.label_base + 1, a_.fiscal.fye, acc_);
+  // An allowance that took the whole basis leaves no later year to
+  // compute, and no switch to straight line to mark.
+  if (t_.allowance > 0 && acc_ > t_.b - kCapMargin) return done(0, t_.b);
 
   if (t_.life_months != 0 && t_.prior > t_.b - kCapMargin) return done(0, t_.b);
   if (std::optional<FamilyResult> ended = prior_years()) return *ended;
@@ -576,6 +580,7 @@ FamilyResult compute_declining_balance(const PreparedAsset& a, char method, int 
     }
   } else {
     t.bonus += allowance.amount;
+    t.allowance = allowance.amount;
     r = a.acquired_in_current_year() ? year_of_acquisition(a, t) : Schedule(a, t).run();
   }
   note_allowance(r, allowance);

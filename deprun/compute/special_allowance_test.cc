@@ -155,6 +155,18 @@ TEST_F(TaxLawRun, StraightLineElectionsTakeItToo) {
   expect_totals(asset('M', 5, 5000, 91522, 'B'), 2022, {5000, 5000});
 }
 
+TEST_F(TaxLawRun, AnAllowanceOfTheWholeBasisLeavesNothingAndNoSwitchMarked) {
+  // Furniture of 2022 at 100 %: 12,000 in 2022; the later years take
+  // nothing and show no switch to straight line.
+  const auto runs = december_runs(asset('Z', 7, 12000, 60122, 'B'), 2022, 4);
+  ASSERT_EQ(runs.size(), 4U);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_DOUBLE_EQ(runs[i].total, 12000) << "year " << i + 1;
+    EXPECT_EQ(std::string(runs[i].switch_marker), "  ") << "year " << i + 1;
+  }
+  EXPECT_DOUBLE_EQ(runs[3].run, 0);
+}
+
 TEST_F(TaxLawRun, BooksTheLawDoesNotLetTakeItComputeAsBeforeAndSayWhy) {
   struct Case {
     const char* what;

@@ -70,4 +70,15 @@ e2e_expect_exit 0
 e2e_stop
 after="$(cat "$inst/INSTALL.CFG"; md5sum < "$inst/data/MASTER1.VLD")"
 [[ "$before" == "$after" ]] || { echo "e2e: a second demo start changed the installation" >&2; exit 1; }
+
+# Today's company: the second data diskette in drive B.
+for f in data-today/COMPANY1.VLD data-today/MASTER1.VLD data-today/MASTER2.VLD; do
+  [[ -s "$inst/$f" ]] || { echo "e2e: $f missing from the demo installation" >&2; exit 1; }
+done
+e2e_start "$VELDAR_BINARY" demo --install "$inst" --today
+e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
+e2e_expect 5 29 "HARBOR LIGHT SUPPLY CO."
+e2e_keys Escape
+e2e_expect_exit 0
+e2e_stop
 echo "demo: passed"
