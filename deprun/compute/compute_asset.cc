@@ -9,6 +9,7 @@
 #include "deprun/compute/recovery_table_methods.h"
 #include "deprun/compute/rounding.h"
 #include "deprun/compute/short_year.h"
+#include "deprun/compute/special_allowance.h"
 #include "deprun/compute/straight_line.h"
 #include "deprun/compute/sum_of_years.h"
 
@@ -146,6 +147,13 @@ ComputationResult finish_computation(const PreparedAsset& a, const FamilyResult&
   r.special_allowance = fam.special_allowance;
   r.special_allowance_asked = fam.special_allowance_asked;
   r.special_allowance_reason = fam.special_allowance_reason;
+  if (!fam.special_allowance_asked) {
+    // A family the law gives no allowance (the tables of ACRS, sum of the
+    // years' digits, user tables) says nothing of it: why, for a book that asks.
+    const SpecialAllowance asked = special_allowance(a, 0.0);
+    r.special_allowance_asked = asked.asked;
+    r.special_allowance_reason = asked.reason;
+  }
   // Taken in the fiscal year of acquisition: in this run's year-to-date
   // when that is the run's own fiscal year.
   if (a.acquired_in_current_year() && !(a.disposed && !a.disposal_in_run_year())) {

@@ -184,12 +184,21 @@ TEST_F(TaxLawRun, BooksTheLawDoesNotLetTakeItComputeAsBeforeAndSayWhy) {
   books.book.db_percent = 200;
   ComputationInput books_plain = books;
   books_plain.book.listed_or_bonus = ' ';
+  ComputationInput digits = asset('Y', 5, 5000, 70123, '8');
+  ComputationInput digits_plain = digits;
+  digits_plain.book.listed_or_bonus = ' ';
+  ComputationInput tables = asset('A', 5, 5000, 70123, 'B');
+  ComputationInput tables_plain = tables;
+  tables_plain.book.listed_or_bonus = ' ';
   const Case cases[] = {
       {"a 27.5-year rental", rental, "over 20 years"},
       {"ADS", ads, "takes no special allowance"},
       {"declining balance of the books", books, "takes no special allowance"},
+      {"sum of the years' digits", digits, "takes no special allowance"},
+      {"the tables of ACRS", tables, "takes no special allowance"},
   };
-  const ComputationInput plain[] = {rental_plain, ads_plain, books_plain};
+  const ComputationInput plain[] = {rental_plain, ads_plain, books_plain, digits_plain,
+                                    tables_plain};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     const ComputationResult r = compute(as_of(c.in, 12, 24));
