@@ -1,5 +1,6 @@
 // The straight-line family: methods "S", "H", "M", "V", "U" on property type
-// "R" (40 years), and "Z" with a life of 27 or 31 years and 6 months.
+// "R" (40 years), and "Z" with a life of 27 or 31 years and 6 months or of 39
+// years.
 //
 // The annual amount A = R((basis - B) / LY), LY = (12 L + M) / 12 a single
 // (A = 0 when LY is 0). The first year counts its months: "H" 6; "V" under
