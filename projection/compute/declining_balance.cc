@@ -4,6 +4,7 @@
 
 #include "common/methods/limits.h"
 #include "common/methods/rounding.h"
+#include "common/methods/tax_law.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
 
@@ -17,13 +18,16 @@ float months_left(int life_years, int life_months, int year, float first_year_mo
 
 }  // namespace
 
-double declining_balance_cap(int year, double amount, double s) {
+double declining_balance_cap(int year, double amount, double s,
+                             const methods::AutomobileLimits& caps) {
   // A Section 179 amount above the first-year limit leaves nothing, not a
   // negative depreciation.
-  if (year <= 1) return s + amount > 2560.0 ? std::max(0.0, 2560.0 - s) : amount;
-  if (year == 2) return std::min(amount, 4100.0);
-  if (year == 3) return std::min(amount, 2450.0);
-  return std::min(amount, 1475.0);
+  if (year <= 1) return s + amount > caps.year_1 ? std::max(0.0, caps.year_1 - s) : amount;
+  return std::min(amount, caps.limit(year));
+}
+
+double declining_balance_cap(int year, double amount, double s) {
+  return declining_balance_cap(year, amount, s, methods::modified_recovery_automobile_limits());
 }
 
 FamilyResult project_declining_balance(const BookCase& c) {
@@ -55,6 +59,9 @@ FamilyResult project_declining_balance(const BookCase& c) {
                         .amount;
   }
   const bool automobile = book.listed_or_bonus == 'A';
+  // A car is held to the caps of the year it was placed in service.
+  const methods::AutomobileLimits caps =
+      automobile ? methods::automobile_caps(c.dates.key, false) : methods::AutomobileLimits{};
   const bool never_switches = book.book_digit == '1';
   const bool write_off = c.settings.end_of_life_writeoff;
   const int f = c.settings.fiscal_year_end_month;
@@ -79,7 +86,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
     const QuarterRule rule = quarter_rule(c.dates.quarter);
     total = methods::round_cents_half_down(full_year * rule.fraction);
     fm = rule.months;
-    if (automobile) total = declining_balance_cap(1, total, s);
+    if (automobile) total = declining_balance_cap(1, total, s, caps);
     quarter = true;
   }
   if (!quarter) {
@@ -87,7 +94,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
       total = 0;  // the bonus goes with the first year
     } else {
       double first = static_cast<double>(fm / 12.0f) * full_year;
-      if (automobile) first = declining_balance_cap(1, first, s);
+      if (automobile) first = declining_balance_cap(1, first, s, caps);
       total = methods::round_cents_half_down(total + first);
     }
   }
@@ -137,7 +144,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
       }
       carried = true;
     }
-    if (automobile) current = declining_balance_cap(i, current, s);
+    if (automobile) current = declining_balance_cap(i, current, s, caps);
     total = methods::round_cents_half_down(total + current);
     const bool adjusted = adjustment.apply(total, c.fiscal_year(i), f);
     if (adjusted && (switched || never_switches)) {
@@ -149,7 +156,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
       if (rem >= 1.0f) {
         current =
             methods::round_cents_half_down((cost - s - total) / static_cast<double>(rem) * 12.0);
-        if (automobile) current = declining_balance_cap(i, current, s);
+        if (automobile) current = declining_balance_cap(i, current, s, caps);
       }
       out.totals[i] = total;
       continue;

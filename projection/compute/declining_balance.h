@@ -13,18 +13,25 @@
 // that straight-line amount; book digit "1" never switches. With the
 // end-of-life option and M = 0 the book ends at its floor (basis) in year
 // L + 1, except a listed automobile ("A") of "Z"/"U", which runs on under the
-// yearly limits 2560 (less S, but never below 0), 4100, 2450, then 1475.
+// yearly caps of the year it was placed in service (methods::automobile_caps):
+// the year-1 cap less S (but never below 0), the year-2 and year-3 caps, then
+// the later-years cap. A car of 1988 or before has 2560, 4100, 2450, 1475.
 //
 // The first year never ends above the floor (a rate above 1 or a large bonus
 // would take more): it then shows the floor and the book ends. A zero life
 // (L = 0 and M = 0) leaves the asset out.
 #pragma once
 
+#include "common/methods/limits.h"
 #include "projection/compute/book_case.h"
 
 namespace veldar::projection::compute {
 
-// The yearly limit of a listed automobile in the declining-balance family.
+// The yearly limit of a listed automobile in the declining-balance family
+// under `caps`.
+double declining_balance_cap(int year, double amount, double s,
+                             const methods::AutomobileLimits& caps);
+// The same under the caps of a car of 1987: 2560, 4100, 2450, then 1475.
 double declining_balance_cap(int year, double amount, double s);
 
 FamilyResult project_declining_balance(const BookCase& c);
