@@ -7,6 +7,7 @@
 #include "common/methods/tax_law.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
+#include "projection/compute/special_allowance.h"
 
 namespace veldar::projection::compute {
 namespace {
@@ -46,10 +47,13 @@ FamilyResult project_declining_balance(const BookCase& c) {
   double basis;
   double floor;
   double bonus = 0;
+  double allowance = 0;
   if (salvage_method) {
     basis = cost;
     floor = cost - s;
-    if (book.listed_or_bonus != 'N') {
+    // A flag that asks for the special allowance asks for nothing else: the
+    // salvage methods have no allowance, and take no bonus in its place.
+    if (book.listed_or_bonus != 'N' && !asks_special_allowance(book.listed_or_bonus)) {
       bonus = std::min(methods::round_cents_half_down(methods::kBonusRate * cost),
                        methods::kProjectionBonusCap);
     }
@@ -57,6 +61,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
     basis = floor = reduced_amount(cost, s, c.asset.itc_amount, c.dates.year,
                                    c.asset.itc_option, c.book_number)
                         .amount;
+    allowance = special_allowance_amount(c.allowance.percent, basis);
   }
   const bool automobile = book.listed_or_bonus == 'A';
   // A car is held to the caps of the year it was placed in service.
@@ -68,13 +73,14 @@ FamilyResult project_declining_balance(const BookCase& c) {
 
   BookProjection out;
   out.basis = floor;
+  out.special_allowance = allowance;
   PendingAdjustment adjustment(book.adjustment_date, book.adjustment_amount,
                                AdjustmentStart::always, c.settings.years);
 
-  // Year 1.
-  double total = bonus;
+  // Year 1. The regular amounts run on what the bonus or the allowance leaves.
+  double total = bonus + allowance;
   float fm = c.dates.first_year_months;
-  const double full_year = methods::round_cents_half_down(r * (basis - bonus));
+  const double full_year = methods::round_cents_half_down(r * (basis - bonus - allowance));
   bool quarter = false;
   if (method == 'D') {
     if (c.dates.day >= 16) fm -= 1.0f;
@@ -87,11 +93,13 @@ FamilyResult project_declining_balance(const BookCase& c) {
     total = methods::round_cents_half_down(full_year * rule.fraction);
     fm = rule.months;
     if (automobile) total = declining_balance_cap(1, total, s, caps);
+    // The quarter cuts the regular amount, never the allowance.
+    if (allowance > 0) total = methods::round_cents_half_down(allowance + total);
     quarter = true;
   }
   if (!quarter) {
     if (fm == 0.0f) {
-      total = 0;  // the bonus goes with the first year
+      total = allowance;  // the bonus goes with the first year; the allowance stays
     } else {
       double first = static_cast<double>(fm / 12.0f) * full_year;
       if (automobile) first = declining_balance_cap(1, first, s, caps);
@@ -99,9 +107,10 @@ FamilyResult project_declining_balance(const BookCase& c) {
     }
   }
   adjustment.apply(total, c.fiscal_year(1), f);
-  if (total > floor) {
+  if (total > floor || (allowance > 0 && floor - 0.1 < total)) {
     // A rate above 1 (a life under two years at 200 per cent) or a bonus above
-    // the floor would take more than the floor in the first year.
+    // the floor would take more than the floor in the first year; an
+    // allowance of 100 per cent takes it all, and the book ends there.
     out.totals[1] = floor;
     return out;
   }

@@ -4,10 +4,14 @@
 //
 // LY = (12 L + M) / 12 and the rate r = percentage / (100 LY) are singles.
 // "C" and "D" depreciate the cost down to the floor cost - S (the basis the
-// report shows) and take the 20 per cent bonus unless the flag is "N"; "Z"
-// and "U" depreciate the investment-credit reduced amount. Year 1 counts its
-// months ("D": FM, one less from the 16th; "C", and "Z"/"U" on the half-year
-// convention: 6; "Z"/"U" under the mid-quarter answer: the quarter rule).
+// report shows) and take the 20 per cent bonus unless the flag is "N" or asks
+// for the special allowance; "Z" and "U" depreciate the investment-credit
+// reduced amount. A "Z" (or late "L") book that the law gives the special
+// allowance takes it whole in year 1 and the rates apply to what is left of
+// the basis after it; an allowance of 100 per cent ends the book in year 1.
+// Year 1 counts its months ("D": FM, one less from the 16th; "C", and "Z"/"U"
+// on the half-year convention: 6; "Z"/"U" under the mid-quarter answer: the
+// quarter rule); the months cut the regular amount, never the allowance.
 // From year 2 the book takes R(r x (basis - total)) until the straight line
 // over the months left gives as much or the floor is near, and then stays on
 // that straight-line amount; book digit "1" never switches. With the

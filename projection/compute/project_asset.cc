@@ -6,6 +6,7 @@
 #include "projection/compute/book_case.h"
 #include "projection/compute/declining_balance.h"
 #include "projection/compute/dispatch.h"
+#include "projection/compute/special_allowance.h"
 #include "projection/compute/straight_line.h"
 #include "projection/compute/sum_of_years.h"
 #include "projection/compute/table_loop.h"
@@ -47,11 +48,16 @@ std::optional<BookProjection> project_one(const AssetInput& asset, const AssetDa
                                           const ProjectionTables& tables) {
   const BookInput& book = asset.books[book_number - 1];
   const BookPlan plan = plan_book(book, asset.property_type, dates, tables.user);
-  const BookCase c{book_number, book, plan, asset, dates, settings};
+  const methods::AllowanceRule allowance = book_allowance_rule(book, asset.property_type, dates);
+  const BookCase c{book_number, book, plan, asset, dates, settings, allowance};
   FamilyResult result = run_family(c, tables);
   if (!result) return std::nullopt;
   result->book = book_number;
   result->abbreviation = method_abbreviation(book.method_code, book.db_percent);
+  result->allowance_asked = asks_special_allowance(book.listed_or_bonus);
+  if (result->allowance_asked && result->special_allowance == 0) {
+    result->special_allowance_reason = allowance.reason;
+  }
   return result;
 }
 
