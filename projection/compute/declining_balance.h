@@ -20,6 +20,8 @@
 // yearly caps of the year it was placed in service (methods::automobile_caps):
 // the year-1 cap less S (but never below 0), the year-2 and year-3 caps, then
 // the later-years cap. A car of 1988 or before has 2560, 4100, 2450, 1475.
+// A car with the special allowance ("C") under "Z" is projected apart
+// (automobile_allowance.h), on the regular amounts this family gives.
 //
 // The first year never ends above the floor (a rate above 1 or a large bonus
 // would take more): it then shows the floor and the book ends. A zero life

@@ -3,6 +3,7 @@
 #include "common/methods/catalogue.h"
 #include "projection/compute/asset_dates.h"
 #include "projection/compute/automobile.h"
+#include "projection/compute/automobile_allowance.h"
 #include "projection/compute/book_case.h"
 #include "projection/compute/declining_balance.h"
 #include "projection/compute/dispatch.h"
@@ -32,6 +33,11 @@ FamilyResult run_family(const BookCase& c, const ProjectionTables& tables) {
     case Family::user_table:
       return project_user_table(c, tables.user);
     case Family::declining_balance:
+      // A car with the allowance under "Z" (or late "L") is held to its caps
+      // the law's way.
+      if (c.book.listed_or_bonus == 'C' && c.plan.method == 'Z') {
+        return project_automobile_with_allowance(c);
+      }
       return project_declining_balance(c);
     case Family::straight_line:
       return project_straight_line(c);
