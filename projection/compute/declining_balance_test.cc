@@ -130,6 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
         DecliningCase{"automobile_section_179_above_first_year_limit", 'Z', 0, 5, 0, 20000, 3000,
                       'A', '0', 30187, 12, true, false,
                       {0, 4100, 6550, 8025, 9500, 10975, 12450, 13925, 15400, 16875, 17000}},
+        // A car of 10 January 1989 keeps the caps the suite gave it, those of
+        // 1987: 2560, then R(.4 x 17440) = 6976 -> 4100, 5336 -> 2450, from the
+        // switch in year 4 (4356) 1475 a year until the basis in year 11.
+        DecliningCase{"automobile_of_1989_keeps_the_suites_caps", 'Z', 0, 5, 0, 20000, 0, 'A',
+                      '0', 11089, 12, false, false,
+                      {2560, 6660, 9110, 10585, 12060, 13535, 15010, 16485, 17960, 19435,
+                       20000}},
+        // A car of 1991 has the caps of 1991, 2660, 4300, 2550 and 1575: year 1
+        // 6/12 of 8000 -> 2660; year 2 D = R(.4 x 17340) = 6936 -> 4300; year 3
+        // D = R(.4 x 13040) = 5216 -> 2550; year 4 D = R(.4 x 10490) = 4196 =
+        // SL = R(10490 / 30 x 12): switch, 1575 a year; year 10 passes 20000.
+        DecliningCase{"automobile_caps_of_1991", 'Z', 0, 5, 0, 20000, 0, 'A', '0', 11091, 12,
+                      false, false,
+                      {2660, 6960, 9510, 11085, 12660, 14235, 15810, 17385, 18960, 20000}},
         // A car of 2018, 60,000, held to 10,000, 16,000, 9,600 and 5,760: year 1
         // 6/12 of R(.4 x 60000) = 12000 -> 10000; year 2 D = R(.4 x 50000) =
         // 20000 -> 16000; year 3 D = R(.4 x 34000) = 13600 -> 9600; year 4 D =
