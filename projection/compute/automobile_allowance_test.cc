@@ -32,7 +32,7 @@ struct CarCase {
   float acquired;
   double allowance;
   std::vector<double> totals;
-  const char* reason = "";  // a part of why none, "" when the car takes it
+  const char* reason = "";  // words of the reason for none, "" when the car takes it
 };
 
 void PrintTo(const CarCase& c, std::ostream* os) { *os << c.name; }

@@ -36,7 +36,7 @@ struct AllowanceCase {
   char property_type = 'P';
   bool mid_quarter = false;
   double allowance = 0;
-  const char* reason = "";     // a part of why none, "" when the book takes it
+  const char* reason = "";     // words of the reason for none, "" when the book takes it
   std::vector<double> totals;  // every year to the end, or the first years of `last_year`
   int last_year = 0;           // 0: the last of `totals`
 };

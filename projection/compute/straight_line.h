@@ -4,7 +4,7 @@
 //
 // The annual amount A = R((basis - B - SA) / LY), LY = (12 L + M) / 12 a
 // single (A = 0 when LY is 0), SA the special allowance of an "H", "S" or "M"
-// book that the law gives it, taken whole in year 1 beside the year's part of
+// book that the law gives it, taken whole in year 1 beside the year's share of
 // A. The first year counts its months: "H" 6; "V" under the mid-quarter
 // answer the quarter rule (bonus dropped); "S" FM, one less from the 16th;
 // "V" on "P" and "M" on personal property 6; any other "Z", "U" or "V"
