@@ -141,6 +141,86 @@ TEST_F(ProjectCommand, StandardOutputThatCannotTakeTheLinesFailsTheCommand) {
   EXPECT_NE(r.err.find("veldar: standard output: not written completely"), std::string::npos) << r;
 }
 
+// The law after 1990 in a register with a December year-end, keeping the IRS
+// book:
+//  00001 a "Z" car of 1 March 1987 under "A": the caps of 1987, and the line
+//        as it always was (no allowance key);
+//  00002 "Z" of 1 July 2023 with "B" (80 %), cost 10,000 less Section 179
+//        2,000: b = 8000, A = 6400, regular on 1600: 320, 512, 307.20, 184.32,
+//        184.32, 92.16;
+//  00003 "D" at 200 % of 1 January 2024 with "B": no allowance, and why;
+//  00004 a 39-year building of 2 January 2020, 500,000, no flag;
+//  00005 a "C" car of 2 March 2026, 30,000 at 100 %.
+const char* kTaxLawRegister = R"({
+  "company": {"company_name": "LAW", "low_asset_number": 1, "high_asset_number": 20,
+              "fiscal_year_end_month": "12", "converted_flag": "Y", "book_kept": "YNNNN",
+              "end_of_life_writeoff": "N"},
+  "assets": [
+    {"asset_number": "00001", "acquisition_date": 30187, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 20000, "method_code": "Z", "life_years": " 5",
+                     "listed_or_bonus": "A"}}},
+    {"asset_number": "00002", "acquisition_date": 70123, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "Z", "life_years": " 5",
+                     "sec179_or_salvage": 2000, "listed_or_bonus": "B"}}},
+    {"asset_number": "00003", "acquisition_date": 10124, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 10000, "method_code": "D", "db_percent": 200,
+                     "life_years": " 5", "listed_or_bonus": "B"}}},
+    {"asset_number": "00004", "acquisition_date": 10220, "status": "A", "property_type": "R",
+     "books": {"1": {"book_cost": 500000, "method_code": "Z", "life_years": "39",
+                     "life_months": " 0"}}},
+    {"asset_number": "00005", "acquisition_date": 30226, "status": "A", "property_type": "P",
+     "books": {"1": {"book_cost": 30000, "method_code": "Z", "life_years": " 5",
+                     "listed_or_bonus": "C"}}}
+  ]
+})";
+
+class ProjectTaxLaw : public RegisterFolderTest {
+ protected:
+  void SetUp() override { write_register_folder("veldar-project-law", kTaxLawRegister); }
+};
+
+TEST_F(ProjectTaxLaw, AllowanceCapsAndTheThirtyNineYearBuilding) {
+  const Ran r = veldar("project");
+  ASSERT_TRUE(r.succeeded()) << r;
+  // The 1987 car: 6/12 of 8000 held to 2560; R(.4 x 17440) = 6976 held to
+  // 4100; 5336 to 2450; from the switch in year 4 (4356) 1475 a year until
+  // the basis in year 11. Byte for byte the line it always was.
+  EXPECT_EQ(r.out.substr(0, r.out.find('\n')),
+            "{\"asset_number\":\"00001\",\"first_year\":1987,\"books\":[{\"book\":1,"
+            "\"abbreviation\":\"mACRS\",\"basis\":20000.0,\"totals\":[2560.0,6660.0,9110.0,"
+            "10585.0,12060.0,13535.0,15010.0,16485.0,17960.0,19435.0,20000.0]}]}");
+  const std::vector<Json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 5u);
+
+  const Json& allowance = lines[1]["books"][0];
+  EXPECT_EQ(allowance["basis"].get<double>(), 8000.0);
+  expect_totals(allowance, {6720, 7232, 7539.20, 7723.52, 7907.84, 8000});
+  EXPECT_EQ(allowance["special_allowance"].get<double>(), 6400.0);
+  EXPECT_FALSE(allowance.contains("special_allowance_reason"));
+
+  const Json& refused = lines[2]["books"][0];
+  // 4000; R(.4 x 6000) = 2400; 1440; the switch to 1080 in year 4; 10000.
+  expect_totals(refused, {4000, 6400, 7840, 8920, 10000});
+  EXPECT_EQ(refused["special_allowance"].get<double>(), 0.0);
+  EXPECT_NE(refused["special_allowance_reason"].get<std::string>().find("takes no special"),
+            std::string::npos);
+
+  // R(500000 / 39) = 12820.51; January: 11.5 / 12 of it, 12286.32; year 39
+  // 12286.32 + 38 x 12820.51 = 499465.70; year 40 the basis.
+  const Json& building = lines[3]["books"][0];
+  ASSERT_EQ(building["totals"].size(), 40u);
+  EXPECT_NEAR(building["totals"][0].get<double>(), 12286.32, 1e-6);
+  EXPECT_NEAR(building["totals"][38].get<double>(), 499465.70, 1e-6);
+  EXPECT_EQ(building["totals"][39].get<double>(), 500000.0);
+  EXPECT_FALSE(building.contains("special_allowance"));
+
+  // The car of 2026: 20,300 in year 1, nothing regular left for years 2-6,
+  // then 7,160 and the last 2,540.
+  const Json& car = lines[4]["books"][0];
+  expect_totals(car, {20300, 20300, 20300, 20300, 20300, 20300, 27460, 30000});
+  EXPECT_EQ(car["special_allowance"].get<double>(), 30000.0);
+}
+
 // More assets than the command projects at a time (1024): the lines still
 // come in the order of the walk, the passed-over assets left out.
 class ProjectManyAssets : public RegisterFolderTest {

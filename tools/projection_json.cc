@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "projection/compute/listed_years.h"
 #include "projection/vllife/report_layout.h"
@@ -56,6 +57,11 @@ void append_amount(std::string& out, double value) {
   out += Json(value).dump();
 }
 
+// A book that asks for the special allowance shows why it gets none.
+bool has_reason(const projection::compute::BookProjection& book) {
+  return book.special_allowance == 0 && !book.special_allowance_reason.empty();
+}
+
 }  // namespace
 
 Json projection_json(const records::AssetRecords& asset,
@@ -80,6 +86,12 @@ Json projection_json(const records::AssetRecords& asset,
     entry["abbreviation"] = book.abbreviation;
     entry["basis"] = shown_cents(book.basis);
     entry["totals"] = totals;
+    if (book.allowance_asked) {
+      entry["special_allowance"] = shown_cents(book.special_allowance);
+      if (has_reason(book)) {
+        entry["special_allowance_reason"] = std::string(book.special_allowance_reason);
+      }
+    }
     books.push_back(entry);
   }
   line["books"] = books;
@@ -93,7 +105,9 @@ void append_projection_line(const records::AssetRecords& asset,
     number.remove_suffix(1);
   }
   bool texts_plain = plain(number);
-  for (const auto& book : result.books) texts_plain = texts_plain && plain(book.abbreviation);
+  for (const auto& book : result.books) {
+    texts_plain = texts_plain && plain(book.abbreviation) && plain(book.special_allowance_reason);
+  }
   if (!texts_plain) {
     out += projection_json(asset, result).dump();
     return;
@@ -122,7 +136,16 @@ void append_projection_line(const records::AssetRecords& asset,
       if (year > 1) out += ',';
       append_amount(out, shown_cents(book.total(year)));
     }
-    out += "]}";
+    out += ']';
+    if (book.allowance_asked) {
+      out += ",\"special_allowance\":";
+      append_amount(out, shown_cents(book.special_allowance));
+      if (has_reason(book)) {
+        out += ",\"special_allowance_reason\":";
+        append_text(out, book.special_allowance_reason);
+      }
+    }
+    out += '}';
   }
   out += "]}";
 }

@@ -5,10 +5,13 @@
 //
 // or {"asset_number":"00042","left_out":true}; `totals` holds the years the
 // report lists, each amount in the cents the report shows (shown_cents),
-// written as JSON writes a double (6262.9, 500.0). The line is the same
-// text nlohmann::json's dump() makes of the same object, but written
-// straight into the caller's string: a register of 99,999 assets has some
-// million amounts.
+// written as JSON writes a double (6262.9, 500.0). A book whose flag asks
+// for the special allowance ("B", "C", "F", a rate) adds, after its totals,
+// "special_allowance" (the amount taken in year 1, 0.0 for none) and, when
+// the law gives it none, "special_allowance_reason"; every other book is
+// written as it always was. The line is the same text nlohmann::json's
+// dump() makes of the same object, but written straight into the caller's
+// string: a register of 99,999 assets has some million amounts.
 #pragma once
 
 #include <string>

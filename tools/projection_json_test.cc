@@ -62,5 +62,37 @@ TEST(ProjectionJson, LeftOutAssetAndTextsThatNeedEscaping) {
             "{\"book\":1,\"abbreviation\":\"D150\",\"basis\":-12.5,\"totals\":[-12.5]}]}");
 }
 
+// Only a book whose flag asks for the special allowance carries it, after
+// its totals: the amount (0.0 when none), and why none when the law gives
+// none; a book that asks and gets nothing for no reason (a basis of 0) shows
+// the amount alone. Both ways of writing the line write the same bytes.
+TEST(ProjectionJson, SpecialAllowanceOnlyForTheBooksThatAskForIt) {
+  compute::AssetProjection p;
+  p.first_year = 2023;
+  compute::BookProjection taken = book(1, "mACRS", 8000, {6720, 7232});
+  taken.allowance_asked = true;
+  taken.special_allowance = 6400;
+  compute::BookProjection refused = book(2, "mACRS", 100000, {3484.84});
+  refused.allowance_asked = true;
+  refused.special_allowance_reason = "a recovery period over 20 years takes no special allowance";
+  compute::BookProjection not_asked = book(3, "mACRS", 10000, {2000});
+  compute::BookProjection nothing_to_take = book(4, "S-Sln", 0, {0});
+  nothing_to_take.allowance_asked = true;
+  p.books = {taken, refused, not_asked, nothing_to_take};
+  const records::AssetRecords asset = asset_numbered("00042");
+  const std::string expected =
+      "(before){\"asset_number\":\"00042\",\"first_year\":2023,\"books\":["
+      "{\"book\":1,\"abbreviation\":\"mACRS\",\"basis\":8000.0,"
+      "\"totals\":[6720.0,7232.0],\"special_allowance\":6400.0},"
+      "{\"book\":2,\"abbreviation\":\"mACRS\",\"basis\":100000.0,\"totals\":[3484.84],"
+      "\"special_allowance\":0.0,\"special_allowance_reason\":"
+      "\"a recovery period over 20 years takes no special allowance\"},"
+      "{\"book\":3,\"abbreviation\":\"mACRS\",\"basis\":10000.0,\"totals\":[2000.0]},"
+      "{\"book\":4,\"abbreviation\":\"S-Sln\",\"basis\":0.0,\"totals\":[0.0],"
+      "\"special_allowance\":0.0}]}";
+  EXPECT_EQ(line_of(asset, p), expected);
+  EXPECT_EQ("(before)" + projection_json(asset, p).dump(), expected);
+}
+
 }  // namespace
 }  // namespace veldar::tools

@@ -1,5 +1,6 @@
 // What a family of rules gets to project one book: the book's fields, the
-// dispatch's plan for it, the asset and its dates, and the run settings.
+// dispatch's plan for it, the asset and its dates, the run settings, and
+// what the law gives the book of the special allowance.
 //
 // A family returns the book's basis and totals, or nothing when the book
 // cannot be projected (a zero life where the rules would divide by it, a
@@ -8,6 +9,7 @@
 
 #include <optional>
 
+#include "common/methods/tax_law.h"
 #include "projection/compute/asset_dates.h"
 #include "projection/compute/book_projection.h"
 #include "projection/compute/dispatch.h"
@@ -22,6 +24,8 @@ struct BookCase {
   const AssetInput& asset;
   const AssetDates& dates;
   const ProjectionSettings& settings;
+  // What the law gives the book of the special allowance (special_allowance.h).
+  methods::AllowanceRule allowance;
 
   // Fiscal year of projection year i.
   int fiscal_year(int year) const { return dates.fiscal_year + year - 1; }

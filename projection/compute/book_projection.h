@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace veldar::projection::compute {
@@ -20,6 +21,13 @@ struct BookProjection {
   std::string abbreviation = "     ";  // five characters, shown under METHOD
   double basis = 0;                  // shown as "C/B"
   std::array<double, 101> totals{};  // totals[i] = t[i] for year i = 1..100; [0] unused
+  // The book's flag asks for the special allowance ("B", "C", "F", a rate).
+  bool allowance_asked = false;
+  // The special allowance taken in year 1 (and counted in its total); 0 when none.
+  double special_allowance = 0;
+  // Why a book that asks for the allowance gets none: the tax law's own text
+  // (static, so it outlives every projection); empty otherwise.
+  std::string_view special_allowance_reason;
 
   double total(int year) const {
     return year >= 1 && year < static_cast<int>(totals.size()) ? totals[year] : 0.0;

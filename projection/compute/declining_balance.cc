@@ -4,11 +4,23 @@
 
 #include "common/methods/limits.h"
 #include "common/methods/rounding.h"
+#include "common/methods/tax_law.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
+#include "projection/compute/special_allowance.h"
 
 namespace veldar::projection::compute {
 namespace {
+
+// The suite gave every car of its own years the caps of 1987, whatever the
+// year (1989 and 1990 had caps of their own), and its registers keep them;
+// a car placed in service from 1991 on has the caps of its year.
+constexpr long kCapsOfTheYearFrom = 19910101;
+
+methods::AutomobileLimits caps_of(long acquired) {
+  return acquired < kCapsOfTheYearFrom ? methods::modified_recovery_automobile_limits()
+                                       : methods::automobile_caps(acquired, false);
+}
 
 // Months of the life left at the start of projection year i (single).
 float months_left(int life_years, int life_months, int year, float first_year_months) {
@@ -17,13 +29,16 @@ float months_left(int life_years, int life_months, int year, float first_year_mo
 
 }  // namespace
 
-double declining_balance_cap(int year, double amount, double s) {
+double declining_balance_cap(int year, double amount, double s,
+                             const methods::AutomobileLimits& caps) {
   // A Section 179 amount above the first-year limit leaves nothing, not a
   // negative depreciation.
-  if (year <= 1) return s + amount > 2560.0 ? std::max(0.0, 2560.0 - s) : amount;
-  if (year == 2) return std::min(amount, 4100.0);
-  if (year == 3) return std::min(amount, 2450.0);
-  return std::min(amount, 1475.0);
+  if (year <= 1) return s + amount > caps.year_1 ? std::max(0.0, caps.year_1 - s) : amount;
+  return std::min(amount, caps.limit(year));
+}
+
+double declining_balance_cap(int year, double amount, double s) {
+  return declining_balance_cap(year, amount, s, methods::modified_recovery_automobile_limits());
 }
 
 FamilyResult project_declining_balance(const BookCase& c) {
@@ -42,10 +57,13 @@ FamilyResult project_declining_balance(const BookCase& c) {
   double basis;
   double floor;
   double bonus = 0;
+  double allowance = 0;
   if (salvage_method) {
     basis = cost;
     floor = cost - s;
-    if (book.listed_or_bonus != 'N') {
+    // A flag that asks for the special allowance asks for nothing else: the
+    // salvage methods have no allowance, and take no bonus in its place.
+    if (book.listed_or_bonus != 'N' && !asks_special_allowance(book.listed_or_bonus)) {
       bonus = std::min(methods::round_cents_half_down(methods::kBonusRate * cost),
                        methods::kProjectionBonusCap);
     }
@@ -53,21 +71,25 @@ FamilyResult project_declining_balance(const BookCase& c) {
     basis = floor = reduced_amount(cost, s, c.asset.itc_amount, c.dates.year,
                                    c.asset.itc_option, c.book_number)
                         .amount;
+    allowance = special_allowance_amount(c.allowance.percent, basis);
   }
   const bool automobile = book.listed_or_bonus == 'A';
+  const methods::AutomobileLimits caps =
+      automobile ? caps_of(c.dates.key) : methods::AutomobileLimits{};
   const bool never_switches = book.book_digit == '1';
   const bool write_off = c.settings.end_of_life_writeoff;
   const int f = c.settings.fiscal_year_end_month;
 
   BookProjection out;
   out.basis = floor;
+  out.special_allowance = allowance;
   PendingAdjustment adjustment(book.adjustment_date, book.adjustment_amount,
                                AdjustmentStart::always, c.settings.years);
 
-  // Year 1.
-  double total = bonus;
+  // Year 1. The regular amounts run on what the bonus or the allowance leaves.
+  double total = bonus + allowance;
   float fm = c.dates.first_year_months;
-  const double full_year = methods::round_cents_half_down(r * (basis - bonus));
+  const double full_year = methods::round_cents_half_down(r * (basis - bonus - allowance));
   bool quarter = false;
   if (method == 'D') {
     if (c.dates.day >= 16) fm -= 1.0f;
@@ -79,22 +101,25 @@ FamilyResult project_declining_balance(const BookCase& c) {
     const QuarterRule rule = quarter_rule(c.dates.quarter);
     total = methods::round_cents_half_down(full_year * rule.fraction);
     fm = rule.months;
-    if (automobile) total = declining_balance_cap(1, total, s);
+    if (automobile) total = declining_balance_cap(1, total, s, caps);
+    // The quarter cuts the regular amount, never the allowance.
+    if (allowance > 0) total = methods::round_cents_half_down(allowance + total);
     quarter = true;
   }
   if (!quarter) {
     if (fm == 0.0f) {
-      total = 0;  // the bonus goes with the first year
+      total = allowance;  // the bonus goes with the first year; the allowance stays
     } else {
       double first = static_cast<double>(fm / 12.0f) * full_year;
-      if (automobile) first = declining_balance_cap(1, first, s);
+      if (automobile) first = declining_balance_cap(1, first, s, caps);
       total = methods::round_cents_half_down(total + first);
     }
   }
   adjustment.apply(total, c.fiscal_year(1), f);
-  if (total > floor) {
+  if (total > floor || (allowance > 0 && floor - 0.1 < total)) {
     // A rate above 1 (a life under two years at 200 per cent) or a bonus above
-    // the floor would take more than the floor in the first year.
+    // the floor would take more than the floor in the first year; an
+    // allowance of 100 per cent takes it all, and the book ends there.
     out.totals[1] = floor;
     return out;
   }
@@ -137,7 +162,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
       }
       carried = true;
     }
-    if (automobile) current = declining_balance_cap(i, current, s);
+    if (automobile) current = declining_balance_cap(i, current, s, caps);
     total = methods::round_cents_half_down(total + current);
     const bool adjusted = adjustment.apply(total, c.fiscal_year(i), f);
     if (adjusted && (switched || never_switches)) {
@@ -149,7 +174,7 @@ FamilyResult project_declining_balance(const BookCase& c) {
       if (rem >= 1.0f) {
         current =
             methods::round_cents_half_down((cost - s - total) / static_cast<double>(rem) * 12.0);
-        if (automobile) current = declining_balance_cap(i, current, s);
+        if (automobile) current = declining_balance_cap(i, current, s, caps);
       }
       out.totals[i] = total;
       continue;

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "common/methods/tax_law.h"
 #include "projection/compute/projection_test_support.h"
 
 namespace veldar::projection::compute {
@@ -128,7 +129,43 @@ INSTANTIATE_TEST_SUITE_P(
         // held to 1475 a year until the basis 17000 in year 11.
         DecliningCase{"automobile_section_179_above_first_year_limit", 'Z', 0, 5, 0, 20000, 3000,
                       'A', '0', 30187, 12, true, false,
-                      {0, 4100, 6550, 8025, 9500, 10975, 12450, 13925, 15400, 16875, 17000}}),
+                      {0, 4100, 6550, 8025, 9500, 10975, 12450, 13925, 15400, 16875, 17000}},
+        // A car of 10 January 1989 keeps the caps the suite gave it, those of
+        // 1987: 2560, then R(.4 x 17440) = 6976 -> 4100, 5336 -> 2450, from the
+        // switch in year 4 (4356) 1475 a year until the basis in year 11.
+        DecliningCase{"automobile_of_1989_keeps_the_suites_caps", 'Z', 0, 5, 0, 20000, 0, 'A',
+                      '0', 11089, 12, false, false,
+                      {2560, 6660, 9110, 10585, 12060, 13535, 15010, 16485, 17960, 19435,
+                       20000}},
+        // A car of 1991 has the caps of 1991, 2660, 4300, 2550 and 1575: year 1
+        // 6/12 of 8000 -> 2660; year 2 D = R(.4 x 17340) = 6936 -> 4300; year 3
+        // D = R(.4 x 13040) = 5216 -> 2550; year 4 D = R(.4 x 10490) = 4196 =
+        // SL = R(10490 / 30 x 12): switch, 1575 a year; year 10 passes 20000.
+        DecliningCase{"automobile_caps_of_1991", 'Z', 0, 5, 0, 20000, 0, 'A', '0', 11091, 12,
+                      false, false,
+                      {2660, 6960, 9510, 11085, 12660, 14235, 15810, 17385, 18960, 20000}},
+        // A car of 2018, 60,000, held to 10,000, 16,000, 9,600 and 5,760: year 1
+        // 6/12 of R(.4 x 60000) = 12000 -> 10000; year 2 D = R(.4 x 50000) =
+        // 20000 -> 16000; year 3 D = R(.4 x 34000) = 13600 -> 9600; year 4 D =
+        // R(.4 x 24400) = 9760 = SL = R(24400 / 30 x 12): switch, held to 5760
+        // a year until the basis in year 8 (58640 + 5760 passes 60000).
+        DecliningCase{"automobile_caps_of_2018", 'Z', 0, 5, 0, 60000, 0, 'A', '0', 10518, 12,
+                      false, false, {10000, 26000, 35600, 41360, 47120, 52880, 58640, 60000}},
+        // A car of 2023, 70,000, held to 12,200, 19,500, 11,700 and 6,960: year 1
+        // 6/12 of 28000 = 14000 -> 12200; year 2 D = R(.4 x 57800) = 23120 ->
+        // 19500; year 3 D = R(.4 x 38300) = 15320 (SL 10942.86) -> 11700; year 4
+        // D = R(.4 x 26600) = 10640 = SL = R(26600 / 30 x 12): switch, 6960 a
+        // year; year 7 64280 + 6960 passes 70000.
+        DecliningCase{"automobile_caps_of_2023", 'Z', 0, 5, 0, 70000, 0, 'A', '0', 10523, 12,
+                      false, false, {12200, 31700, 43400, 50360, 57320, 64280, 70000}},
+        // A car of 2026, 80,000 with Section 179 of 5,000: basis 75,000. Year 1
+        // 6/12 of R(.4 x 75000) = 15000, with S 20000 above 12,300: 12300 - 5000
+        // = 7300; year 2 D = R(.4 x 67700) = 27080 -> 19800; year 3 D = R(.4 x
+        // 47900) = 19160 -> 11900; year 4 D = R(.4 x 36000) = 14400 = SL: switch,
+        // 7160 a year; year 9 74800 + 7160 passes 75000.
+        DecliningCase{"automobile_caps_of_2026_with_section_179", 'Z', 0, 5, 0, 80000, 5000, 'A',
+                      '0', 10526, 12, false, false,
+                      {7300, 27100, 39000, 46160, 53320, 60480, 67640, 74800, 75000}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // With Section 179 the basis is cost - S; the first-year limit leaves the same
@@ -274,6 +311,30 @@ TEST(DecliningBalanceCap, YearlyLimits) {
   EXPECT_DOUBLE_EQ(declining_balance_cap(3, 5000, 0), 2450);
   EXPECT_DOUBLE_EQ(declining_balance_cap(4, 5000, 0), 1475);
   EXPECT_DOUBLE_EQ(declining_balance_cap(9, 1000, 0), 1000);
+}
+
+// The caps of a car placed in service in 2023: 12,200, 19,500, 11,700, then
+// 6,960 a year.
+TEST(DecliningBalanceCap, CapsOfTheYearPlacedInService) {
+  struct Case {
+    int year;
+    double amount, s, capped;
+  };
+  const Case cases[] = {
+      {1, 15000, 0, 12200},    // above the year-1 cap
+      {1, 9000, 3000, 9000},   // 12000 with S is within it
+      {1, 10000, 3000, 9200},  // 13000 with S is above it: 12200 - 3000
+      {1, 500, 13000, 0},      // S alone is above it
+      {2, 25000, 0, 19500},    // the year-2 cap
+      {3, 12000, 0, 11700},    // the year-3 cap
+      {4, 8000, 0, 6960},      // the later-years cap
+      {7, 5000, 0, 5000},      // under the later-years cap
+  };
+  const methods::AutomobileLimits caps = methods::automobile_caps(20230614, false);
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(declining_balance_cap(c.year, c.amount, c.s, caps), c.capped)
+        << "year " << c.year << " amount " << c.amount << " S " << c.s;
+  }
 }
 
 }  // namespace

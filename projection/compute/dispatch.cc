@@ -41,7 +41,11 @@ BookPlan plan_book(const BookInput& book, char property_type, const AssetDates& 
       return make(3, Family::declining_balance, c, l, m, 200);
     }
     if (l == 15 || l == 20) return make(4, Family::declining_balance, c, l, m, 150);
-    if ((l == 27 || l == 31) && m == 6) return make(5, Family::straight_line, c, l, m);
+    // Residential rental (27.5 years), the older nonresidential real property
+    // (31.5) and the nonresidential real property of mid-May 1993 on (39).
+    if (((l == 27 || l == 31) && m == 6) || (l == 39 && m == 0)) {
+      return make(5, Family::straight_line, c, l, m);
+    }
     return make(20, Family::left_out, c, l, m);
   }
   if (c == 'A') return make(6, Family::cost_recovery_table, c, l, m);

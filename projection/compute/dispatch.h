@@ -6,7 +6,7 @@
 //   2 "I"                                       cost-recovery table
 //   3 "Z" with L 3, 5, 7 or 10                  declining balance 200
 //   4 "Z" with L 15 or 20                       declining balance 150
-//   5 "Z" with L 27 or 31 and M 6               straight line
+//   5 "Z" with L 27 or 31 and M 6, L 39 M 0     straight line
 //   6 "A"                                       cost-recovery table
 //   7 "L" acquired after 86                     declining balance 200, as "Z"
 //   8 "L"                                       automobile

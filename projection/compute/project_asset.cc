@@ -3,9 +3,11 @@
 #include "common/methods/catalogue.h"
 #include "projection/compute/asset_dates.h"
 #include "projection/compute/automobile.h"
+#include "projection/compute/automobile_allowance.h"
 #include "projection/compute/book_case.h"
 #include "projection/compute/declining_balance.h"
 #include "projection/compute/dispatch.h"
+#include "projection/compute/special_allowance.h"
 #include "projection/compute/straight_line.h"
 #include "projection/compute/sum_of_years.h"
 #include "projection/compute/table_loop.h"
@@ -31,6 +33,11 @@ FamilyResult run_family(const BookCase& c, const ProjectionTables& tables) {
     case Family::user_table:
       return project_user_table(c, tables.user);
     case Family::declining_balance:
+      // A car with the allowance under "Z" (or late "L") is held to its caps
+      // the law's way.
+      if (c.book.listed_or_bonus == 'C' && c.plan.method == 'Z') {
+        return project_automobile_with_allowance(c);
+      }
       return project_declining_balance(c);
     case Family::straight_line:
       return project_straight_line(c);
@@ -47,11 +54,16 @@ std::optional<BookProjection> project_one(const AssetInput& asset, const AssetDa
                                           const ProjectionTables& tables) {
   const BookInput& book = asset.books[book_number - 1];
   const BookPlan plan = plan_book(book, asset.property_type, dates, tables.user);
-  const BookCase c{book_number, book, plan, asset, dates, settings};
+  const methods::AllowanceRule allowance = book_allowance_rule(book, asset.property_type, dates);
+  const BookCase c{book_number, book, plan, asset, dates, settings, allowance};
   FamilyResult result = run_family(c, tables);
   if (!result) return std::nullopt;
   result->book = book_number;
   result->abbreviation = method_abbreviation(book.method_code, book.db_percent);
+  result->allowance_asked = asks_special_allowance(book.listed_or_bonus);
+  if (result->allowance_asked && result->special_allowance == 0) {
+    result->special_allowance_reason = allowance.reason;
+  }
   return result;
 }
 

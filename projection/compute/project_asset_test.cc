@@ -1,11 +1,15 @@
 #include "projection/compute/project_asset.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
+#include <vector>
 
+#include "common/records/register_fixture.h"
 #include "projection/compute/projection_test_support.h"
+#include "projection/compute/record_adapter.h"
 
 namespace veldar::projection::compute {
 namespace {
@@ -156,6 +160,38 @@ TEST(ProjectAsset, DisposedAssetProjectedToTheEnd) {
   asset.property_type = 'P';
   asset.books[0] = kept_book('Z', 5, 10000);
   EXPECT_EQ(project(asset).books[0].last_year(), 6);
+}
+
+// Nor with the special allowance: a 10,000 "Z" of 5 years placed in service
+// on 1 July 2023 with "B" (80 %) and disposed of on 15 June 2024, in year 2.
+// A = 8000, regular on 2000 (20, 32, 19.2, 11.52, 11.52, 5.76 %): 8400, 9040,
+// 9424, 9654.40, 9884.80, then 10000 in year 6.
+TEST(ProjectAsset, DisposedAssetWithTheAllowanceProjectedToTheEnd) {
+  const records::AssetRecords records =
+      records::testing::AssetBuilder()
+          .number(7)
+          .acquired(70123)
+          .property_type("P")
+          .disposal_date(61524)
+          .disposal_flag("Y")
+          .book(records::BookNumber::kIrs, records::testing::BookFields()
+                                               .cost(10000)
+                                               .method("Z")
+                                               .life_years(" 5")
+                                               .life_months(" 0")
+                                               .listed_or_bonus("B"))
+          .build();
+  const records::CompanyRecord company =
+      records::testing::CompanyBuilder().books_kept("YNNNN").fiscal_year_end_month("12").build();
+  const AssetProjection result = project(
+      asset_input(records, company), projection_settings(company, false, records::CenturyWindow()));
+  ASSERT_FALSE(result.left_out);
+  ASSERT_EQ(result.books.size(), 1u);
+  const BookProjection& book = result.books[0];
+  EXPECT_DOUBLE_EQ(book.special_allowance, 8000);
+  EXPECT_THAT(testing::totals_of(book),
+              ::testing::Pointwise(::testing::DoubleNear(1e-6),
+                                   std::vector<double>{8400, 9040, 9424, 9654.40, 9884.80, 10000}));
 }
 
 TEST(MethodAbbreviation, FiveCharacters) {

@@ -5,6 +5,7 @@
 #include "common/methods/rounding.h"
 #include "projection/compute/adjustment.h"
 #include "projection/compute/investment_credit.h"
+#include "projection/compute/special_allowance.h"
 
 namespace veldar::projection::compute {
 namespace {
@@ -43,11 +44,15 @@ FamilyResult project_straight_line(const BookCase& c) {
   out.basis = straight_line_basis(c);
   const double basis = out.basis;
   const double bonus = projection_bonus(c.book, basis);
-  double total = bonus;
+  // Only the elections "H", "S" and "M" ever have an allowance here.
+  const double allowance = special_allowance_amount(c.allowance.percent, basis);
+  out.special_allowance = allowance;
+  double total = bonus + allowance;
   const float life = static_cast<float>(12 * l + m) / 12.0f;
-  double annual = life == 0.0f
-                      ? 0.0
-                      : methods::round_cents_half_down((basis - bonus) / static_cast<double>(life));
+  double annual =
+      life == 0.0f
+          ? 0.0
+          : methods::round_cents_half_down((basis - bonus - allowance) / static_cast<double>(life));
   PendingAdjustment adjustment(c.book.adjustment_date, c.book.adjustment_amount,
                                AdjustmentStart::always, c.settings.years);
 
@@ -58,6 +63,7 @@ FamilyResult project_straight_line(const BookCase& c) {
     fm = 6.0f;
   } else if (method == 'V' && c.settings.mid_quarter) {
     total = methods::round_cents_half_down(annual * quarter_rule(c.dates.quarter).fraction);
+    if (allowance > 0) total = methods::round_cents_half_down(allowance + total);
     out.totals[1] = total;
     first_year_done = true;
   } else if (method == 'S') {
@@ -72,9 +78,10 @@ FamilyResult project_straight_line(const BookCase& c) {
   if (!first_year_done) {
     if (fm == 0.0f) {
       if (life == 0.0f) return std::nullopt;  // no annual amount over a zero life
-      annual = methods::round_cents_half_down(basis / static_cast<double>(life));
-      total = 0;
-      out.totals[1] = 0;
+      // The bonus goes with the first year; the allowance stays whole.
+      annual = methods::round_cents_half_down((basis - allowance) / static_cast<double>(life));
+      total = allowance;
+      out.totals[1] = allowance;
     } else {
       total = methods::round_cents_half_down(static_cast<double>(fm / 12.0f) * annual + total);
       adjustment.apply(total, c.fiscal_year(1), f);
@@ -82,8 +89,9 @@ FamilyResult project_straight_line(const BookCase& c) {
     }
   }
 
-  if (out.totals[1] > basis) {
-    // A life under one year would take more than the basis in the first year.
+  if (out.totals[1] > basis || (allowance > 0 && basis - 0.1 <= out.totals[1])) {
+    // A life under one year would take more than the basis in the first year;
+    // an allowance of 100 per cent takes it all, and the book ends there.
     out.totals[1] = basis;
     return out;
   }

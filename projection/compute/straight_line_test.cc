@@ -145,6 +145,44 @@ TEST(StraightLine, ResidentialRentalProperty) {
   EXPECT_NEAR(july->total(2), 5303.03, 1e-6);
 }
 
+// Nonresidential real property of 39 years, mid-month: A = R(500000 / 39) =
+// R(12820.5128) = 12820.51; year 1 takes (FM - 0.5) / 12 of it, the months
+// as a single; years 2 to 39 take A; year 40 = L + 1 the rest of the basis.
+//   January (FM 12):  11.5 / 12 = .9583333134651184 x 12820.51 = 12286.3218 -> 12286.32
+//   June (FM 7):       6.5 / 12 = .5416666865348816 x 12820.51 =  6944.4432 ->  6944.44
+//   December (FM 1):    .5 / 12 = .0416666679084301 x 12820.51 =   534.1879 ->   534.19
+//   March, June year end (FM 4): 3.5 / 12 = .2916666567325592 x 12820.51 = 3739.3153 -> 3739.32
+// Year 2 = year 1 + 12820.51; year 39 = year 1 + 38 x 12820.51 = year 1 + 487179.38.
+// The mid-quarter answer does not touch the mid-month convention.
+TEST(StraightLine, NonresidentialRealPropertyOverThirtyNineYears) {
+  struct Case {
+    const char* what;
+    float acquired;
+    int fiscal_year_end;
+    bool mid_quarter;
+    double year_1, year_2, year_39;
+  };
+  const Case cases[] = {
+      {"January", 10220, 12, false, 12286.32, 25106.83, 499465.70},
+      {"June", 61520, 12, false, 6944.44, 19764.95, 494123.82},
+      {"December", 120120, 12, false, 534.19, 13354.70, 487713.57},
+      {"March of a June year end", 30321, 6, false, 3739.32, 16559.83, 490918.70},
+      {"June under the mid-quarter answer", 61520, 12, true, 6944.44, 19764.95, 494123.82},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto result = project_first(one_book_asset('Z', 39, 500000, c.acquired, 'R'),
+                                      settings(c.fiscal_year_end, false, c.mid_quarter));
+    ASSERT_TRUE(result.has_value());
+    EXPECT_DOUBLE_EQ(result->basis, 500000);
+    EXPECT_NEAR(result->total(1), c.year_1, 1e-6);
+    EXPECT_NEAR(result->total(2), c.year_2, 1e-6);
+    EXPECT_NEAR(result->total(39), c.year_39, 1e-6);
+    EXPECT_DOUBLE_EQ(result->total(40), 500000);
+    EXPECT_EQ(result->last_year(), 40);
+  }
+}
+
 // The half month is taken whatever the property type.
 TEST(StraightLine, ModifiedRecoveryHalfMonthOnPersonalProperty) {
   AssetInput asset = one_book_asset('Z', 27, 100000, 10188, 'P');
