@@ -218,7 +218,8 @@ TEST_F(ProjectTaxLaw, AllowanceCapsAndTheThirtyNineYearBuilding) {
   // then 7,160 and the last 2,540.
   const Json& car = lines[4]["books"][0];
   expect_totals(car, {20300, 20300, 20300, 20300, 20300, 20300, 27460, 30000});
-  EXPECT_EQ(car["special_allowance"].get<double>(), 30000.0);
+  // What of its 30,000 the year-1 cap lets through.
+  EXPECT_EQ(car["special_allowance"].get<double>(), 20300.0);
 }
 
 // More assets than the command projects at a time (1024): the lines still

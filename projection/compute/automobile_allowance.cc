@@ -63,7 +63,8 @@ FamilyResult project_automobile_with_allowance(const BookCase& c) {
 
   BookProjection out;
   out.basis = basis;
-  out.special_allowance = allowance;
+  // What of the allowance the year-1 cap lets through, as the run reports it.
+  out.special_allowance = std::min(allowance, deductions.empty() ? 0.0 : deductions.front());
   PendingAdjustment adjustment(book.adjustment_date, book.adjustment_amount,
                                AdjustmentStart::always, c.settings.years);
   double total = 0;

@@ -11,7 +11,8 @@
 // goes with the allowance less Section 179, each later year to its cap, and
 // takes what the caps held back after the recovery period at the
 // later-years cap. The totals are the running sums of those deductions,
-// with the book's adjustment added as in the declining balance.
+// with the book's adjustment added as in the declining balance. The book's
+// `special_allowance` is what of A the year-1 cap lets through.
 //
 // A "C" book the law gives no allowance (a car of the years without it) runs
 // the same way with A = 0 and the caps of its year without the allowance.

@@ -12,16 +12,6 @@
 namespace veldar::projection::compute {
 namespace {
 
-// The suite gave every car of its own years the caps of 1987, whatever the
-// year (1989 and 1990 had caps of their own), and its registers keep them;
-// a car placed in service from 1991 on has the caps of its year.
-constexpr long kCapsOfTheYearFrom = 19910101;
-
-methods::AutomobileLimits caps_of(long acquired) {
-  return acquired < kCapsOfTheYearFrom ? methods::modified_recovery_automobile_limits()
-                                       : methods::automobile_caps(acquired, false);
-}
-
 // Months of the life left at the start of projection year i (single).
 float months_left(int life_years, int life_months, int year, float first_year_months) {
   return static_cast<float>(12 * (life_years - year + 2) + life_months) - first_year_months;
@@ -68,14 +58,14 @@ FamilyResult project_declining_balance(const BookCase& c) {
                        methods::kProjectionBonusCap);
     }
   } else {
-    basis = floor = reduced_amount(cost, s, c.asset.itc_amount, c.dates.year,
-                                   c.asset.itc_option, c.book_number)
-                        .amount;
+    basis = floor =
+        reduced_amount(cost, s, c.asset.itc_amount, c.dates.year, c.asset.itc_option, c.book_number)
+            .amount;
     allowance = special_allowance_amount(c.allowance.percent, basis);
   }
   const bool automobile = book.listed_or_bonus == 'A';
   const methods::AutomobileLimits caps =
-      automobile ? caps_of(c.dates.key) : methods::AutomobileLimits{};
+      automobile ? methods::automobile_caps(c.dates.key, false) : methods::AutomobileLimits{};
   const bool never_switches = book.book_digit == '1';
   const bool write_off = c.settings.end_of_life_writeoff;
   const int f = c.settings.fiscal_year_end_month;

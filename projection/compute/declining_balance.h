@@ -18,9 +18,9 @@
 // end-of-life option and M = 0 the book ends at its floor (basis) in year
 // L + 1, except a listed automobile ("A") of "Z"/"U", which runs on under
 // yearly caps: the year-1 cap less S (but never below 0), the year-2 and
-// year-3 caps, then the later-years cap. A car placed in service from 1991 on
-// has the caps of its year (methods::automobile_caps); a car of the suite's
-// own years, up to 1990, the caps it always had, 2560, 4100, 2450, 1475.
+// year-3 caps, then the later-years cap, all of the year it was placed in
+// service (methods::automobile_caps): a car of 1987 or 1988 (or before) has
+// the caps it always had, 2560, 4100, 2450, 1475.
 // A car with the special allowance ("C") under "Z" is projected apart
 // (automobile_allowance.h), on the regular amounts this family gives.
 //
