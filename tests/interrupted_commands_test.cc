@@ -188,8 +188,10 @@ TEST_F(InterruptedCommandTest, DataCreateKilledWhileWritingLeavesTheFolderAsItWa
   const DisketteFiles newer = after_last_year(folders_, older);
   const fs::path json = folders_.programs() / "register.json";
   write_text(json, dump_of(folders_, newer));
-  const std::vector<std::string> create = {"data",   "create",      data(),
-                                           "--from", json.string(), "--force"};
+  // The generated register holds values the rules would refuse (a register of
+  // every kind of book): it is taken as it stands.
+  const std::vector<std::string> create = {"data",          "create",  data(),     "--from",
+                                           json.string(), "--force", "--as-stored"};
   const Ran created = run_veldar(create);
   ASSERT_TRUE(created.succeeded()) << created;
   ASSERT_EQ(DisketteFiles::read(folders_.data()), newer);

@@ -45,6 +45,11 @@ void add_quarterly_command(CLI::App& app);
 // disposal unless --dry-run.
 void add_dispose_command(CLI::App& app);
 
+// `veldar asset add|set|remove|show DIR ...` and `veldar company set DIR
+// ...`: the register changed one asset or the company record at a time,
+// through the register's rules.
+void add_asset_commands(CLI::App& app);
+
 // `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
 void add_print_command(CLI::App& app);
 

@@ -9,9 +9,11 @@
 #include "common/records/fields.h"
 #include "common/records/years.h"
 #include "outside/installation.h"
+#include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/line_output.h"
 #include "tools/register_table.h"
+#include "tools/register_checks.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
 
@@ -23,6 +25,7 @@ struct DataOptions {
   std::string folder;
   std::string from;
   bool force = false;
+  bool as_stored = false;
   long asset = -1;
   TableFiles tables;
   std::string install;
@@ -50,6 +53,14 @@ void create(const DataOptions& o) {
     reg = register_from_json(doc);
   } catch (const RegisterError& e) {
     throw RegisterError(name + ": " + e.what() + " (nothing written)");
+  }
+  const std::size_t refused =
+      report_findings(check_register(reg, century_window(o.install)), o.as_stored, std::cerr);
+  if (refused > 0) {
+    throw RegisterError(name + ": " + std::to_string(refused) +
+                        (refused == 1 ? " value is" : " values are") +
+                        " refused by the register's rules (nothing written; --as-stored takes "
+                        "the register as it stands)");
   }
   write_register(o.folder, reg, o.force);
   std::cerr << "veldar: wrote " << reg.assets.size() << " assets (" << reg.master1_count
@@ -103,6 +114,11 @@ void add_data_command(CLI::App& app) {
   c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   c->add_option("--from", options->from, "JSON register file, - for standard input")->required();
   c->add_flag("--force", options->force, "Replace register files already in DIR");
+  c->add_flag("--as-stored", options->as_stored,
+              "Take the register as it stands: a value the rules refuse is only a warning (for "
+              "the dump of an old diskette)");
+  c->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
   c->callback([options] { create(*options); });
 
   CLI::App* d = data->add_subcommand("dump", "The company record and the assets as JSON");

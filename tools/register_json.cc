@@ -276,7 +276,7 @@ bool is_leased(const Json& asset) {
   return it != asset.end() && it->is_string() && it->get<std::string>() == "L";
 }
 
-AssetRecords asset_from_json(const Json& asset, const std::string& where) {
+AssetRecords asset_records_from_json(const Json& asset, const std::string& where) {
   if (!asset.is_object()) throw RegisterError(where + ": must be an object");
   AssetRecords a = AssetRecords::blank();
   std::set<std::string> known = {"books", "raw_master1", "raw_master2", "record_number",
@@ -386,6 +386,48 @@ Json asset_fields_to_json(const AssetRecords& a) {
 
 }  // namespace
 
+std::optional<AssetFieldPlace> asset_field_place(const std::string& name, int book, bool leased) {
+  if (book == 0) {
+    if (leased && name == kLeaseFee.name) return AssetFieldPlace{false, kLeaseFee};
+    if (leased && name == kLeaseTerm.name) return AssetFieldPlace{false, kLeaseTerm};
+    if (leased && name == "book_digits_123") return std::nullopt;
+    for (const FieldDef& f : layout::master1::fields) {
+      if (f.name == name) return AssetFieldPlace{false, f};
+    }
+    for (const FieldDef& f : layout::master2::fields) {
+      if (f.name == name) return AssetFieldPlace{true, f};
+    }
+    return std::nullopt;
+  }
+  if (book < 1 || book > records::kBookCount) return std::nullopt;
+  if (leased && book == 1 && name == "book_cost") return std::nullopt;
+  for (const PlacedField& pf : book_fields(static_cast<BookNumber>(book))) {
+    if (pf.def.name == name) return AssetFieldPlace{pf.in_second, pf.def};
+  }
+  return std::nullopt;
+}
+
+void put_asset_field(AssetRecords& asset, const AssetFieldPlace& place, const Json& value,
+                     const std::string& where) {
+  if (value.is_null()) throw RegisterError(where + ": field " + std::string(place.def.name) +
+                                           ": a value is needed");
+  put_field(part(asset, place.in_second), place.def, value, where);
+}
+
+void put_company_field(CompanyRecord& company, const std::string& name, const Json& value) {
+  for (const FieldDef& f : layout::company::fields) {
+    if (f.name == name) {
+      put_field(company.bytes(), f, value, "company");
+      return;
+    }
+  }
+  throw RegisterError("company: unknown field '" + name + "'");
+}
+
+AssetRecords asset_from_json(const Json& asset, const std::string& where) {
+  return asset_records_from_json(asset, where);
+}
+
 std::vector<AssetFieldValue> asset_field_values(const AssetRecords& a) {
   std::vector<AssetFieldValue> out;
   const auto add = [&](std::span<const std::uint8_t> rec, const FieldDef& f, int book) {
@@ -425,7 +467,7 @@ Json company_to_json(const CompanyRecord& company) {
 Json asset_to_json(const AssetRecords& asset, std::uint32_t record_number,
                    const CompanyRecord& company) {
   Json out = asset_fields_to_json(asset);
-  AssetRecords rebuilt = asset_from_json(out, "asset");
+  AssetRecords rebuilt = asset_records_from_json(out, "asset");
   Json raw1 = raw_difference(rebuilt.first.bytes(), asset.first.bytes());
   Json raw2 = raw_difference(rebuilt.second.bytes(), asset.second.bytes());
   if (!raw1.empty()) out["raw_master1"] = raw1;
@@ -478,7 +520,7 @@ Register register_from_json(const Json& doc) {
   for (std::size_t i = 0; i < assets.size(); ++i) {
     const Json& asset = assets[i];
     const std::string where = asset_label(asset, i);
-    AssetRecords records = asset_from_json(asset, where);
+    AssetRecords records = asset_records_from_json(asset, where);
     std::uint32_t number = 0;
     if (auto it = asset.find("record_number"); it != asset.end()) {
       if (!it->is_number_integer() || it->get<std::int64_t>() < 1 ||

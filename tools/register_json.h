@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,26 @@ struct AssetFieldValue {
   std::string text;
 };
 std::vector<AssetFieldValue> asset_field_values(const records::AssetRecords& asset);
+
+// Where a named field of an asset lies (`book` 0 for the asset's own fields,
+// 1-5 for that book's), as the dump names it; a leased asset names its lease
+// fee and term instead of the IRS cost and the book digits. nullopt for a
+// name the asset does not have.
+struct AssetFieldPlace {
+  bool in_second;  // MASTER2.VLD's record
+  records::FieldDef def;
+};
+std::optional<AssetFieldPlace> asset_field_place(const std::string& name, int book, bool leased);
+
+// Stores `value` (as the register's JSON gives it) in the field; raises
+// RegisterError naming `where` and the field when it cannot be stored.
+void put_asset_field(records::AssetRecords& asset, const AssetFieldPlace& place, const Json& value,
+                     const std::string& where);
+void put_company_field(records::CompanyRecord& company, const std::string& name, const Json& value);
+
+// One asset of the register's JSON as its record pair (raw bytes applied);
+// raises RegisterError naming `where`.
+records::AssetRecords asset_from_json(const Json& asset, const std::string& where);
 
 Json company_to_json(const records::CompanyRecord& company);
 // One asset; `record_number` is emitted when its asset number does not give it.

@@ -91,26 +91,55 @@ std::string book_title(const records::CompanyRecord& company, int book) {
   }
 }
 
+RegisterHeadings::RegisterHeadings(const records::CompanyRecord& company) {
+  const auto caption = captions(company);
+  std::set<std::string> used;
+  const auto add = [&](int book, const std::string& name) {
+    std::string heading = name;
+    if (book != 0) {
+      heading = book_title(company, book) + " " + name;
+    } else if (const auto c = caption.find(name); c != caption.end() && !c->second.empty()) {
+      heading = c->second;
+    }
+    if (used.contains(heading)) heading += " (" + name + ")";
+    used.insert(heading);
+    heading_of_[{book, name}] = heading;
+    field_of_[heading] = {book, name};
+  };
+  // Every field an asset may have, in the dump's order: an owned asset's,
+  // then the lease fee and term that a leased one has instead.
+  for (const AssetFieldValue& f : asset_field_values(records::AssetRecords::blank())) {
+    add(f.book, f.name);
+  }
+  add(0, "lease_term_months");
+  add(0, "lease_fee");
+}
+
+const std::string& RegisterHeadings::heading(int book, const std::string& name) const {
+  return heading_of_.at({book, name});
+}
+
+std::optional<std::pair<int, std::string>> RegisterHeadings::field(const std::string& heading) const {
+  const auto it = field_of_.find(heading);
+  if (it == field_of_.end()) return std::nullopt;
+  return it->second;
+}
+
+outputs::ColumnKind table_column_kind(records::FieldKind kind) { return column_kind(kind); }
+
+outputs::Cell table_cell(const AssetFieldValue& field, const records::CenturyWindow& years) {
+  return cell_of(field, years);
+}
+
 outputs::Table register_table(const Register& reg, const records::CenturyWindow& years) {
   outputs::Table table;
   table.name = "Register";
-  const auto caption = captions(reg.company);
-  std::set<std::string> used;
-  // Headings by (book, field): a caption or book name may repeat a field's
-  // own name; the field's name then follows in parentheses.
+  const RegisterHeadings headings(reg.company);
   std::map<std::pair<int, std::string>, std::size_t> column_of;
   const auto column = [&](const AssetFieldValue& f) {
     const auto key = std::make_pair(f.book, f.name);
     if (const auto it = column_of.find(key); it != column_of.end()) return it->second;
-    std::string heading = f.name;
-    if (f.book != 0) {
-      heading = book_title(reg.company, f.book) + " " + f.name;
-    } else if (const auto c = caption.find(f.name); c != caption.end() && !c->second.empty()) {
-      heading = c->second;
-    }
-    if (used.contains(heading)) heading += " (" + f.name + ")";
-    used.insert(heading);
-    table.columns.push_back(outputs::Column{heading, column_kind(f.kind)});
+    table.columns.push_back(outputs::Column{headings.heading(f.book, f.name), column_kind(f.kind)});
     return column_of[key] = table.columns.size() - 1;
   };
 

@@ -11,6 +11,11 @@
 // from code page 437.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "common/records/years.h"
 #include "outputs/table.h"
 #include "tools/register_json.h"
@@ -18,6 +23,26 @@
 namespace veldar::tools {
 
 outputs::Table register_table(const Register& reg, const records::CenturyWindow& years);
+
+// The heading of every field an asset may have, as the table heads its
+// column, and back: the import reads a table by its headings. A caption or
+// book name that repeats a heading already given is followed by the field's
+// name in parentheses.
+class RegisterHeadings {
+ public:
+  explicit RegisterHeadings(const records::CompanyRecord& company);
+  // `book` 0 for the asset's own fields.
+  const std::string& heading(int book, const std::string& name) const;
+  std::optional<std::pair<int, std::string>> field(const std::string& heading) const;
+
+ private:
+  std::map<std::pair<int, std::string>, std::string> heading_of_;
+  std::map<std::string, std::pair<int, std::string>> field_of_;
+};
+
+// How the table types a field's column, and the cell it gives the field.
+outputs::ColumnKind table_column_kind(records::FieldKind kind);
+outputs::Cell table_cell(const AssetFieldValue& field, const records::CenturyWindow& years);
 
 // The name a report gives a book: IRS, INTERNAL, STATE, or the company's
 // name for book 4 or 5 ("BOOK 4" when it has none).

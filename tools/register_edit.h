@@ -1,0 +1,75 @@
+// A change to the register of one data diskette, as the asset and company
+// commands and the import make it: the records are read first, the change is
+// made on copies, the register's rules are asked, and only then are the
+// changed records written, through the same path as the programs (each pair
+// MASTER2.VLD before MASTER1.VLD, the company record last). Records the
+// change leaves alone are not written at all.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "common/records/company_record.h"
+#include "common/records/master_records.h"
+#include "common/records/years.h"
+#include "common/register/findings.h"
+
+namespace veldar::tools {
+
+class RegisterEdit {
+ public:
+  // Reads the company record of `folder`; raises RegisterError when the
+  // folder holds no register (a missing company record or master file).
+  explicit RegisterEdit(std::string folder);
+  ~RegisterEdit();
+  RegisterEdit(const RegisterEdit&) = delete;
+  RegisterEdit& operator=(const RegisterEdit&) = delete;
+
+  const std::string& folder() const { return folder_; }
+  const records::CompanyRecord& company() const { return company_; }
+  // The number of record pairs the master files hold (with the change).
+  std::uint32_t record_count() const { return count_; }
+
+  // The pair under `record_number` with the change made so far; a record
+  // past the end reads as a blank pair.
+  records::AssetRecords asset(std::uint32_t record_number);
+  // The record number of `asset_number` in the company's range, or a
+  // RegisterError that says where the range lies.
+  std::uint32_t record_of(long asset_number) const;
+
+  void put_asset(std::uint32_t record_number, const records::AssetRecords& asset);
+  void put_company(const records::CompanyRecord& company);
+  // Extends both master files with blank pairs to `count` records.
+  void extend_to(std::uint32_t count);
+
+  // The rules over what the change touches: the company record when it
+  // changes, and every asset put (every asset of the register when the
+  // company's range or books change, since their rules follow from it).
+  register_rules::Findings check(const records::CenturyWindow& years);
+
+  bool changes_anything() const;
+  // Writes the changed records; raises DosError or RegisterError on a failure.
+  void commit();
+
+ private:
+  struct Files;
+  records::AssetRecords stored(std::uint32_t record_number);
+
+  std::unique_ptr<Files> files_;
+  std::string folder_;
+  records::CompanyRecord stored_company_;
+  records::CompanyRecord company_;
+  std::uint32_t stored_count_ = 0;
+  std::uint32_t count_ = 0;
+  std::map<std::uint32_t, records::AssetRecords> read_;     // as stored
+  std::map<std::uint32_t, records::AssetRecords> changed_;  // as the change leaves them
+};
+
+// "00120", the asset number as the records hold it.
+std::string five_digit_number(long asset_number);
+
+}  // namespace veldar::tools
