@@ -26,14 +26,28 @@ struct PdfPageText {
   std::size_t columns = 80;
 };
 
+// A workbook that the module writes row by row in constant memory; only the
+// module knows what it holds.
+struct XlsxRows;
+
 struct RenderFunctions {
   int version;
   bool (*write_pdf)(const std::vector<PdfPageText>& pages, const std::string& path,
                     std::string& error);
   bool (*write_xlsx)(const Table& table, const std::string& path, std::string& error);
+  // The same sheet as write_xlsx makes, its rows handed over one at a time
+  // and in order (each goes to a temporary file of `path`'s folder when the
+  // next begins), so that a table of any length costs the memory of one
+  // row. Nothing is at `path` until close_xlsx_rows writes the workbook;
+  // both close and drop free the workbook, whatever happens.
+  XlsxRows* (*open_xlsx_rows)(const std::string& path, const std::string& sheet,
+                              const std::vector<Column>& columns, std::string& error);
+  bool (*write_xlsx_row)(XlsxRows* rows, const std::vector<Cell>& cells, std::string& error);
+  bool (*close_xlsx_rows)(XlsxRows* rows, std::string& error);
+  void (*drop_xlsx_rows)(XlsxRows* rows);
 };
 
-inline constexpr int kRenderVersion = 1;
+inline constexpr int kRenderVersion = 3;
 inline constexpr char kRenderEntry[] = "veldar_render_functions";
 
 // The module's functions, loaded once; raises std::runtime_error naming the

@@ -1,6 +1,7 @@
 #include "outputs/table.h"
 
 #include <charconv>
+#include <utility>
 
 #include "outputs/render_api.h"
 
@@ -8,17 +9,17 @@ namespace veldar::outputs {
 
 namespace {
 
-void write_field(std::ostream& out, const std::string& text) {
+void put_field(std::string& line, const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) {
-    out << text;
+    line += text;
     return;
   }
-  out << '"';
+  line += '"';
   for (char c : text) {
-    if (c == '"') out << '"';
-    out << c;
+    if (c == '"') line += '"';
+    line += c;
   }
-  out << '"';
+  line += '"';
 }
 
 std::string date_text(const Date& d, bool month_only) {
@@ -65,27 +66,74 @@ void write_xlsx(const Table& table, const std::filesystem::path& file) {
   if (!written) throw TableError(file.string() + ": cannot write the workbook: " + error);
 }
 
-void write_csv(const Table& table, std::ostream& out) {
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    if (i) out << ',';
-    write_field(out, table.columns[i].heading);
+XlsxWriter::XlsxWriter(const std::filesystem::path& file, const std::string& sheet,
+                       const std::vector<Column>& columns)
+    : file_(file) {
+  std::string error;
+  try {
+    rows_ = render_functions().open_xlsx_rows(file.string(), sheet, columns, error);
+  } catch (const std::runtime_error& e) {
+    error = e.what();
   }
-  out << "\r\n";
-  for (const auto& row : table.rows) {
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-      if (i) out << ',';
-      if (i >= row.size()) continue;
-      const Cell& cell = row[i];
-      if (const auto* s = std::get_if<std::string>(&cell)) {
-        write_field(out, *s);
-      } else if (const auto* n = std::get_if<double>(&cell)) {
-        out << number_text(*n);
-      } else if (const auto* d = std::get_if<Date>(&cell)) {
-        out << date_text(*d, table.columns[i].kind == ColumnKind::kMonth);
-      }
+  if (rows_ == nullptr) fail(error);
+}
+
+XlsxWriter::~XlsxWriter() {
+  if (rows_ != nullptr) render_functions().drop_xlsx_rows(rows_);
+}
+
+void XlsxWriter::fail(const std::string& error) {
+  throw TableError(file_.string() + ": cannot write the workbook: " + error);
+}
+
+void XlsxWriter::row(const std::vector<Cell>& cells) {
+  if (rows_ == nullptr) fail("it is closed");
+  std::string error;
+  if (!render_functions().write_xlsx_row(rows_, cells, error)) fail(error);
+}
+
+void XlsxWriter::finish() {
+  if (rows_ == nullptr) fail("it is closed");
+  std::string error;
+  XlsxRows* rows = std::exchange(rows_, nullptr);
+  if (!render_functions().close_xlsx_rows(rows, error)) fail(error);
+}
+
+CsvWriter::CsvWriter(std::ostream& out, std::vector<Column> columns)
+    : out_(out), columns_(std::move(columns)) {
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    if (i) line_ += ',';
+    put_field(line_, columns_[i].heading);
+  }
+  line_ += "\r\n";
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+}
+
+void CsvWriter::row(const std::vector<Cell>& cells) {
+  // The line is made whole and written in one call: a stream's insertion per
+  // field costs more than the field.
+  line_.clear();
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    if (i) line_ += ',';
+    if (i >= cells.size()) continue;
+    const Cell& cell = cells[i];
+    if (const auto* s = std::get_if<std::string>(&cell)) {
+      put_field(line_, *s);
+    } else if (const auto* n = std::get_if<double>(&cell)) {
+      char text[32];
+      const auto r = std::to_chars(text, text + sizeof text, *n);
+      line_.append(text, r.ptr);
+    } else if (const auto* d = std::get_if<Date>(&cell)) {
+      line_ += date_text(*d, columns_[i].kind == ColumnKind::kMonth);
     }
-    out << "\r\n";
   }
+  line_ += "\r\n";
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+}
+
+void write_csv(const Table& table, std::ostream& out) {
+  CsvWriter csv(out, table.columns);
+  for (const auto& row : table.rows) csv.row(row);
 }
 
 }  // namespace veldar::outputs

@@ -50,10 +50,50 @@ struct Table {
 // as YYYY-MM.
 void write_csv(const Table& table, std::ostream& out);
 
+// The same CSV a row at a time, for a table too long to hold: the heading
+// row goes out when the writer is made, each row as it is given (a row
+// shorter than the columns has empty cells at its end).
+class CsvWriter {
+ public:
+  CsvWriter(std::ostream& out, std::vector<Column> columns);
+  void row(const std::vector<Cell>& cells);
+
+ private:
+  std::ostream& out_;
+  std::vector<Column> columns_;
+  std::string line_;
+};
+
 // One worksheet named after the table, headings bold in a frozen first row
 // (the first column frozen too), amounts as #,##0.00, counts as 0, dates as
 // mm/dd/yyyy, months as mm/yyyy. Raises TableError naming the file when it cannot be written.
 void write_xlsx(const Table& table, const std::filesystem::path& file);
+
+struct XlsxRows;
+
+// The same worksheet a row at a time, in the memory of one row whatever the
+// length of the table (libxlsxwriter's constant-memory mode: each row goes to
+// a temporary file in the workbook's folder once the next one begins, and
+// texts are kept in their cells rather than in a table of shared strings).
+// The workbook is written by finish(); a writer dropped before it leaves no
+// file. Each raises TableError naming the file.
+class XlsxWriter {
+ public:
+  XlsxWriter(const std::filesystem::path& file, const std::string& sheet,
+             const std::vector<Column>& columns);
+  ~XlsxWriter();
+  XlsxWriter(const XlsxWriter&) = delete;
+  XlsxWriter& operator=(const XlsxWriter&) = delete;
+
+  void row(const std::vector<Cell>& cells);
+  void finish();
+
+ private:
+  [[noreturn]] void fail(const std::string& error);
+
+  std::filesystem::path file_;
+  XlsxRows* rows_ = nullptr;
+};
 
 // The text of a number as the CSV writes it.
 std::string number_text(double value);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "outputs/workbook_cells.h"
+
 namespace veldar::outputs {
 namespace {
 
@@ -33,6 +35,25 @@ TEST(TableTest, CsvQuotesWhereNeededAndKeepsNumbersExact) {
             "00103,,,\r\n");
 }
 
+TEST(TableTest, CsvWriterSendsEachRowAsItIsGiven) {
+  std::ostringstream out;
+  CsvWriter csv(out, {{"asset_number", ColumnKind::kText},
+                      {"IRS book_cost", ColumnKind::kAmount},
+                      {"acquisition_date", ColumnKind::kDate},
+                      {"IRS last_dep_date", ColumnKind::kMonth}});
+  const std::string heading = "asset_number,IRS book_cost,acquisition_date,IRS last_dep_date\r\n";
+  EXPECT_EQ(out.str(), heading);
+  csv.row({std::string("00104"), 125.5, Date{1989, 12, 31}, Date{1989, 12, 1}});
+  EXPECT_EQ(out.str(), heading + "00104,125.5,1989-12-31,1989-12\r\n");
+  // A short row ends in empty cells; a cell past the columns is not written.
+  csv.row({std::string("00105, B")});
+  csv.row({std::monostate{}, 1.0, std::monostate{}, std::monostate{}, std::string("extra")});
+  EXPECT_EQ(out.str(), heading +
+                           "00104,125.5,1989-12-31,1989-12\r\n"
+                           "\"00105, B\",,,\r\n"
+                           ",1,,\r\n");
+}
+
 TEST(TableTest, ColumnIsFoundOrAdded) {
   Table t = sample();
   EXPECT_EQ(t.column("description", ColumnKind::kText), 1u);
@@ -41,7 +62,7 @@ TEST(TableTest, ColumnIsFoundOrAdded) {
 }
 
 std::string unzip(const fs::path& zip, const std::string& member) {
-  const std::string command = "unzip -p '" + zip.string() + "' '" + member + "'";
+  const std::string command = "unzip -p '" + zip.string() + "' '" + member + "' 2>/dev/null";
   FILE* p = popen(command.c_str(), "r");
   std::string out;
   char buffer[4096];
@@ -67,6 +88,89 @@ TEST(TableTest, XlsxIsAWorkbookWithTheValues) {
   EXPECT_NE(sheet.find("<v>38367</v>"), std::string::npos) << sheet;
   // The heading row frozen.
   EXPECT_NE(sheet.find("state=\"frozen\""), std::string::npos);
+}
+
+fs::path temporary_workbook(const std::string& name) {
+  return fs::temp_directory_path() /
+         ("veldar_table_" + std::to_string(::getpid()) + "_" + name + ".xlsx");
+}
+
+TEST(TableTest, XlsxWriterMakesTheSameSheetARowAtATime) {
+  const Table t = sample();
+  const fs::path whole = temporary_workbook("whole");
+  const fs::path rows = temporary_workbook("rows");
+  write_xlsx(t, whole);
+  {
+    XlsxWriter writer(rows, t.name, t.columns);
+    for (const auto& row : t.rows) writer.row(row);
+    EXPECT_FALSE(fs::exists(rows)) << "written before finish()";
+    writer.finish();
+  }
+  const auto member = [](const fs::path& file, const std::string& name) {
+    return unzip(file, name);
+  };
+  const std::string whole_sheet = member(whole, "xl/worksheets/sheet1.xml");
+  const std::string rows_sheet = member(rows, "xl/worksheets/sheet1.xml");
+  const auto whole_cells =
+      testing::workbook_cells(whole_sheet, member(whole, "xl/sharedStrings.xml"));
+  const auto rows_cells = testing::workbook_cells(rows_sheet, member(rows, "xl/sharedStrings.xml"));
+  EXPECT_EQ(member(rows, "xl/styles.xml"), member(whole, "xl/styles.xml"));
+  EXPECT_EQ(member(rows, "xl/workbook.xml"), member(whole, "xl/workbook.xml"));
+  const std::string styles = member(rows, "xl/styles.xml");
+  fs::remove(whole);
+  fs::remove(rows);
+
+  EXPECT_EQ(rows_cells, whole_cells);
+  // What the sample's cells are: headings and texts as text, the amount and
+  // the date (15 January 2005, day 38367) as numbers.
+  ASSERT_TRUE(rows_cells.contains("D2"));
+  EXPECT_EQ(rows_cells.at("A1").value, "asset_number");
+  EXPECT_TRUE(rows_cells.at("B2").text);
+  EXPECT_EQ(rows_cells.at("B2").value, "TRUCK, \"BIG\" ONE");
+  EXPECT_FALSE(rows_cells.at("C2").text);
+  EXPECT_EQ(rows_cells.at("C2").value, "6262.9");
+  EXPECT_EQ(rows_cells.at("D2").value, "38367");
+  EXPECT_EQ(rows_cells.at("A4").value, "00103");
+  EXPECT_FALSE(rows_cells.contains("B4"));  // the short third row
+  // The headings bold, the amount and the date in their own formats.
+  EXPECT_NE(rows_cells.at("A1").style, "");
+  EXPECT_NE(rows_cells.at("C2").style, rows_cells.at("D2").style);
+  EXPECT_NE(styles.find("#,##0.00"), std::string::npos);
+  EXPECT_NE(styles.find("mm/dd/yyyy"), std::string::npos);
+  for (const char* element : {"<pane", "<cols>"}) {
+    const std::string close = element == std::string("<pane") ? "/>" : "</cols>";
+    EXPECT_EQ(testing::xml_element(rows_sheet, element, close),
+              testing::xml_element(whole_sheet, element, close))
+        << element;
+  }
+  EXPECT_NE(rows_sheet.find("state=\"frozen\""), std::string::npos);
+}
+
+TEST(TableTest, XlsxWriterDroppedBeforeFinishLeavesNothing) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("veldar_table_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "dropped.xlsx";
+  {
+    XlsxWriter writer(file, "Register", sample().columns);
+    writer.row(sample().rows[0]);
+  }
+  EXPECT_TRUE(fs::is_empty(folder));  // neither the workbook nor its temporary files
+  fs::remove_all(folder);
+}
+
+TEST(TableTest, XlsxWriterNamesTheWorkbookItCannotWrite) {
+  const fs::path file = fs::path("/nonexistent-veldar-folder") / "register.xlsx";
+  try {
+    XlsxWriter writer(file, "Register", sample().columns);
+    writer.row(sample().rows[0]);
+    writer.finish();
+    FAIL() << "written";
+  } catch (const TableError& e) {
+    EXPECT_NE(std::string(e.what()).find(file.string() + ": cannot write the workbook"),
+              std::string::npos)
+        << e.what();
+  }
 }
 
 }  // namespace

@@ -13,5 +13,10 @@ namespace veldar::outputs::render {
 
 bool write_pdf(const std::vector<PdfPageText>& pages, const std::string& path, std::string& error);
 bool write_xlsx(const Table& table, const std::string& path, std::string& error);
+XlsxRows* open_xlsx_rows(const std::string& path, const std::string& sheet,
+                         const std::vector<Column>& columns, std::string& error);
+bool write_xlsx_row(XlsxRows* rows, const std::vector<Cell>& cells, std::string& error);
+bool close_xlsx_rows(XlsxRows* rows, std::string& error);
+void drop_xlsx_rows(XlsxRows* rows);
 
 }  // namespace veldar::outputs::render

@@ -1,6 +1,10 @@
-// The workbook side of the render module: a table written with libxlsxwriter.
+// The workbook side of the render module: a table written with libxlsxwriter,
+// whole (write_xlsx) or row by row in constant memory (the XlsxRows
+// functions). Both make the same sheet: bold headings in a frozen first row
+// and column, column widths by kind, a number format per kind of column.
 #include <xlsxwriter.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,9 +12,20 @@
 
 #include "outputs/render/render.h"
 
-namespace veldar::outputs::render {
+namespace veldar::outputs {
+
+// What a row-by-row workbook holds between the calls of the program.
+struct XlsxRows;
+
+namespace render {
 
 namespace {
+
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void fail(const std::string& why) { throw Refused(why); }
 
 struct WorkbookCloser {
   void operator()(lxw_workbook* w) const {
@@ -27,93 +42,162 @@ std::string sheet_name(std::string name) {
   return name.substr(0, 31);
 }
 
-}  // namespace
+// One sheet of a workbook: its formats, its heading row (written at once)
+// and each row of cells after it.
+class Sheet {
+ public:
+  Sheet(lxw_workbook* workbook, const std::string& name, std::vector<Column> columns)
+      : columns_(std::move(columns)) {
+    sheet_ = workbook_add_worksheet(workbook, sheet_name(name).c_str());
+    if (sheet_ == nullptr) fail("cannot add the sheet");
+    heading_ = workbook_add_format(workbook);
+    format_set_bold(heading_);
+    amount_ = number_format(workbook, "#,##0.00");
+    count_ = number_format(workbook, "0");
+    date_ = number_format(workbook, "mm/dd/yyyy");
+    month_ = number_format(workbook, "mm/yyyy");
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+      const auto col = static_cast<lxw_col_t>(c);
+      check(worksheet_write_string(sheet_, 0, col, columns_[c].heading.c_str(), heading_));
+      const double width = columns_[c].kind == ColumnKind::kText ? 16 : 12;
+      worksheet_set_column(sheet_, col, col, width, nullptr);
+    }
+    worksheet_freeze_panes(sheet_, 1, 1);
+  }
 
-namespace {
+  // `row` counts from 1, below the headings.
+  void write(lxw_row_t row, const std::vector<Cell>& cells) {
+    for (std::size_t c = 0; c < cells.size() && c < columns_.size(); ++c) {
+      const auto col = static_cast<lxw_col_t>(c);
+      lxw_format* format = format_of(columns_[c].kind);
+      if (const auto* s = std::get_if<std::string>(&cells[c])) {
+        check(worksheet_write_string(sheet_, row, col, s->c_str(), nullptr));
+      } else if (const auto* n = std::get_if<double>(&cells[c])) {
+        check(worksheet_write_number(sheet_, row, col, *n, format));
+      } else if (const auto* d = std::get_if<Date>(&cells[c])) {
+        lxw_datetime when{d->year, d->month, d->day, 0, 0, 0};
+        check(worksheet_write_datetime(sheet_, row, col, &when, format));
+      }
+    }
+  }
 
-struct Refused : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-void write_workbook(const Table& table, const std::string& file) {
-  const auto fail = [](const std::string& why) { throw Refused(why); };
-  lxw_workbook* workbook = workbook_new(file.c_str());
-  if (workbook == nullptr) fail("cannot create it");
-  std::unique_ptr<lxw_workbook, WorkbookCloser> owner(workbook);
-
-  lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheet_name(table.name).c_str());
-  if (sheet == nullptr) fail("cannot add the sheet");
-  lxw_format* heading = workbook_add_format(workbook);
-  format_set_bold(heading);
-  lxw_format* amount = workbook_add_format(workbook);
-  format_set_num_format(amount, "#,##0.00");
-  lxw_format* count = workbook_add_format(workbook);
-  format_set_num_format(count, "0");
-  lxw_format* date = workbook_add_format(workbook);
-  format_set_num_format(date, "mm/dd/yyyy");
-  lxw_format* month = workbook_add_format(workbook);
-  format_set_num_format(month, "mm/yyyy");
-
-  const auto format_of = [&](ColumnKind kind) -> lxw_format* {
+ private:
+  static lxw_format* number_format(lxw_workbook* workbook, const char* text) {
+    lxw_format* f = workbook_add_format(workbook);
+    format_set_num_format(f, text);
+    return f;
+  }
+  static void check(lxw_error error) {
+    if (error != LXW_NO_ERROR) fail(lxw_strerror(error));
+  }
+  lxw_format* format_of(ColumnKind kind) const {
     switch (kind) {
       case ColumnKind::kAmount:
-        return amount;
+        return amount_;
       case ColumnKind::kCount:
-        return count;
+        return count_;
       case ColumnKind::kDate:
-        return date;
+        return date_;
       case ColumnKind::kMonth:
-        return month;
+        return month_;
       case ColumnKind::kText:
         break;
     }
     return nullptr;
-  };
-
-  for (std::size_t c = 0; c < table.columns.size(); ++c) {
-    worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), table.columns[c].heading.c_str(),
-                           heading);
-    const double width = table.columns[c].kind == ColumnKind::kText ? 16 : 12;
-    worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width,
-                         nullptr);
   }
-  worksheet_freeze_panes(sheet, 1, 1);
 
-  for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    const auto row = static_cast<lxw_row_t>(r + 1);
-    const auto& cells = table.rows[r];
-    for (std::size_t c = 0; c < cells.size() && c < table.columns.size(); ++c) {
-      const auto col = static_cast<lxw_col_t>(c);
-      lxw_format* format = format_of(table.columns[c].kind);
-      lxw_error error = LXW_NO_ERROR;
-      if (const auto* s = std::get_if<std::string>(&cells[c])) {
-        error = worksheet_write_string(sheet, row, col, s->c_str(), nullptr);
-      } else if (const auto* n = std::get_if<double>(&cells[c])) {
-        error = worksheet_write_number(sheet, row, col, *n, format);
-      } else if (const auto* d = std::get_if<Date>(&cells[c])) {
-        lxw_datetime when{d->year, d->month, d->day, 0, 0, 0};
-        error = worksheet_write_datetime(sheet, row, col, &when, format);
-      }
-      if (error != LXW_NO_ERROR) fail(lxw_strerror(error));
-    }
-  }
-  lxw_workbook* closing = owner.release();
-  const lxw_error closed = workbook_close(closing);
+  std::vector<Column> columns_;
+  lxw_worksheet* sheet_ = nullptr;
+  lxw_format* heading_ = nullptr;
+  lxw_format* amount_ = nullptr;
+  lxw_format* count_ = nullptr;
+  lxw_format* date_ = nullptr;
+  lxw_format* month_ = nullptr;
+};
+
+void close_workbook(std::unique_ptr<lxw_workbook, WorkbookCloser>& owner) {
+  const lxw_error closed = workbook_close(owner.release());
   if (closed != LXW_NO_ERROR) fail(lxw_strerror(closed));
 }
 
-}  // namespace
+void write_workbook(const Table& table, const std::string& file) {
+  lxw_workbook* workbook = workbook_new(file.c_str());
+  if (workbook == nullptr) fail("cannot create it");
+  std::unique_ptr<lxw_workbook, WorkbookCloser> owner(workbook);
+  Sheet sheet(workbook, table.name, table.columns);
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    sheet.write(static_cast<lxw_row_t>(r + 1), table.rows[r]);
+  }
+  close_workbook(owner);
+}
 
-bool write_xlsx(const Table& table, const std::string& path, std::string& error) {
+// Frees a workbook without writing it.
+struct WorkbookDropper {
+  void operator()(lxw_workbook* w) const {
+    if (w != nullptr) lxw_workbook_free(w);
+  }
+};
+
+template <typename F>
+bool reported(std::string& error, F&& f) {
   try {
-    write_workbook(table, path);
+    f();
     return true;
-  } catch (const Refused& e) {
-    error = e.what();
   } catch (const std::exception& e) {
     error = e.what();
   }
   return false;
 }
 
-}  // namespace veldar::outputs::render
+}  // namespace
+
+bool write_xlsx(const Table& table, const std::string& path, std::string& error) {
+  return reported(error, [&] { write_workbook(table, path); });
+}
+
+}  // namespace render
+
+struct XlsxRows {
+  // The temporary files of constant-memory mode go beside the workbook, not
+  // to a /tmp that may live in memory.
+  std::string temporary_folder;
+  std::unique_ptr<lxw_workbook, render::WorkbookDropper> workbook;
+  std::unique_ptr<render::Sheet> sheet;
+  lxw_row_t next_row = 1;
+};
+
+namespace render {
+
+XlsxRows* open_xlsx_rows(const std::string& path, const std::string& sheet,
+                         const std::vector<Column>& columns, std::string& error) {
+  auto rows = std::make_unique<XlsxRows>();
+  const bool opened = reported(error, [&] {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    rows->temporary_folder = folder.empty() ? "." : folder.string();
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = rows->temporary_folder.data();
+    rows->workbook.reset(workbook_new_opt(path.c_str(), &options));
+    if (rows->workbook == nullptr) fail("cannot create it");
+    rows->sheet = std::make_unique<Sheet>(rows->workbook.get(), sheet, columns);
+  });
+  return opened ? rows.release() : nullptr;
+}
+
+bool write_xlsx_row(XlsxRows* rows, const std::vector<Cell>& cells, std::string& error) {
+  return reported(error, [&] { rows->sheet->write(rows->next_row++, cells); });
+}
+
+bool close_xlsx_rows(XlsxRows* rows, std::string& error) {
+  const std::unique_ptr<XlsxRows> owner(rows);
+  return reported(error, [&] {
+    owner->sheet.reset();
+    const lxw_error closed = workbook_close(owner->workbook.release());
+    if (closed != LXW_NO_ERROR) fail(lxw_strerror(closed));
+  });
+}
+
+void drop_xlsx_rows(XlsxRows* rows) { delete rows; }
+
+}  // namespace render
+}  // namespace veldar::outputs
