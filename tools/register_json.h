@@ -21,8 +21,8 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,7 +47,8 @@ struct Register {
   std::uint32_t master2_count = 0;
 };
 
-// Validates the whole register; raises RegisterError on the first fault.
+// Validates the whole register; raises RegisterError on the first fault
+// (register_assembly.h takes it a part at a time).
 Register register_from_json(const Json& doc);
 
 // One named field of an asset as the dump shows it, in the dump's order:
@@ -82,6 +83,8 @@ void put_company_field(records::CompanyRecord& company, const std::string& name,
 // One asset of the register's JSON as its record pair (raw bytes applied);
 // raises RegisterError naming `where`.
 records::AssetRecords asset_from_json(const Json& asset, const std::string& where);
+// The company object as its record (raw bytes applied); raises RegisterError.
+records::CompanyRecord company_from_json(const Json& company);
 
 Json company_to_json(const records::CompanyRecord& company);
 // One asset; `record_number` is emitted when its asset number does not give it.
