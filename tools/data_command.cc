@@ -13,7 +13,7 @@
 #include "tools/commands.h"
 #include "tools/line_output.h"
 #include "tools/register_table.h"
-#include "tools/register_checks.h"
+#include "tools/register_create.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
 
@@ -31,40 +31,14 @@ struct DataOptions {
   std::string install;
 };
 
-std::string read_input(const std::string& from) {
-  if (from == "-") {
-    return std::string(std::istreambuf_iterator<char>(std::cin), {});
-  }
-  std::ifstream in(from, std::ios::binary);
-  if (!in) throw RegisterError(from + ": cannot read");
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 void create(const DataOptions& o) {
-  const std::string name = o.from == "-" ? "standard input" : o.from;
-  Json doc;
-  try {
-    doc = Json::parse(read_input(o.from));
-  } catch (const Json::parse_error& e) {
-    throw RegisterError(name + ": not JSON: " + e.what());
-  }
-  Register reg;
-  try {
-    reg = register_from_json(doc);
-  } catch (const RegisterError& e) {
-    throw RegisterError(name + ": " + e.what() + " (nothing written)");
-  }
-  const std::size_t refused =
-      report_findings(check_register(reg, century_window(o.install)), o.as_stored, std::cerr);
-  if (refused > 0) {
-    throw RegisterError(name + ": " + std::to_string(refused) +
-                        (refused == 1 ? " value is" : " values are") +
-                        " refused by the register's rules (nothing written; --as-stored takes "
-                        "the register as it stands)");
-  }
-  write_register(o.folder, reg, o.force);
-  std::cerr << "veldar: wrote " << reg.assets.size() << " assets (" << reg.master1_count
-            << " records) to " << o.folder << "\n";
+  CreateRequest request;
+  request.folder = o.folder;
+  request.from = o.from;
+  request.replace = o.force;
+  request.as_stored = o.as_stored;
+  request.years = century_window(o.install);
+  create_register(request, std::cerr);
 }
 
 void dump(const DataOptions& o) {

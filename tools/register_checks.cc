@@ -28,4 +28,14 @@ std::size_t report_findings(const register_rules::Findings& findings, bool as_st
   return refused;
 }
 
+void RuleReport::company(const records::CompanyRecord& company) {
+  company_ = company;
+  refused_ += report_findings(register_rules::check_company(company), as_stored_, err_);
+}
+
+void RuleReport::asset(const records::AssetRecords& asset) {
+  refused_ +=
+      report_findings(register_rules::check_asset(asset, company_, years_), as_stored_, err_);
+}
+
 }  // namespace veldar::tools
