@@ -1,21 +1,15 @@
 // `veldar data create DIR --from FILE` and `veldar data dump DIR [--asset N]`.
-#include <cmath>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <string_view>
 
-#include "common/records/master_files.h"
-#include "common/records/fields.h"
 #include "common/records/years.h"
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/line_output.h"
-#include "tools/register_table.h"
 #include "tools/register_create.h"
+#include "tools/register_dump.h"
 #include "tools/register_files.h"
-#include "tools/register_json.h"
 
 namespace veldar::tools {
 
@@ -41,50 +35,36 @@ void create(const DataOptions& o) {
   create_register(request, std::cerr);
 }
 
+// Written as the register is read: the register is never held whole.
 void dump(const DataOptions& o) {
-  Register reg = read_register(o.folder);
+  RegisterWalk walk(o.folder);
   if (o.tables.any()) {
     const records::CenturyWindow years(o.install.empty()
                                            ? records::CenturyWindow::kDefaultPivot
                                            : outside::Installation::load(o.install).century_pivot);
-    if (o.asset >= 0) std::erase_if(reg.assets, [&](const auto& a) {
-      return records::basic_val(a.second.first.asset_number()) != static_cast<double>(o.asset);
-    });
-    write_table_files(register_table(reg, years), o.tables, std::cout);
+    dump_register_table(walk, years, o.asset, o.tables, std::cout);
     return;
   }
+  StdoutLines out;
+  const TextOut text = [&out](std::string_view piece) { out.write(piece); };
   if (o.asset >= 0) {
-    auto place = records::record_number_for(static_cast<double>(o.asset), reg.company);
-    if (place.check == records::AssetNumberCheck::kBelowLowest) {
-      throw RegisterError("asset " + std::to_string(o.asset) + " is below this diskette's lowest " +
-                          std::to_string(reg.company.low_asset_number()));
-    }
-    if (place.check == records::AssetNumberCheck::kAboveHighest) {
-      throw RegisterError("asset " + std::to_string(o.asset) + " is above this diskette's highest " +
-                          std::to_string(reg.company.high_asset_number()));
-    }
-    auto it = reg.assets.find(place.record_number);
-    if (it == reg.assets.end()) {
-      throw RegisterError("asset " + std::to_string(o.asset) + ": record " +
-                          std::to_string(place.record_number) + " is blank or past the end");
-    }
-    Json doc = Json::object();
-    doc["company"] = company_to_json(reg.company);
-    doc["assets"] = Json::array({asset_to_json(it->second, it->first, reg.company)});
-    std::cout << doc.dump(2) << "\n";
-    return;
+    dump_register_asset(walk, o.asset, text);
+  } else {
+    dump_register_json(walk, text);
   }
-  std::cout << register_to_json(reg).dump(2) << "\n";
+  out.finish();
 }
 
 }  // namespace
 
 void add_data_command(CLI::App& app) {
   auto options = std::make_shared<DataOptions>();
-  CLI::App* data = app.add_subcommand("data", "Create a data diskette's files from JSON, or dump them");
+  CLI::App* data =
+      app.add_subcommand("data", "Create a data diskette's files from JSON, or dump them");
   data->require_subcommand(1);
 
-  CLI::App* c = data->add_subcommand("create", "Write COMPANY1.VLD, MASTER1.VLD, MASTER2.VLD from a JSON register");
+  CLI::App* c = data->add_subcommand(
+      "create", "Write COMPANY1.VLD, MASTER1.VLD, MASTER2.VLD from a JSON register");
   c->add_option("DIR", options->folder, "Folder of the data diskette")->required();
   c->add_option("--from", options->from, "JSON register file, - for standard input")->required();
   c->add_flag("--force", options->force, "Replace register files already in DIR");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "outputs/workbook_cells.h"
 #include "tools/command_test_support.h"
 
 namespace veldar::tools {
@@ -203,13 +204,26 @@ TEST_F(ExportCommands, RegisterAsXlsxHoldsTheValues) {
   const Ran r = run_veldar({"data", "dump", data(), "--xlsx", xlsx.string()});
   ASSERT_TRUE(r.succeeded()) << r;
   const std::string sheet = zip_member(xlsx, "xl/worksheets/sheet1.xml");
-  const std::string strings = zip_member(xlsx, "xl/sharedStrings.xml");
   // The office building's IRS cost of 450,000 as a number and its placing in
   // service on 5 March 1986 as day 31476 of the spreadsheet's calendar.
   EXPECT_NE(sheet.find("<v>450000</v>"), std::string::npos);
   EXPECT_NE(sheet.find("<v>31476</v>"), std::string::npos);
-  EXPECT_NE(strings.find("BLDG, \"NORTH\" WING"), std::string::npos);
-  EXPECT_NE(strings.find("IRS book_cost"), std::string::npos);
+  // The register's workbook is written a row at a time: its texts are kept
+  // in their cells, not in a table of shared strings.
+  const auto cells = outputs::testing::workbook_cells(sheet, "");
+  std::string description_column;
+  bool irs_cost = false;
+  for (const auto& [ref, cell] : cells) {
+    const std::string column = ref.substr(0, ref.find_first_of("0123456789"));
+    if (ref != column + "1") continue;
+    if (cell.value == "description") description_column = column;
+    irs_cost = irs_cost || cell.value == "IRS book_cost";
+  }
+  EXPECT_TRUE(irs_cost);
+  ASSERT_FALSE(description_column.empty());
+  ASSERT_TRUE(cells.contains(description_column + "2"));
+  EXPECT_TRUE(cells.at(description_column + "2").text);
+  EXPECT_EQ(cells.at(description_column + "2").value, "BLDG, \"NORTH\" WING");
 }
 
 TEST_F(ExportCommands, ComputedResultsAsCsvHaveTheJsonLinesColumns) {

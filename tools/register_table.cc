@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "common/platform/cp437.h"
 #include "tools/command_support.h"
@@ -119,7 +120,8 @@ const std::string& RegisterHeadings::heading(int book, const std::string& name) 
   return heading_of_.at({book, name});
 }
 
-std::optional<std::pair<int, std::string>> RegisterHeadings::field(const std::string& heading) const {
+std::optional<std::pair<int, std::string>> RegisterHeadings::field(
+    const std::string& heading) const {
   const auto it = field_of_.find(heading);
   if (it == field_of_.end()) return std::nullopt;
   return it->second;
@@ -131,27 +133,51 @@ outputs::Cell table_cell(const AssetFieldValue& field, const records::CenturyWin
   return cell_of(field, years);
 }
 
+RegisterColumns::RegisterColumns(const records::CompanyRecord& company) : company_(company) {}
+
+void RegisterColumns::add_kind(bool leased) {
+  std::vector<std::size_t>& columns = column_of_field_[leased ? 1 : 0];
+  if (!columns.empty()) return;
+  records::AssetRecords of_kind = records::AssetRecords::blank();
+  if (leased) of_kind.first.set_property_type("L");
+  const RegisterHeadings headings(company_);
+  for (const AssetFieldValue& f : asset_field_values(of_kind)) {
+    if (f.book != 0 && !company_.book_kept(static_cast<records::BookNumber>(f.book))) {
+      columns.push_back(kNoColumn);
+      continue;
+    }
+    const auto key = std::make_pair(f.book, f.name);
+    auto it = column_of_.find(key);
+    if (it == column_of_.end()) {
+      columns_.push_back(outputs::Column{headings.heading(f.book, f.name), column_kind(f.kind)});
+      it = column_of_.emplace(key, columns_.size() - 1).first;
+    }
+    columns.push_back(it->second);
+  }
+}
+
+std::vector<outputs::Cell> RegisterColumns::row(const records::AssetRecords& asset,
+                                                const records::CenturyWindow& years) const {
+  const std::vector<std::size_t>& columns = column_of_field_[asset.first.leased() ? 1 : 0];
+  const std::vector<AssetFieldValue> fields = asset_field_values(asset);
+  if (columns.size() != fields.size()) {
+    throw std::logic_error("RegisterColumns::row: the asset's kind has no columns yet");
+  }
+  std::vector<outputs::Cell> cells(columns_.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (columns[i] != kNoColumn) cells[columns[i]] = cell_of(fields[i], years);
+  }
+  return cells;
+}
+
 outputs::Table register_table(const Register& reg, const records::CenturyWindow& years) {
   outputs::Table table;
   table.name = "Register";
-  const RegisterHeadings headings(reg.company);
-  std::map<std::pair<int, std::string>, std::size_t> column_of;
-  const auto column = [&](const AssetFieldValue& f) {
-    const auto key = std::make_pair(f.book, f.name);
-    if (const auto it = column_of.find(key); it != column_of.end()) return it->second;
-    table.columns.push_back(outputs::Column{headings.heading(f.book, f.name), column_kind(f.kind)});
-    return column_of[key] = table.columns.size() - 1;
-  };
-
+  RegisterColumns columns(reg.company);
+  for (const auto& [record_number, asset] : reg.assets) columns.add_kind(asset.first.leased());
+  table.columns = columns.columns();
   for (const auto& [record_number, asset] : reg.assets) {
-    std::vector<outputs::Cell> row;
-    for (const AssetFieldValue& f : asset_field_values(asset)) {
-      if (f.book != 0 && !reg.company.book_kept(static_cast<records::BookNumber>(f.book))) continue;
-      const std::size_t c = column(f);
-      if (row.size() <= c) row.resize(c + 1);
-      row[c] = cell_of(f, years);
-    }
-    table.rows.push_back(std::move(row));
+    table.rows.push_back(columns.row(asset, years));
   }
   return table;
 }

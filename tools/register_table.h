@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/records/years.h"
 #include "outputs/table.h"
@@ -23,6 +24,34 @@
 namespace veldar::tools {
 
 outputs::Table register_table(const Register& reg, const records::CenturyWindow& years);
+
+// The same table's columns learnt a kind of asset at a time, and each
+// asset's row in them, for a table written as the register is read: the
+// columns come in the order in which they first appear over the assets, and
+// which fields an asset has depends only on whether it is leased (its lease
+// fee and term in place of the IRS cost and the book digits).
+class RegisterColumns {
+ public:
+  explicit RegisterColumns(const records::CompanyRecord& company);
+
+  // Adds the columns of an asset of this kind that are not there yet.
+  void add_kind(bool leased);
+  const std::vector<outputs::Column>& columns() const { return columns_; }
+  // The asset's cells, one for each column (empty where the asset has no
+  // such field); its kind must have been added.
+  std::vector<outputs::Cell> row(const records::AssetRecords& asset,
+                                 const records::CenturyWindow& years) const;
+
+ private:
+  records::CompanyRecord company_;
+  std::vector<outputs::Column> columns_;
+  std::map<std::pair<int, std::string>, std::size_t> column_of_;
+  // For an owned [0] and a leased [1] asset, the column of each field that
+  // asset_field_values gives, in its order (kNoColumn for a book not kept);
+  // empty until the kind is added.
+  static constexpr std::size_t kNoColumn = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> column_of_field_[2];
+};
 
 // The heading of every field an asset may have, as the table heads its
 // column, and back: the import reads a table by its headings. A caption or
