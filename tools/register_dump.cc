@@ -100,9 +100,10 @@ void dump_register_table(RegisterWalk& walk, const records::CenturyWindow& years
     xlsx = std::make_unique<outputs::XlsxWriter>(files.xlsx, "Register", columns.columns());
   }
   records::AssetRecords asset;
+  std::vector<outputs::Cell> row;
   while (walk.next(n, asset)) {
     if (!kept(asset.first)) continue;
-    const std::vector<outputs::Cell> row = columns.row(asset, years);
+    columns.row(asset, years, row);
     if (csv) csv->row(row);
     if (xlsx) xlsx->row(row);
   }

@@ -1,5 +1,6 @@
 #include "tools/register_json_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -94,6 +95,23 @@ void put_key(std::string_view key, std::size_t indent, std::string& out) {
   out.append(indent, ' ');
   put_string(key, out);
   out += ": ";
+}
+
+// The keys of an owned or a leased asset's fields as they are written,
+// quotes and colon included, made once.
+const std::vector<std::string>& written_keys(bool leased) {
+  static const std::array<std::vector<std::string>, 2> keys = [] {
+    std::array<std::vector<std::string>, 2> out;
+    for (const bool lease : {false, true}) {
+      for (const AssetField& f : detail::asset_fields(lease)) {
+        std::string key;
+        put_key(f.place.def.name, 0, key);
+        out[lease ? 1 : 0].push_back(std::move(key));
+      }
+    }
+    return out;
+  }();
+  return keys[leased ? 1 : 0];
 }
 
 }  // namespace
@@ -213,8 +231,13 @@ void put_asset_json(const records::AssetRecords& asset, std::uint32_t record_num
       }
     }
   }
-  const Json raw1 = detail::raw_difference(rebuilt.first.bytes(), asset.first.bytes());
-  const Json raw2 = detail::raw_difference(rebuilt.second.bytes(), asset.second.bytes());
+  // Most assets give back their bytes whole: no overlay to look for.
+  const Json raw1 = rebuilt.first == asset.first
+                        ? Json()
+                        : detail::raw_difference(rebuilt.first.bytes(), asset.first.bytes());
+  const Json raw2 = rebuilt.second == asset.second
+                        ? Json()
+                        : detail::raw_difference(rebuilt.second.bytes(), asset.second.bytes());
 
   const std::string number = asset.first.asset_number();
   const bool numeric = number.find_first_not_of("0123456789 ") == std::string::npos &&
@@ -226,9 +249,11 @@ void put_asset_json(const records::AssetRecords& asset, std::uint32_t record_num
   // The text, laid out as the asset's document dumps.
   out += "{\n";
   const std::size_t in1 = indent + 2, in2 = indent + 4, in3 = indent + 6;
+  const std::vector<std::string>& keys = written_keys(leased);
   for (std::size_t i = 0; i < own_end; ++i) {
     if (fields[i].book != 0) continue;
-    put_key(fields[i].place.def.name, in1, out);
+    out.append(in1, ' ');
+    out += keys[i];
     put_json(values[i], in1, out);
     out += ",\n";
   }
@@ -243,7 +268,8 @@ void put_asset_json(const records::AssetRecords& asset, std::uint32_t record_num
       out += "{\n";
       for (std::size_t i = book_begin[b]; i < book_end[b]; ++i) {
         if (i != book_begin[b]) out += ",\n";
-        put_key(fields[i].place.def.name, in3, out);
+        out.append(in3, ' ');
+        out += keys[i];
         put_json(values[i], in3, out);
       }
       out += '\n';
@@ -254,12 +280,12 @@ void put_asset_json(const records::AssetRecords& asset, std::uint32_t record_num
   }
   out.append(in1, ' ');
   out += '}';
-  if (!raw1.empty()) {
+  if (!raw1.is_null() && !raw1.empty()) {
     out += ",\n";
     put_key("raw_master1", in1, out);
     put_json(raw1, in1, out);
   }
-  if (!raw2.empty()) {
+  if (!raw2.is_null() && !raw2.empty()) {
     out += ",\n";
     put_key("raw_master2", in1, out);
     put_json(raw2, in1, out);

@@ -6,6 +6,7 @@
 
 #include "common/platform/cp437.h"
 #include "tools/command_support.h"
+#include "tools/register_fields.h"
 
 namespace veldar::tools {
 
@@ -50,29 +51,38 @@ std::map<std::string, std::string> captions(const records::CompanyRecord& c) {
   return out;
 }
 
-outputs::Cell cell_of(const AssetFieldValue& f, const records::CenturyWindow& years) {
-  switch (f.kind) {
-    case FieldKind::kText:
-      return platform::cp437_to_utf8(f.text);
+// The cell of a field that is not a text, from its value as the dump shows it.
+outputs::Cell value_cell(FieldKind kind, const Json& value, const records::CenturyWindow& years) {
+  switch (kind) {
     case FieldKind::kDate: {
-      if (!f.value.is_number()) return std::monostate{};
-      const long mmddyy = f.value.get<long>();
+      if (!value.is_number()) return std::monostate{};
+      const long mmddyy = value.get<long>();
       if (mmddyy <= 0) return std::monostate{};
       return outputs::Date{years.full_year(static_cast<int>(mmddyy % 100)),
                            static_cast<int>(mmddyy / 10000), static_cast<int>(mmddyy / 100 % 100)};
     }
     case FieldKind::kMonth: {
-      if (!f.value.is_number()) return std::monostate{};
-      const long mmyy = f.value.get<long>();
+      if (!value.is_number()) return std::monostate{};
+      const long mmyy = value.get<long>();
       const int month = static_cast<int>(mmyy / 100);
       if (mmyy <= 0 || month < 1 || month > 12) return std::monostate{};
       return outputs::Date{years.full_year(static_cast<int>(mmyy % 100)), month, 1};
     }
     default:
-      if (f.value.is_number()) return f.value.get<double>();
-      if (f.value.is_string()) return f.value.get<std::string>();
+      if (value.is_number()) return value.get<double>();
+      if (value.is_string()) return value.get<std::string>();
       return std::monostate{};
   }
+}
+
+// A text's cell: its bytes without the trailing blanks, from code page 437.
+outputs::Cell text_cell(std::string_view text) {
+  return platform::cp437_to_utf8(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+outputs::Cell cell_of(const AssetFieldValue& f, const records::CenturyWindow& years) {
+  if (f.kind == FieldKind::kText) return text_cell(f.text);
+  return value_cell(f.kind, f.value, years);
 }
 
 }  // namespace
@@ -158,16 +168,33 @@ void RegisterColumns::add_kind(bool leased) {
 
 std::vector<outputs::Cell> RegisterColumns::row(const records::AssetRecords& asset,
                                                 const records::CenturyWindow& years) const {
-  const std::vector<std::size_t>& columns = column_of_field_[asset.first.leased() ? 1 : 0];
-  const std::vector<AssetFieldValue> fields = asset_field_values(asset);
+  std::vector<outputs::Cell> cells;
+  row(asset, years, cells);
+  return cells;
+}
+
+// The cells straight from the records (asset_field_values' fields, in its
+// order): a table of the whole register needs no field's name.
+void RegisterColumns::row(const records::AssetRecords& asset, const records::CenturyWindow& years,
+                          std::vector<outputs::Cell>& cells) const {
+  const bool leased = asset.first.leased();
+  const std::vector<std::size_t>& columns = column_of_field_[leased ? 1 : 0];
+  const std::vector<detail::AssetField>& fields = detail::asset_fields(leased);
   if (columns.size() != fields.size()) {
     throw std::logic_error("RegisterColumns::row: the asset's kind has no columns yet");
   }
-  std::vector<outputs::Cell> cells(columns_.size());
+  cells.assign(columns_.size(), std::monostate{});
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (columns[i] != kNoColumn) cells[columns[i]] = cell_of(fields[i], years);
+    if (columns[i] == kNoColumn) continue;
+    const std::span<const std::uint8_t> rec = detail::part(asset, fields[i].place.in_second);
+    const records::FieldDef& def = fields[i].place.def;
+    if (def.kind == FieldKind::kText) {
+      cells[columns[i]] = text_cell(
+          std::string_view(reinterpret_cast<const char*>(rec.data()) + def.offset, def.width));
+    } else {
+      cells[columns[i]] = value_cell(def.kind, detail::get_field(rec, def), years);
+    }
   }
-  return cells;
 }
 
 outputs::Table register_table(const Register& reg, const records::CenturyWindow& years) {

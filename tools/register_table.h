@@ -41,6 +41,9 @@ class RegisterColumns {
   // such field); its kind must have been added.
   std::vector<outputs::Cell> row(const records::AssetRecords& asset,
                                  const records::CenturyWindow& years) const;
+  // The same into `cells`, whose room is used again row after row.
+  void row(const records::AssetRecords& asset, const records::CenturyWindow& years,
+           std::vector<outputs::Cell>& cells) const;
 
  private:
   records::CompanyRecord company_;
