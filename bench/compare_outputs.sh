@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Compares what two builds of `veldar` write for the same runs, byte for byte:
 # the trial and final reports, both master files after final runs, the
-# JSON lines of `veldar project` and its printed report (--report), on the
-# generated 99,999-asset register (and its three-book form, which the
-# projection's report benchmark uses) and on data/sample_register.json (as
-# it is, and with whole-unit amounts).
+# JSON lines of `veldar project` and its printed report (--report), the
+# register's dump (JSON and CSV) and the files `data create` makes from the
+# reference's dump, on the generated 99,999-asset register (and its
+# three-book form, which the projection's report benchmark uses) and on
+# data/sample_register.json (as it is, and with whole-unit amounts).
 #
 #   bench/compare_outputs.sh REFERENCE_VELDAR NEW_VELDAR [WHOLE_COMMAND_BENCH]
 #
@@ -84,8 +85,35 @@ compare_project_report() {
   same "$label: project report messages" "$work/ref/project-out.txt" "$work/new/project-out.txt"
 }
 
+# compare_register LABEL REGISTER: `data dump` as JSON and CSV, and `data
+# create` (as stored) from the reference build's dump.
+compare_register() {
+  local label=$1 register=$2
+  for build in ref new; do
+    local veldar=$ref
+    [ "$build" = new ] && veldar=$new
+    mkdir -p "$work/$build"
+    "$veldar" data dump "$register" >"$work/$build/dump.json" 2>&1 || echo "exit $?" >>"$work/$build/dump.json"
+    "$veldar" data dump "$register" --csv "$work/$build/dump.csv" >/dev/null 2>&1 || echo "exit $?" >>"$work/$build/dump.csv"
+  done
+  same "$label: data dump" "$work/ref/dump.json" "$work/new/dump.json"
+  same "$label: data dump --csv" "$work/ref/dump.csv" "$work/new/dump.csv"
+  for build in ref new; do
+    local veldar=$ref
+    [ "$build" = new ] && veldar=$new
+    rm -rf "$work/$build/created"
+    "$veldar" data create "$work/$build/created" --from "$work/ref/dump.json" --as-stored \
+      >/dev/null 2>&1 || true
+  done
+  for f in COMPANY1.VLD MASTER1.VLD MASTER2.VLD; do
+    same "$label: data create $f" "$work/ref/created/$f" "$work/new/created/$f"
+    same "$label: data create $f as dumped" "$register/$f" "$work/new/created/$f"
+  done
+}
+
 # The generated register.
 "$bench" --make-register "$work/generated"
+compare_register "generated" "$work/generated"
 compare_depreciate "generated, trial" "$work/generated" --book 1 --as-of 12/89
 compare_depreciate "generated, final" "$work/generated" --book 1 --as-of 12/89 --final
 compare_project "generated" "$work/generated"
@@ -103,6 +131,7 @@ compare_project_report "generated, three books, mid-quarter" "$work/three-books"
 sed 's/"cents_flag": *"N"/"cents_flag": "Y"/' "$here/data/sample_register.json" >"$work/whole.json"
 "$new" data create "$work/whole" --from "$work/whole.json" >/dev/null 2>&1
 for register in sample whole; do
+  compare_register "$register" "$work/$register"
   for book in 1 2 3; do
     for as_of in 12/89 06/90; do
       for kind in trial final; do
