@@ -84,20 +84,7 @@ std::vector<Assignment> assignments(const std::vector<std::string>& given) {
   return out;
 }
 
-std::string book_label(int book) { return book == 0 ? "" : " book " + std::to_string(book); }
-
-// One line for every field whose value differs between the two pairs.
-void print_changes(const std::string& label, const records::AssetRecords& before,
-                   const records::AssetRecords& after) {
-  const std::vector<AssetFieldValue> was = asset_field_values(before);
-  const std::vector<AssetFieldValue> now = asset_field_values(after);
-  for (std::size_t i = 0; i < was.size() && i < now.size(); ++i) {
-    if (was[i].value != now[i].value || was[i].text != now[i].text) {
-      std::cout << label << book_label(now[i].book) << " " << now[i].name << ": "
-                << was[i].value.dump() << " -> " << now[i].value.dump() << "\n";
-    }
-  }
-}
+std::string book_label(int book) { return book == 0 ? "" : ", book " + std::to_string(book); }
 
 bool is_blank_number(const records::AssetRecords& pair) {
   return pair.first.asset_number().find_first_not_of(' ') == std::string::npos;
@@ -163,7 +150,8 @@ void add(const AssetOptions& o) {
     const std::string where = "asset #" + std::to_string(i + 1) + " of " + name;
     try {
       if (assets[i].is_object() && assets[i].contains("record_number")) {
-        throw RegisterError(where + ": record_number: an added asset takes the record of its number");
+        throw RegisterError(where +
+                            ": record_number: an added asset takes the record of its number");
       }
       const records::AssetRecords pair = asset_from_json(assets[i], where);
       const std::string number = pair.first.asset_number();
@@ -207,13 +195,15 @@ void set(const AssetOptions& o) {
   for (const Assignment& a : given) {
     try {
       if (a.field == "asset_number") {
-        throw RegisterError(where + ": asset_number: the number is the asset's place; remove "
-                                    "the asset and add it under the new number");
+        throw RegisterError(where +
+                            ": asset_number: the number is the asset's place; remove "
+                            "the asset and add it under the new number");
       }
       const auto place = asset_field_place(a.field, o.book, after.first.leased());
       if (!place) {
-        throw RegisterError(where + ": no field '" + a.field + "'" +
-                            (o.book == 0 ? " of the asset (a book's field needs --book)" : " of a book"));
+        throw RegisterError(
+            where + ": no field '" + a.field + "'" +
+            (o.book == 0 ? " of the asset (a book's field needs --book)" : " of a book"));
       }
       put_asset_field(after, *place, typed_value(place->def, a.value, where), where);
     } catch (const RegisterError& e) {
@@ -222,7 +212,7 @@ void set(const AssetOptions& o) {
   }
   edit.put_asset(record, after);
   check_and_commit(edit, faults, o);
-  print_changes("asset " + five_digit_number(o.asset), before, after);
+  write_changes(std::cout, "asset " + five_digit_number(o.asset), before, after);
 }
 
 void remove(const AssetOptions& o) {
@@ -278,8 +268,9 @@ void company_set(const AssetOptions& o) {
   if (after.low_asset_number() != before.low_asset_number()) {
     for (std::uint32_t n = 1; n <= edit.record_count(); ++n) {
       if (!is_blank_number(edit.asset(n))) {
-        faults.push_back("company: low_asset_number: every asset's record follows from it; it "
-                         "can change only on a diskette without assets");
+        faults.push_back(
+            "company: low_asset_number: every asset's record follows from it; it "
+            "can change only on a diskette without assets");
         break;
       }
     }
@@ -316,12 +307,15 @@ void add_common(CLI::App* c, AssetOptions& o) {
 
 void add_asset_commands(CLI::App& app) {
   auto o = std::make_shared<AssetOptions>();
-  CLI::App* asset = app.add_subcommand("asset", "Add, change, remove or show one asset of a register");
+  CLI::App* asset =
+      app.add_subcommand("asset", "Add, change, remove or show one asset of a register");
   asset->require_subcommand(1);
 
-  CLI::App* a = asset->add_subcommand("add", "Add assets from JSON, as the register's JSON gives them");
+  CLI::App* a =
+      asset->add_subcommand("add", "Add assets from JSON, as the register's JSON gives them");
   add_common(a, *o);
-  a->add_option("--from", o->from, "JSON file: one asset, a list, or {\"assets\": [...]}; - for standard input")
+  a->add_option("--from", o->from,
+                "JSON file: one asset, a list, or {\"assets\": [...]}; - for standard input")
       ->required();
   a->add_flag("--dry-run", o->dry_run, "Check and show, write nothing");
   a->callback([o] { add(*o); });
@@ -329,7 +323,8 @@ void add_asset_commands(CLI::App& app) {
   CLI::App* s = asset->add_subcommand("set", "Change fields of one asset: FIELD=VALUE ...");
   add_common(s, *o);
   s->add_option("--asset", o->asset, "Asset number")->required();
-  s->add_option("--book", o->book, "The book (1-5) whose fields are given; without it, the asset's own");
+  s->add_option("--book", o->book,
+                "The book (1-5) whose fields are given; without it, the asset's own");
   s->add_option("FIELD=VALUE", o->assignments,
                 "Fields as the register's JSON names them; dates MMDDYY, months MMYY")
       ->required();
@@ -350,9 +345,11 @@ void add_asset_commands(CLI::App& app) {
 
   CLI::App* company = app.add_subcommand("company", "Change the company record of a register");
   company->require_subcommand(1);
-  CLI::App* cs = company->add_subcommand("set", "Change fields of the company record: FIELD=VALUE ...");
+  CLI::App* cs =
+      company->add_subcommand("set", "Change fields of the company record: FIELD=VALUE ...");
   add_common(cs, *o);
-  cs->add_option("FIELD=VALUE", o->assignments, "Fields as the register's JSON names them")->required();
+  cs->add_option("FIELD=VALUE", o->assignments, "Fields as the register's JSON names them")
+      ->required();
   cs->add_flag("--dry-run", o->dry_run, "Check and show, write nothing");
   cs->callback([o] { company_set(*o); });
 }
