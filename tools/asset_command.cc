@@ -36,6 +36,7 @@ struct AssetOptions {
   std::vector<std::string> assignments;
   bool force = false;
   bool dry_run = false;
+  bool wait = false;
   std::string install;
 };
 
@@ -141,7 +142,7 @@ void add(const AssetOptions& o) {
   } catch (const Json::parse_error& e) {
     throw RegisterError(name + ": not JSON: " + e.what());
   }
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "asset add", {{"from", name}}, o.wait);
   std::vector<std::string> faults;
   std::set<std::uint32_t> taken;
   std::vector<std::pair<std::uint32_t, std::string>> added;
@@ -178,7 +179,9 @@ void add(const AssetOptions& o) {
 
 void set(const AssetOptions& o) {
   if (o.book < 0 || o.book > records::kBookCount) throw RegisterError("--book must be 1-5");
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "asset set",
+                    {{"asset", five_digit_number(o.asset)}, {"book", o.book}, {"fields", o.assignments}},
+                    o.wait);
   const std::uint32_t record = edit.record_of(o.asset);
   const records::AssetRecords before = edit.asset(record);
   if (is_blank_number(before)) {
@@ -216,7 +219,7 @@ void set(const AssetOptions& o) {
 }
 
 void remove(const AssetOptions& o) {
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "asset remove", {{"asset", five_digit_number(o.asset)}}, o.wait);
   const std::uint32_t record = edit.record_of(o.asset);
   const records::AssetRecords before = edit.asset(record);
   if (is_blank_number(before) || record > edit.record_count()) {
@@ -238,7 +241,7 @@ void remove(const AssetOptions& o) {
 }
 
 void show(const AssetOptions& o) {
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "", nlohmann::json::object(), o.wait);
   const std::uint32_t record = edit.record_of(o.asset);
   const records::AssetRecords pair = edit.asset(record);
   if (is_blank_number(pair) || record > edit.record_count()) {
@@ -248,7 +251,7 @@ void show(const AssetOptions& o) {
 }
 
 void company_set(const AssetOptions& o) {
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "company set", {{"fields", o.assignments}}, o.wait);
   const records::CompanyRecord before = edit.company();
   records::CompanyRecord after = before;
   std::vector<std::string> faults;
@@ -299,6 +302,7 @@ void company_set(const AssetOptions& o) {
 
 void add_common(CLI::App* c, AssetOptions& o) {
   c->add_option("DIR", o.folder, "Folder of the data diskette")->required();
+  c->add_flag("--wait", o.wait, "Wait for another program that holds the register, instead of refusing");
   c->add_option("--install", o.install,
                 "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
 }

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(0, 1);
   veldar::tools::add_data_command(app);
   veldar::tools::add_asset_commands(app);
+  veldar::tools::add_journal_commands(app);
   veldar::tools::add_run_command(app);
   veldar::tools::add_project_command(app);
   veldar::tools::add_compute_command(app);

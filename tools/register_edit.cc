@@ -1,6 +1,7 @@
 #include "tools/register_edit.h"
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -71,16 +72,21 @@ struct RegisterEdit::Files {
   records::MasterFiles masters;
 };
 
-RegisterEdit::RegisterEdit(std::string folder) : folder_(std::move(folder)) {
+RegisterEdit::RegisterEdit(std::string folder, const std::string& operation,
+                           const nlohmann::json& parameters, bool wait)
+    : folder_(std::move(folder)) {
   for (const char* name :
        {DataFolder::kCompanyFile, DataFolder::kMaster1File, DataFolder::kMaster2File}) {
     if (!DataFolder::exists(folder_, name)) {
       throw RegisterError(folder_ + ": no " + name + " (not the folder of a data diskette)");
     }
   }
+  session_ = std::make_unique<RegisterSession>(folder_, wait);
+  session_->report(std::cerr);
+  if (!operation.empty()) session_->begin(operation, parameters);
   stored_company_ = DataFolder::read_company(folder_);
   company_ = stored_company_;
-  files_ = std::make_unique<Files>(Files{DataFolder::open_masters(folder_)});
+  files_ = std::make_unique<Files>(Files{session_->open_masters()});
   stored_count_ = files_->masters.record_count();
   count_ = stored_count_;
 }
@@ -172,12 +178,12 @@ void RegisterEdit::commit() {
   stored_count_ = count_;
   masters.close();
   if (company_ != stored_company_) {
-    auto file = platform::PosixRecordFile::open(
-        DataFolder::path_of(folder_, DataFolder::kCompanyFile), records::layout::kCompanySize);
+    auto file = session_->open_company();
     file->write(1, company_.bytes());
     file->close();
     stored_company_ = company_;
   }
+  session_->end();
 }
 
 }  // namespace veldar::tools

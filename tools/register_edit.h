@@ -17,6 +17,7 @@
 #include "common/records/master_records.h"
 #include "common/records/years.h"
 #include "common/register/findings.h"
+#include "tools/register_session.h"
 
 namespace veldar::tools {
 
@@ -24,7 +25,13 @@ class RegisterEdit {
  public:
   // Reads the company record of `folder`; raises RegisterError when the
   // folder holds no register (a missing company record or master file).
-  explicit RegisterEdit(std::string folder);
+  // With an `operation`, the register is held for it from here (its lock
+  // exclusive) and its writes are journaled under that name and those
+  // parameters; without one it is only read. `wait`: wait for another
+  // program that holds the register instead of refusing.
+  explicit RegisterEdit(std::string folder, const std::string& operation = "",
+                        const nlohmann::json& parameters = nlohmann::json::object(),
+                        bool wait = false);
   ~RegisterEdit();
   RegisterEdit(const RegisterEdit&) = delete;
   RegisterEdit& operator=(const RegisterEdit&) = delete;
@@ -65,6 +72,7 @@ class RegisterEdit {
   struct Files;
   records::AssetRecords stored(std::uint32_t record_number);
 
+  std::unique_ptr<RegisterSession> session_;
   std::unique_ptr<Files> files_;
   std::string folder_;
   records::CompanyRecord stored_company_;

@@ -1,0 +1,47 @@
+#include "tools/register_session.h"
+
+#include <ostream>
+
+#include "common/journal/journaling_record_file.h"
+#include "common/platform/posix_record_file.h"
+#include "common/records/layout.h"
+
+namespace veldar::tools {
+
+RegisterSession::RegisterSession(const std::string& folder, bool wait) : folder_(folder) {
+  journal::RegisterJournal::Options options;
+  options.wait.wait = wait;
+  journal_ = std::make_unique<journal::RegisterJournal>(folder, locks_, options);
+}
+
+RegisterSession::~RegisterSession() = default;
+
+std::unique_ptr<platform::RecordFile> RegisterSession::open(const char* name,
+                                                            std::size_t record_length) {
+  const std::string path = records::DataFolder::path_of(folder_, name);
+  auto file = platform::PosixRecordFile::open(path, record_length);
+  return std::make_unique<journal::JournalingRecordFile>(
+      std::move(file), *journal_, *journal::register_file_named(path), [] {});
+}
+
+records::MasterFiles RegisterSession::open_masters() {
+  return records::MasterFiles(open(records::DataFolder::kMaster1File, records::layout::kMaster1Size),
+                              open(records::DataFolder::kMaster2File, records::layout::kMaster2Size));
+}
+
+std::unique_ptr<platform::RecordFile> RegisterSession::open_company() {
+  return open(records::DataFolder::kCompanyFile, records::layout::kCompanySize);
+}
+
+void RegisterSession::report(std::ostream& err) const {
+  if (journal_->rolled_back()) {
+    err << "veldar: " << folder_ << ": operation " << *journal_->rolled_back()
+        << " of the journal was left half written; it was taken back\n";
+  }
+  if (journal_->mismatch()) {
+    err << "veldar: warning: " << folder_ << ": the journal does not match the files: "
+        << *journal_->mismatch() << "\n";
+  }
+}
+
+}  // namespace veldar::tools
