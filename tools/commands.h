@@ -45,6 +45,10 @@ void add_quarterly_command(CLI::App& app);
 // disposal unless --dry-run.
 void add_dispose_command(CLI::App& app);
 
+// `veldar form4562 DIR --year YYYY [--report FILE]`: the Form 4562 summary
+// of the IRS book for a fiscal year, as JSON, and its printed page.
+void add_form4562_command(CLI::App& app);
+
 // `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
 void add_print_command(CLI::App& app);
 
