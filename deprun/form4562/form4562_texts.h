@@ -20,7 +20,7 @@ inline constexpr std::string_view kFiscalYear = "  FY=";
 inline constexpr std::string_view kTaxYear = "TAX YEAR BEGINNING IN ";
 inline constexpr std::string_view kMidQuarter = "UNDER THE MID-QUARTER CONVENTION";
 
-// ------------------------------------------------------------ the parts
+// ------------------------------------------------------------ the form's five headings
 inline constexpr std::string_view kPart1 =
     "PART I    ELECTION TO EXPENSE CERTAIN PROPERTY UNDER SECTION 179";
 inline constexpr std::string_view kPart2 =

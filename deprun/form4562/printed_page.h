@@ -4,7 +4,7 @@
 // its amount mask for the company's `cents_flag` and its condensed-print
 // and page-eject sequences, each sequence a line of its own.
 //
-// The body follows the form's parts. Each line of the form is its number
+// The body follows the form's five headings. Each line of the form is its number
 // (at column 2 to 4) and its name (column 7), its amount under the report's
 // CURRENT YTD column (107); a line the law of the year did not have, or a
 // limit the tax year has none of, says so at column 63 instead. Part III's

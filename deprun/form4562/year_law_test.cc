@@ -39,7 +39,7 @@ TEST_P(YearLawTest, TheLinesAndLimitsOfTheYear) {
   EXPECT_EQ(law.ads_thirty_year, c.ads_thirty);
 }
 
-// The limits are those of taxlaw.md's Section 179 table, by the year the
+// The limits are those of the law's Section 179 table, by the year the
 // fiscal year begins in.
 INSTANTIATE_TEST_SUITE_P(
     Years, YearLawTest,

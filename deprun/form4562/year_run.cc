@@ -80,7 +80,8 @@ void YearRun::add(const records::AssetRecords& asset) {
   }
 
   const double acquired = asset.first.acquisition_date();
-  const bool in_year = vldeprec::in_current_year(run_.as_of_month, run_.as_of_month,
+  // The run's ending month is the fiscal year-end month itself.
+  const bool in_year = vldeprec::in_current_year(company_.fiscal_year_end_month(), run_.as_of_month,
                                                  run_.as_of_year, acquired, settings_.years);
   vldeprec::ReportLine line = vldeprec::make_report_line(asset, kIrsBook, result, in_year);
   const bool contributed = vldeprec::contributed(asset.second.contribution_date(), acquired);
