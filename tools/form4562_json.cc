@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "deprun/form4562/year_run.h"
 #include "deprun/vldeprec/report_format.h"
