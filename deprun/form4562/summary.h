@@ -9,7 +9,8 @@
 // those amounts over the assets placement.h puts there, so that
 //   line 22 + the year-to-date of the assets with no line
 //     = the report's grand CURRENT YTD + its grand current-year 179,
-//   line 14 + line 25 = the report's SPECIAL ALLOW total.
+//   line 14 + line 25 + the allowance of the assets with no line
+//     = the report's SPECIAL ALLOW total.
 //
 // Part I: line 2 is the cost of the year's Section 179 property (every
 // asset placed in service in the year except buildings and other real
