@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "common/platform/posix_record_file.h"
@@ -91,6 +92,23 @@ TypedMonth typed_month(const std::string& option, const std::string& text, bool 
   }
   typed.year = *year;
   return typed;
+}
+
+int typed_year(const std::string& option, const std::string& text,
+               const records::CenturyWindow& years) {
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || (text.size() != 2 && text.size() != 4)) {
+    throw std::runtime_error(option + " " + text + ": a year YY or YYYY");
+  }
+  const std::optional<int> year = years.typed_year(std::stoi(text), static_cast<int>(text.size()));
+  if (!year) {
+    throw std::runtime_error(option + " " + text + ": outside the years " +
+                             std::to_string(years.first_year()) + "-" +
+                             std::to_string(years.last_year()) +
+                             " that the installation's two-digit years stand for (century_pivot " +
+                             std::to_string(years.pivot()) + ")");
+  }
+  return *year;
 }
 
 TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,

@@ -49,6 +49,13 @@ struct TypedMonth {
 TypedMonth typed_month(const std::string& option, const std::string& text, bool slashed,
                        const records::CenturyWindow& years);
 
+// The full year of a year typed as the value of `option` (a fiscal year,
+// the year it ends in): YY read through the window, or YYYY within it.
+// Raises std::runtime_error naming the option and the value, and for a
+// year outside the window the range it covers.
+int typed_year(const std::string& option, const std::string& text,
+               const records::CenturyWindow& years);
+
 // The first month of a short year given as --short-year-begin (MMYY or
 // MMYYYY), held to VLPREC's checks against the ending month `as_of`: the
 // ending month must follow it (211) by at most twelve months (212).

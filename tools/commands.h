@@ -54,6 +54,10 @@ void add_asset_commands(CLI::App& app);
 // journal read back, and its last operation taken back.
 void add_journal_commands(CLI::App& app);
 
+// `veldar form4562 DIR --year YYYY [--report FILE]`: the Form 4562 summary
+// of the IRS book for a fiscal year, as JSON, and its printed page.
+void add_form4562_command(CLI::App& app);
+
 // `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
 void add_print_command(CLI::App& app);
 

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   veldar::tools::add_print_command(app);
   veldar::tools::add_quarterly_command(app);
   veldar::tools::add_dispose_command(app);
+  veldar::tools::add_form4562_command(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
