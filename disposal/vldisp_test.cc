@@ -63,6 +63,17 @@ TEST_F(VldispTest, AConfirmedDisposalWritesTheFiveFieldsAndReturnsToTheSelection
   EXPECT_EQ(pc.keys_left(), 0u);
 }
 
+// A recorded price of 8.20 is held as 8.1999999999999992894...; Enter
+// through its field and Y store it unchanged, not 8.19.
+TEST_F(VldispTest, ConfirmingTheRecordedPriceKeepsItsCents) {
+  assets[1] = drill_press().sales_price(8.20).build();
+  pc.keys(kChooseAsset).keys("063089S").then([&] {
+    testing::expect_texts(pc, {{18, 46, "8.20       ", kReverse}});
+  });
+  run("{Enter}{Enter}Y{Esc}");
+  EXPECT_EQ(stored(2).first.sales_price(), 8.20);
+}
+
 TEST_F(VldispTest, TheRecordedDisposalIsOfferedAfterMessage182) {
   assets[1] = drill_press()
                   .disposal_date(63089)

@@ -139,6 +139,18 @@ TEST_F(DisposeCommand, ClearingADisposal) {
   EXPECT_EQ(a.second.disposal_flag(), " ");
 }
 
+// A recorded price of 9,337.05 is held as 9,337.04999999999927...: without --price
+// the command stores it unchanged, not 9,337.04.
+TEST_F(DisposeCommand, TheRecordedPriceKeepsItsCents) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(1).first.set_sales_price(9337.05);
+  write_register(folder_.string(), reg, true);
+  const Ran r = dispose("--asset 1 --date 063089");
+  ASSERT_TRUE(r.succeeded()) << r;
+  EXPECT_EQ(Json::parse(r.out)["sales_price"], 9337.05);
+  EXPECT_EQ(asset(1).first.sales_price(), 9337.05);
+}
+
 TEST_F(DisposeCommand, RefusalsWriteNothing) {
   const Answer answers[] = {
       {"--asset 0 --date 063089", kRefused, "101 - ASSET NUMBER MUST BE GREATER THAN  0"},
