@@ -206,5 +206,18 @@ TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
   }
 }
 
+// A master file the user may not write refuses the final run with the
+// system's reason: a refusal of permission, not a read-only file system.
+TEST_F(DepreciateCommand, AFinalRunOnAFileNotWritableSaysWhy) {
+  fs::permissions(folder_ / "data" / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
+  std::vector<std::string> all = words("depreciate", {(folder_ / "data").string()});
+  for (std::string& w : words("--book 1 --as-of 12/89 --final")) all.push_back(std::move(w));
+  all.insert(all.end(), {"--report", (folder_ / "report.txt").string()});
+  const Ran r = run_veldar_bound_by_permissions(all);
+  EXPECT_EQ(r.exit_code, kRefused) << r;
+  EXPECT_NE(r.err.find("MASTER1.VLD: record 1 not written: Permission denied"), std::string::npos)
+      << r;
+}
+
 }  // namespace
 }  // namespace veldar::tools

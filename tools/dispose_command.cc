@@ -12,7 +12,8 @@
 // recorded method and price, and the ITC recapture proposed for the date;
 // every amount goes through the field's text and the cent rounding as a
 // typed one does. The asset's two records are written with the five
-// disposal fields changed, unless --dry-run is given or nothing changes.
+// disposal fields changed, unless --dry-run is given or nothing changes:
+// both or neither (a file that cannot be written is found before either is).
 //
 // The object: `asset_number`, `disposal_date` (MMDDYY, 0 when cleared),
 // `disposal_method`, `sales_price`, `itc_recapture_proposed`, `itc_recapture`,
@@ -26,6 +27,7 @@
 #include <string>
 
 #include "common/diskette/company_file.h"
+#include "common/platform/dos_error.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
 #include "common/records/years.h"
@@ -89,6 +91,27 @@ double accepted_amount(const std::string& field_text, const std::string& where,
         where + ": " + disposal::unframed(disposal::message_text(Message::kTooLarge, company)));
   }
   return disposal::compute::round_cents_half_up(value);
+}
+
+// A disposal is its date in the first part and its flag in the second:
+// written both or neither. Both files are found writable first (a diskette
+// half write-protected refuses before anything is written); should the
+// first part fail all the same, the second goes back to its old bytes.
+void write_both_parts(const std::string& folder, records::MasterFiles& masters,
+                      std::uint32_t record_number, const records::AssetRecords& before,
+                      const records::AssetRecords& after) {
+  records::DataFolder::check_writable(folder, records::DataFolder::kMaster2File);
+  records::DataFolder::check_writable(folder, records::DataFolder::kMaster1File);
+  try {
+    masters.write(record_number, after);
+  } catch (const platform::DosError&) {
+    try {
+      masters.write(record_number, before);
+    } catch (const platform::DosError&) {
+      // The first failure is the one to report.
+    }
+    throw;
+  }
 }
 
 void dispose(const DisposeOptions& o) {
@@ -180,7 +203,8 @@ void dispose(const DisposeOptions& o) {
   records::AssetRecords updated = asset;
   disposal::compute::record_disposal(updated, values);
   const bool written = !o.dry_run && updated != asset;
-  if (written) masters.write(choice.record_number, updated);
+  if (written) write_both_parts(o.folder, masters, choice.record_number, asset, updated);
+  masters.close();
 
   Json out = Json::object();
   out["asset_number"] = trimmed(asset.first.asset_number());

@@ -182,6 +182,23 @@ TEST_F(DisposeCommand, RefusalsWriteNothing) {
   }
 }
 
+// MASTER1.VLD not writable, MASTER2.VLD writable: the disposal writes
+// neither part (a disposal flag without its date would be left otherwise),
+// and the message gives the system's reason, a refusal of permission.
+TEST_F(DisposeCommand, AMasterFileNotWritableWritesNeitherPart) {
+  fs::permissions(folder_ / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
+  std::vector<std::string> args = {"dispose", folder_.string()};
+  for (const std::string& w : words("--asset 1 --date 063089 --price 500")) args.push_back(w);
+  const Ran r = run_veldar_bound_by_permissions(args);
+  EXPECT_EQ(r.exit_code, kRefused) << r;
+  EXPECT_NE(r.err.find("MASTER1.VLD"), std::string::npos) << r;
+  EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r;
+  EXPECT_EQ(r.err.find("Read-only file system"), std::string::npos) << r;
+  EXPECT_EQ(r.out, "");
+  fs::permissions(folder_ / "MASTER1.VLD", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(files_unchanged());
+}
+
 TEST_F(DisposeCommand, AnOldLayoutDisketteIsRefused) {
   Register reg = read_register(folder_.string());
   reg.company.set_text(records::company_fields::converted_flag, " ");

@@ -86,6 +86,9 @@ struct DataFolder {
   // Reads record 1 of COMPANY1.VLD; DosError 53 when it is missing or empty.
   static CompanyRecord read_company(const std::string& folder);
   static MasterFiles open_masters(const std::string& folder);
+  // Raises DosError (70 for a refusal to write) with the system's reason
+  // when `name` in `folder` cannot be opened for writing; creates nothing.
+  static void check_writable(const std::string& folder, const std::string& name);
 };
 
 }  // namespace veldar::records
