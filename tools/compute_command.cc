@@ -32,6 +32,7 @@
 #include "deprun/compute/record_input.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/json_text.h"
 #include "tools/line_output.h"
 
 namespace veldar::tools {
@@ -83,7 +84,7 @@ std::string one(char c) { return std::string(1, c); }
 Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason skip,
                 const deprun::compute::ComputationResult& r) {
   Json line = Json::object();
-  line["asset_number"] = trimmed(asset.first.asset_number());
+  line["asset_number"] = json_text(trimmed(asset.first.asset_number()));
   if (skip != deprun::compute::SkipReason::kNone) {
     line["skipped"] = std::string(deprun::compute::skip_reason_text(skip));
     return line;

@@ -42,6 +42,7 @@
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/json_text.h"
 
 namespace veldar::tools {
 namespace {
@@ -203,13 +204,13 @@ void dispose(const DisposeOptions& o) {
   records::AssetRecords updated = asset;
   disposal::compute::record_disposal(updated, values);
   const bool written = !o.dry_run && updated != asset;
-  if (written) write_both_parts(o.folder, masters, choice.record_number, asset, updated);
-  masters.close();
 
+  // The answer is made before anything is written: once the disposal is
+  // stored, nothing is left that could fail and report the command failed.
   Json out = Json::object();
-  out["asset_number"] = trimmed(asset.first.asset_number());
+  out["asset_number"] = json_text(trimmed(asset.first.asset_number()));
   out["disposal_date"] = values.disposal_date;
-  out["disposal_method"] = values.disposal_method;
+  out["disposal_method"] = json_text(values.disposal_method);
   out["sales_price"] = values.sales_price;
   out["itc_recapture_proposed"] = proposal.amount;
   out["itc_recapture"] = values.itc_recapture;
@@ -217,7 +218,11 @@ void dispose(const DisposeOptions& o) {
   out["recovery_months"] = disposal::compute::recovery_months(asset, company);
   out["already_disposed"] = asset.first.disposed();
   out["written"] = written;
-  std::cout << out.dump() << "\n";
+  const std::string answer = out.dump() + "\n";
+
+  if (written) write_both_parts(o.folder, masters, choice.record_number, asset, updated);
+  masters.close();
+  std::cout << answer;
 }
 
 }  // namespace

@@ -182,6 +182,22 @@ TEST_F(DisposeCommand, RefusalsWriteNothing) {
   }
 }
 
+// A recorded method "£" (code 156 of code page 437) is a method the field
+// takes: the disposal is written, the object shows it as its character, and
+// the command, having written, succeeds.
+TEST_F(DisposeCommand, ACodePage437MethodIsShownAsItsCharacter) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(3).first.set_disposal_method("\x9C");
+  write_register(folder_.string(), reg, true);
+  const Ran r = dispose("--asset 3 --date 070189");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const Json j = Json::parse(r.out);
+  EXPECT_EQ(j["disposal_method"], "\u00a3");
+  EXPECT_EQ(j["written"], true);
+  EXPECT_EQ(asset(3).first.disposal_date(), 70189);
+  EXPECT_EQ(asset(3).first.disposal_method(), "\x9C");
+}
+
 // MASTER1.VLD not writable, MASTER2.VLD writable: the disposal writes
 // neither part (a disposal flag without its date would be left otherwise),
 // and the message gives the system's reason, a refusal of permission.
