@@ -409,5 +409,20 @@ TEST_F(VldispTest, AWriteProtectedDisketteAtTheConfirmationStopsTheProgram) {
   EXPECT_EQ(file("MASTER1.VLD"), master1);
 }
 
+// A company record without MASTER1.VLD beside it is not the data diskette:
+// the data-diskette prompt, ESC back to the maintenance menu, nothing created.
+TEST_F(VldispTest, AMissingMasterFileAsksForTheDataDiskette) {
+  write_files();
+  std::filesystem::remove(root_ / "b" / "MASTER1.VLD");
+  pc.keys("").then([&] {
+    testing::expect_texts(pc,
+                          {{12, 16, "* * *  120 - Please Load VELDAR Data Diskette", kHighlight}});
+  });
+  pc.keys("{Esc}");
+  Vldisp program(pc, menu_shared());
+  EXPECT_EQ(program.run().target, "VLMAINT");
+  EXPECT_FALSE(data_file_exists("MASTER1.VLD"));
+}
+
 }  // namespace
 }  // namespace veldar::disposal

@@ -144,6 +144,8 @@ void depreciate(const DepreciateOptions& o) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
                              "\": the data diskette is not converted");
   }
+  // The program would ask for the data diskette, which no batch run answers.
+  records::DataFolder::require_masters(o.folder);
   const bool adjustment_pending = company.adjust_first_record() >= 1;
   const records::HandOffBlock block = hand_off_block(o, installation);
 

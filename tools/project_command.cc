@@ -268,6 +268,8 @@ void project_report(const ProjectOptions& o) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
                              "\": the data diskette is not converted");
   }
+  // The program would ask for the data diskette, which no batch run answers.
+  records::DataFolder::require_masters(o.folder);
   outside::Installation settings = installation_of(o);
   const std::string slots = rate_table_slots(o, settings);
   // Checks the tables file before the run, which would ask for it forever.

@@ -119,7 +119,16 @@ CompanyRecord DataFolder::read_company(const std::string& folder) {
   return company;
 }
 
+void DataFolder::require_masters(const std::string& folder) {
+  for (const char* name : {kMaster1File, kMaster2File}) {
+    if (!exists(folder, name)) {
+      throw DosError(dos_errors::kFileNotFound, folder + ": no " + name);
+    }
+  }
+}
+
 MasterFiles DataFolder::open_masters(const std::string& folder) {
+  require_masters(folder);
   return MasterFiles(
       platform::PosixRecordFile::open(path_of(folder, kMaster1File), layout::kMaster1Size),
       platform::PosixRecordFile::open(path_of(folder, kMaster2File), layout::kMaster2Size));
