@@ -9,9 +9,12 @@
 // and the last depreciation months (115, 176), amounts of 100,000,000 or
 // more (159), and the conversion of the diskette (152). Each value not given
 // is what the disposal screen offers when the user only presses Enter: the
-// recorded method and price, and the ITC recapture proposed for the date;
+// recorded method (as the field leaves it: a small letter made a capital)
+// and price, and the ITC recapture proposed for the date;
 // every amount goes through the field's text and the cent rounding as a
-// typed one does. The asset's two records are written with the five
+// typed one does. A method, given or recorded, must be a disposal method
+// (disposal::compute::is_disposal_method); --method is one character, read
+// as its code page 437 code. The asset's two records are written with the five
 // disposal fields changed, unless --dry-run is given or nothing changes:
 // both or neither (a file that cannot be written is found before either is).
 //
@@ -23,6 +26,7 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -35,6 +39,7 @@
 #include "common/ui/editor_style.h"
 #include "disposal/compute/amounts.h"
 #include "disposal/compute/date_checks.h"
+#include "disposal/compute/disposal_method.h"
 #include "disposal/compute/disposal_record.h"
 #include "disposal/compute/holding.h"
 #include "disposal/compute/recapture.h"
@@ -135,14 +140,17 @@ void dispose(const DisposeOptions& o) {
   if (!o.asset.empty() && (o.asset.size() > 5 || !digits_only(o.asset))) {
     throw std::runtime_error("--asset " + o.asset + ": an asset number of up to 5 digits");
   }
+  // A method typed here is a character (its code page 437 code), as the
+  // field leaves it: a small letter a capital.
   std::string method;
   if (!o.method.empty()) {
-    if (o.method.size() != 1 || static_cast<unsigned char>(o.method[0]) < 32) {
+    const std::optional<std::string> code = cp437_text(o.method);
+    if (!code || code->size() != 1 ||
+        !disposal::compute::is_disposal_method(
+            disposal::compute::as_method_field_leaves((*code)[0]))) {
       throw std::runtime_error("--method " + o.method + ": one character");
     }
-    method = o.method;
-    // The field of one character makes a small letter a capital.
-    if (method[0] >= 'a' && method[0] <= 'z') method[0] = static_cast<char>(method[0] - 'a' + 'A');
+    method = std::string(1, disposal::compute::as_method_field_leaves((*code)[0]));
   }
   const std::string price_text = o.price.empty() ? "" : amount_field_text("--price", o.price);
   const std::string recapture_text =
@@ -192,7 +200,18 @@ void dispose(const DisposeOptions& o) {
       disposal::compute::recapture_input(asset, company, date), years);
   disposal::compute::DisposalValues values;
   values.disposal_date = date;
-  values.disposal_method = method.empty() ? recorded.disposal_method : method;
+  if (method.empty()) {
+    // Enter through the field: the recorded method as the field leaves it,
+    // which must be a disposal method.
+    const char recorded_code = recorded.disposal_method.empty() ? ' ' : recorded.disposal_method[0];
+    method = std::string(1, disposal::compute::as_method_field_leaves(recorded_code));
+    if (!disposal::compute::is_disposal_method(method[0])) {
+      throw std::runtime_error(where + ": disposal_method: code " +
+                               std::to_string(static_cast<unsigned char>(method[0])) +
+                               " is not a disposal method (give --method)");
+    }
+  }
+  values.disposal_method = method;
   values.sales_price = accepted_amount(
       price_text.empty() ? disposal::compute::amount_start_text(recorded.sales_price) : price_text,
       where + ": sales_price", company);

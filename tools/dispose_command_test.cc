@@ -182,6 +182,43 @@ TEST_F(DisposeCommand, RefusalsWriteNothing) {
   }
 }
 
+// The method as the screen's field leaves it: Enter through a recorded
+// "s" stores "S"; a method typed on the command line is a character, "é"
+// code 130 of the code page.
+TEST_F(DisposeCommand, TheMethodFollowsTheFieldsRule) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(3).first.set_disposal_method("s");
+  write_register(folder_.string(), reg, true);
+  const Ran r = dispose("--asset 3 --date 070189");
+  ASSERT_TRUE(r.succeeded()) << r;
+  EXPECT_EQ(Json::parse(r.out)["disposal_method"], "S");
+  EXPECT_EQ(asset(3).first.disposal_method(), "S");
+
+  const Ran typed = dispose("--asset 3 --date 070189 --method \u00e9");
+  ASSERT_TRUE(typed.succeeded()) << typed;
+  EXPECT_EQ(Json::parse(typed.out)["disposal_method"], "\u00e9");
+  EXPECT_EQ(asset(3).first.disposal_method(), "\x82");
+}
+
+// What is not a disposal method is refused, given or recorded, and nothing
+// is written: a byte that is no character, a control code.
+TEST_F(DisposeCommand, WhatIsNoDisposalMethodIsRefused) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(3).first.set_disposal_method("\x01");
+  write_register(folder_.string(), reg, true);
+  master1_ = file_text(folder_ / "MASTER1.VLD");
+  master2_ = file_text(folder_ / "MASTER2.VLD");
+  const Answer answers[] = {
+      {"--asset 1 --date 063089 --method \xFF", kRefused, "--method \xFF: one character"},
+      {"--asset 1 --date 063089 --method \x07", kRefused, "--method \x07: one character"},
+      {"--asset 3 --date 070189", kRefused, "disposal_method: code 1 is not a disposal method"},
+  };
+  for (const Answer& a : answers) {
+    EXPECT_TRUE(answered(dispose(a.args), a));
+    EXPECT_TRUE(files_unchanged()) << a.args;
+  }
+}
+
 // A recorded method "£" (code 156 of code page 437) is a method the field
 // takes: the disposal is written, the object shows it as its character, and
 // the command, having written, succeeds.
