@@ -119,6 +119,7 @@ Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason 
 void compute(const ComputeOptions& o) {
   const deprun::compute::RunInput run = run_input(o);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
+  require_book_kept(company, o.book, "--book " + std::to_string(o.book));
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_depreciation_run();
   const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);

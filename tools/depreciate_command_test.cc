@@ -206,6 +206,24 @@ TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
   }
 }
 
+// An asset number that is no asset of the register names the reason and
+// writes no report: 0 and 21 lie outside the range 1 to 20, 7 within it
+// but on no record the register holds (it holds 1 to 3).
+TEST_F(DepreciateCommand, AnAssetNotOnTheRegisterIsRefused) {
+  const Answer answers[] = {
+      {"--book 1 --as-of 12/89 --select asset=0", kRefused,
+       "--select asset=0: asset 00000 is below the lowest asset number 00001"},
+      {"--book 1 --as-of 12/89 --select asset=21", kRefused,
+       "--select asset=21: asset 00021 is above the highest asset number 00020"},
+      {"--book 1 --as-of 12/89 --select asset=7", kRefused,
+       "--select asset=7: asset 00007 is not on the register"},
+  };
+  for (const Answer& a : answers) {
+    EXPECT_TRUE(answered(run(a.args), a));
+    EXPECT_FALSE(fs::exists(folder_ / "report.txt")) << a.args;
+  }
+}
+
 // A master file the user may not write refuses the final run with the
 // system's reason: a refusal of permission, not a read-only file system.
 TEST_F(DepreciateCommand, AFinalRunOnAFileNotWritableSaysWhy) {

@@ -165,6 +165,9 @@ void project_lines(const ProjectOptions& o) {
   const outside::Installation settings = installation_of(o);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
+  if (selection.kind == 4) {
+    require_asset_on_register(o.folder, company, selection.value, "--select " + o.select);
+  }
   const methods::RateTables built_in = methods::RateTables::for_projection();
   const methods::UserRateTables user =
       load_user_tables(user_tables_file(o, settings), rate_table_slots(o, settings));
@@ -286,6 +289,9 @@ void project_report(const ProjectOptions& o) {
   }
   // The program would ask for the data diskette, which no batch run answers.
   records::DataFolder::require_masters(o.folder);
+  if (selection.kind == 4) {
+    require_asset_on_register(o.folder, company, selection.value, "--select " + o.select);
+  }
   outside::Installation settings = installation_of(o);
   const std::string slots = rate_table_slots(o, settings);
   const std::string tables_file = user_tables_file(o, settings);

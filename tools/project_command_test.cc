@@ -54,6 +54,36 @@ class ProjectCommand : public RegisterFolderTest {
   Ran run(const std::string& args) const { return veldar("project", words(args)); }
 };
 
+// An asset number that is no asset of the register names the reason: 0
+// and 21 lie outside the range 1 to 20, 7 within it but on no record the
+// register holds (it holds 1 to 6).
+TEST(ProjectSelection, AnAssetNotOnTheRegisterIsRefused) {
+  const fs::path folder = test_folder("veldar-project-asset");
+  fs::remove_all(folder);
+  write_register(folder, register_from_json(Json::parse(kRegister)), true);
+  const fs::path report = folder / "report.txt";
+  for (const bool printed : {false, true}) {
+    const Answer answers[] = {
+        {"--select asset=0", kRefused,
+         "--select asset=0: asset 00000 is below the lowest asset number 00001"},
+        {"--select asset=21", kRefused,
+         "--select asset=21: asset 00021 is above the highest asset number 00020"},
+        {"--select asset=7", kRefused, "--select asset=7: asset 00007 is not on the register"},
+        // A number of another diskette.
+        {"--select asset=500", kRefused,
+         "--select asset=500: asset 00500 is above the highest asset number 00020"},
+    };
+    for (const Answer& a : answers) {
+      std::vector<std::string> args = {"project", folder.string()};
+      for (std::string& w : words(a.args)) args.push_back(w);
+      if (printed) args.insert(args.end(), {"--report", report.string()});
+      EXPECT_TRUE(answered(run_veldar(args), a)) << (printed ? "with --report" : "JSON lines");
+      EXPECT_FALSE(fs::exists(report));
+    }
+  }
+  fs::remove_all(folder);
+}
+
 void expect_totals(const Json& book, const std::vector<double>& expected) {
   ASSERT_TRUE(book["totals"].is_array());
   ASSERT_EQ(book["totals"].size(), expected.size()) << book.dump();
