@@ -121,6 +121,16 @@ std::optional<HandOver> Vldisp::open_files() {
   const std::string drive = session_.block.data_drive();
   session_.current_step = steps::kOpenMaster1;
   error_line_ = lines::kOpenMasters;
+  // A company record without its master files is not the data diskette:
+  // opened, they would be created empty on it.
+  if (!diskette::master_files_present(files, drive)) {
+    close_files();
+    if (diskette::ask_for_diskette_with_masters(pc_, session_.colours, ProgramId::kVldisp,
+                                                directory_) == diskette::PromptAnswer::kEscape) {
+      return closing_path();
+    }
+    return open_files();
+  }
   auto first =
       files.open_records(drive + std::string(texts::kMaster1File), records::MasterRecord1::kSize);
   session_.current_step = steps::kOpenMaster2;

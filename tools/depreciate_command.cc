@@ -144,6 +144,11 @@ void depreciate(const DepreciateOptions& o) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
                              "\": the data diskette is not converted");
   }
+  // The program would ask for the data diskette, which no batch run answers.
+  records::DataFolder::require_masters(o.folder);
+  if (const auto [method, value] = selection(o.select); method == 4) {
+    require_asset_on_register(o.folder, company, value, "--select " + o.select);
+  }
   const bool adjustment_pending = company.adjust_first_record() >= 1;
   const records::HandOffBlock block = hand_off_block(o, installation);
 

@@ -99,6 +99,7 @@ class Session {
       std::optional<int> error;
       current_step = step;
       try {
+        reopen_if_pending();
         return operation();
       } catch (const platform::DosError& failure) {
         error = failure.number();
@@ -114,6 +115,7 @@ class Session {
     current_step = step;
     std::optional<int> error;
     try {
+      reopen_if_pending();
       operation();
       return true;
     } catch (const platform::DosError& failure) {
@@ -140,6 +142,14 @@ class Session {
  private:
   // Shows the failure; returns on READY, raises ErrorEnding otherwise.
   void resume_or_leave(int error_number);
+  // After READY on a write-protected diskette the master files are opened
+  // again, as the step resumes: opened while the diskette was protected,
+  // they were opened for reading only and would refuse every write even
+  // once the diskette is writable. A failure of the opening is the step's;
+  // the files in use stay until both are open again.
+  void reopen_if_pending();
+
+  bool reopen_pending_ = false;
 };
 
 // A number as BASIC's PRINT shows it: a blank in the sign position of a

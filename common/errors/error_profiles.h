@@ -121,11 +121,17 @@ inline constexpr ErrorProfile kVllifeErrors{
     .abort_prompt = {21, 29, "PRESS ANY KEY TO RETURN TO MAIN MENU"},
 };
 
+// ESC at the READY display leaves for the main menu: a diskette that stays
+// write-protected would otherwise show its 907 again at every key.
 inline constexpr ErrorProfile kVlutilyErrors{
     .title = "U T I L I T I E S   M E N U",
     .tone = {75, 6},
     .exit_column = 29,
-    .ready_prompt = {{{20, 22, "PRESS ANY KEY WHEN READY"}}},
+    .ready_prompt = {{{20, 22, "PRESS ANY KEY WHEN READY"},
+                      {21, 21, "Press the "},
+                      {21, 31, "ESC ", Colour::kHighlight},
+                      {21, 35, "Key to Return to Main Menu"}}},
+    .ready_escape = true,
 };
 
 inline constexpr ErrorProfile kVldispErrors{

@@ -118,6 +118,19 @@ void Vldeprec::open_masters() {
   worked_ahead_.reset();
   masters_.reset();
   const std::string drive = run_.block.data_drive();
+  // A company record without its master files is not the data diskette:
+  // opened, they would be created empty on it.
+  if (!diskette::master_files_present(pc_.files(), drive)) {
+    close_files();
+    if (diskette::ask_for_diskette_with_masters(pc_, colours_, ProgramId::kVldeprec, directory_) ==
+        diskette::PromptAnswer::kEscape) {
+      set_restart(rp::kEmptyCompanyEscape, Step::kDone);
+      leave_for_menu(false);
+      return;
+    }
+    step_ = Step::kOpenCompany;
+    return;
+  }
   auto first = pc_.files().open_records(drive + std::string(texts::kMaster1File),
                                         records::MasterRecord1::kSize);
   auto second = pc_.files().open_records(drive + std::string(texts::kMaster2File),
