@@ -13,7 +13,7 @@
 // and price, and the ITC recapture proposed for the date;
 // every amount goes through the field's text and the cent rounding as a
 // typed one does. A method, given or recorded, must be a disposal method
-// (disposal::compute::is_disposal_method); --method is one character, read
+// (register_rules::is_disposal_method); --method is one character, read
 // as its code page 437 code. The asset's two records are written with the five
 // disposal fields changed, unless --dry-run is given or nothing changes:
 // both or neither (a file that cannot be written is found before either is).
@@ -37,6 +37,7 @@
 #include "common/records/years.h"
 #include "common/ui/date_check.h"
 #include "common/ui/editor_style.h"
+#include "common/register/rules.h"
 #include "disposal/compute/amounts.h"
 #include "disposal/compute/date_checks.h"
 #include "disposal/compute/disposal_method.h"
@@ -146,7 +147,7 @@ void dispose(const DisposeOptions& o) {
   if (!o.method.empty()) {
     const std::optional<std::string> code = cp437_text(o.method);
     if (!code || code->size() != 1 ||
-        !disposal::compute::is_disposal_method(
+        !register_rules::is_disposal_method(
             disposal::compute::as_method_field_leaves((*code)[0]))) {
       throw std::runtime_error("--method " + o.method + ": one character");
     }
@@ -205,7 +206,7 @@ void dispose(const DisposeOptions& o) {
     // which must be a disposal method.
     const char recorded_code = recorded.disposal_method.empty() ? ' ' : recorded.disposal_method[0];
     method = std::string(1, disposal::compute::as_method_field_leaves(recorded_code));
-    if (!disposal::compute::is_disposal_method(method[0])) {
+    if (!register_rules::is_disposal_method(method[0])) {
       throw std::runtime_error(where + ": disposal_method: code " +
                                std::to_string(static_cast<unsigned char>(method[0])) +
                                " is not a disposal method (give --method)");

@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "common/platform/cp437.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
 #include "common/register/rules.h"
+#include "tools/json_text.h"
 #include "tools/register_json.h"
 #include "tools/register_table.h"
 
@@ -50,35 +50,6 @@ bool is_empty(const outputs::Cell& c) {
   if (std::holds_alternative<std::monostate>(c)) return true;
   if (const auto* s = std::get_if<std::string>(&c)) return trimmed_text(*s).empty();
   return false;
-}
-
-// UTF-8 text as the PC's bytes; nothing when it is not UTF-8 or holds a
-// character code page 437 lacks.
-std::optional<std::string> utf8_to_cp437(std::string_view text) {
-  std::string out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const int extra = lead < 0x80         ? 0
-                      : (lead >> 5) == 6  ? 1
-                      : (lead >> 4) == 14 ? 2
-                      : (lead >> 3) == 30 ? 3
-                                          : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
-      return std::nullopt;
-    }
-    char32_t c = extra == 0 ? lead : lead & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (next & 0x3F);
-    }
-    i += 1 + static_cast<std::size_t>(extra);
-    const auto code = platform::unicode_to_cp437(c);
-    if (!code) return std::nullopt;
-    out += static_cast<char>(*code);
-  }
-  return out;
 }
 
 // A whole or decimal number as a cell gives it: a number, or text that is
@@ -287,7 +258,7 @@ class RowReader {
         std::string stripped = text;
         stripped.erase(stripped.find_last_not_of(' ') + 1);
         if (stripped == (was ? *was : std::string())) return;
-        const std::optional<std::string> bytes = utf8_to_cp437(text);
+        const std::optional<std::string> bytes = cp437_text(text);
         if (!bytes) {
           fault(column, "'" + text + "' holds a character the PC's character set lacks");
           return;

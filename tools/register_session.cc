@@ -1,6 +1,7 @@
 #include "tools/register_session.h"
 
 #include <ostream>
+#include <stdexcept>
 
 #include "common/journal/journaling_record_file.h"
 #include "common/platform/posix_record_file.h"
@@ -18,6 +19,9 @@ RegisterSession::~RegisterSession() = default;
 
 std::unique_ptr<platform::RecordFile> RegisterSession::open(const char* name,
                                                             std::size_t record_length) {
+  if (!records::DataFolder::exists(folder_, name)) {
+    throw std::runtime_error(folder_ + ": no " + name);
+  }
   const std::string path = records::DataFolder::path_of(folder_, name);
   auto file = platform::PosixRecordFile::open(path, record_length);
   return std::make_unique<journal::JournalingRecordFile>(

@@ -86,7 +86,7 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
   const std::string method = m1.disposal_method();
   if (!is_disposal_method(method[0])) {
     c.refuse("disposal_method", shown_text(method),
-             "a disposal method is one printable character, a letter as a capital");
+             "a disposal method is one character of code 32 or above, a letter as a capital");
   }
 
   detail::check_date(c, "acquisition_date", m1.acquisition_date(), years);
@@ -172,7 +172,7 @@ bool is_real_date(double mmddyy, const records::CenturyWindow& years) {
 
 bool is_disposal_method(char code) {
   const auto c = static_cast<unsigned char>(code);
-  return c >= 0x20 && c <= 0x7E && !(c >= 'a' && c <= 'z');
+  return c >= 32 && !(c >= 'a' && c <= 'z');
 }
 
 Findings check_asset(const records::AssetRecords& asset, const records::CompanyRecord& company,

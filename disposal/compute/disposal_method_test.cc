@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/register/rules.h"
+
 namespace veldar::disposal::compute {
 namespace {
 
@@ -20,7 +22,7 @@ TEST(DisposalMethod, WhatTheFieldLeavesAndNothingElse) {
       {'\x1F', false, '\x1F'},  // below 32: no key types them
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(is_disposal_method(c.code), c.method) << int(static_cast<unsigned char>(c.code));
+    EXPECT_EQ(register_rules::is_disposal_method(c.code), c.method) << int(static_cast<unsigned char>(c.code));
     EXPECT_EQ(as_method_field_leaves(c.code), c.left) << int(static_cast<unsigned char>(c.code));
   }
 }
