@@ -1,5 +1,7 @@
 #include "disposal/vldisp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "common/diskette/company_file.h"
@@ -154,7 +156,16 @@ HandOver Vldisp::dialogue() {
     // A confirmation that changes nothing writes nothing.
     if (updated != chosen->records) {
       session_.current_step = steps::kReadWriteAsset;
+      nlohmann::json parameters = {
+          {"asset", updated.first.asset_number()},
+          {"disposal_date", static_cast<long>(updated.first.disposal_date())},
+          {"disposal_method", updated.first.disposal_method()},
+          {"sales_price", updated.first.sales_price()},
+          {"itc_recapture", updated.first.itc_recapture()}};
+      session_.pc.register_log().begin_operation(
+          "disposal", parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
       session_.masters->write(chosen->record_number, updated);
+      session_.pc.register_log().end_operation();
     }
   }
 }

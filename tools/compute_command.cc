@@ -32,6 +32,7 @@
 #include "deprun/compute/record_input.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/json_text.h"
 #include "tools/line_output.h"
 
@@ -118,6 +119,7 @@ Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason 
 
 void compute(const ComputeOptions& o) {
   const deprun::compute::RunInput run = run_input(o);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   require_book_kept(company, o.book, "--book " + std::to_string(o.book));
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);

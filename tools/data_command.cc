@@ -11,6 +11,7 @@
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/line_output.h"
 #include "tools/register_table.h"
 #include "tools/register_checks.h"
@@ -63,11 +64,13 @@ void create(const DataOptions& o) {
                         "the register as it stands)");
   }
   write_register(o.folder, reg, o.force);
+  journal_created(o.folder, name);
   std::cerr << "veldar: wrote " << reg.assets.size() << " assets (" << reg.master1_count
             << " records) to " << o.folder << "\n";
 }
 
 void dump(const DataOptions& o) {
+  const auto held = hold_for_reading(o.folder);
   Register reg = read_register(o.folder);
   if (o.tables.any()) {
     const records::CenturyWindow years(o.install.empty()

@@ -34,7 +34,9 @@
 #include "deprun/vlprec/vlprec_choices.h"
 #include "outside/installation.h"
 #include "tools/command_support.h"
+#include "common/journal/journaling_machine.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/report_file_machine.h"
 
 namespace veldar::tools {
@@ -53,6 +55,7 @@ struct DepreciateOptions {
   std::string report;
   std::string install;
   std::string user_tables;
+  bool wait = false;
 };
 
 // The selection method and its value from "kind=VALUE".
@@ -139,6 +142,18 @@ void depreciate(const DepreciateOptions& o) {
   }
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  if (!records::DataFolder::exists(o.folder, records::DataFolder::kCompanyFile)) {
+    throw std::runtime_error(o.folder + ": no " + records::DataFolder::kCompanyFile);
+  }
+  // The register held for the whole run (exclusive for a final run) and its
+  // journal opened before anything is read: a half-written operation is
+  // taken back first.
+  RegisterSession session(o.folder, o.wait);
+  session.report(std::cerr);
+  journal::RegisterLocks::Hold held;
+  if (o.final_run) {
+    held = session.locks().take(o.folder, journal::LockMode::kExclusive, {o.wait, nullptr});
+  }
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!company.converted()) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
@@ -174,7 +189,11 @@ void depreciate(const DepreciateOptions& o) {
   pc.keys("N");
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
-  ReportFileMachine machine(pc, o.report, printer_controls(block));
+  ReportFileMachine batch_machine(pc, o.report, printer_controls(block));
+  journal::JournalingMachine::Options journaling;
+  journaling.wait = {o.wait, nullptr};
+  journaling.end_at_close = true;
+  journal::JournalingMachine machine(batch_machine, session.locks(), journaling);
   deprun::vldeprec::Vldeprec program(
       machine, shared_variables(o, months, block, company),
       deprun::vldeprec::VldeprecOptions{
@@ -189,7 +208,7 @@ void depreciate(const DepreciateOptions& o) {
     throw std::runtime_error("the run asked for more answers than a batch run gives");
   }
   if (scratch) fs::remove_all(*scratch);
-  machine.finish();
+  batch_machine.finish();
   if (program.failure()) {
     throw std::runtime_error(
         "VLDEPREC stopped with error " + std::to_string(program.failure()->error_number) +
@@ -239,6 +258,8 @@ void add_depreciate_command(CLI::App& app) {
                 "century pivot");
   c->add_option("--user-tables", options->user_tables,
                 "VLDRIVE1.VLD holding the user rate tables (lengths from --install)");
+  c->add_flag("--wait", options->wait,
+              "Wait for another program that holds the register, instead of refusing");
   c->callback([options] { depreciate(*options); });
 }
 

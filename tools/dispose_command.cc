@@ -48,6 +48,7 @@
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/json_text.h"
 
 namespace veldar::tools {
@@ -65,6 +66,7 @@ struct DisposeOptions {
   std::string price;
   std::string recapture;
   bool dry_run = false;
+  bool wait = false;
   std::string install;
 };
 
@@ -163,6 +165,19 @@ void dispose(const DisposeOptions& o) {
 
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  if (!records::DataFolder::exists(o.folder, records::DataFolder::kCompanyFile)) {
+    throw std::runtime_error(o.folder + ": no " + records::DataFolder::kCompanyFile);
+  }
+  // The register held (and journaled) from before the asset is read.
+  RegisterSession session(o.folder, o.wait);
+  session.report(std::cerr);
+  if (!o.dry_run) {
+    session.begin("disposal", {{"asset", o.asset},
+                               {"disposal_date", date},
+                               {"disposal_method", o.method},
+                               {"sales_price", o.price},
+                               {"itc_recapture", o.recapture}});
+  }
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!diskette::conversion_accepted(ui::ProgramId::kVldisp, company)) {
     throw std::runtime_error(
@@ -181,7 +196,7 @@ void dispose(const DisposeOptions& o) {
     throw std::runtime_error(company_path + ": --asset " + o.asset + ": " +
                              disposal::unframed(disposal::message_text(choice.message, company)));
   }
-  records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
+  records::MasterFiles masters = session.open_masters();
   const std::string where =
       records::DataFolder::path_of(o.folder, records::DataFolder::kMaster1File) + " record " +
       std::to_string(choice.record_number) + " (asset " + o.asset + ")";
@@ -242,6 +257,7 @@ void dispose(const DisposeOptions& o) {
 
   if (written) write_both_parts(o.folder, masters, choice.record_number, asset, updated);
   masters.close();
+  session.end();
   std::cout << answer;
 }
 
@@ -261,6 +277,8 @@ void add_dispose_command(CLI::App& app) {
   c->add_option("--recapture", options->recapture,
                 "The ITC recapture (default: the proposal for the date)");
   c->add_flag("--dry-run", options->dry_run, "Check and propose, write nothing");
+  c->add_flag("--wait", options->wait,
+              "Wait for another program that holds the register, instead of refusing");
   c->add_option("--install", options->install,
                 "Installation folder whose INSTALL.CFG gives the century_pivot");
   c->callback([options] { dispose(*options); });

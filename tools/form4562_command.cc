@@ -29,6 +29,7 @@
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/form4562_json.h"
 #include "tools/report_file_machine.h"
 
@@ -93,6 +94,7 @@ void form4562(const Form4562Options& o) {
       o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
   const records::CenturyWindow years(installation.century_pivot);
   const int year = typed_year("--year", o.year, years);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = company_of(o.folder);
   outside::Installation settings = installation;
   if (settings.page_eject_sequence.empty()) settings.page_eject_sequence = "\f";

@@ -62,6 +62,7 @@
 #include "projection/vllife/vllife.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/projection_json.h"
 #include "tools/report_file_machine.h"
 
@@ -163,6 +164,7 @@ struct ProjectedAsset {
 void project_lines(const ProjectOptions& o) {
   const Selection selection = selection_of(o.select);
   const outside::Installation settings = installation_of(o);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   if (selection.kind == 4) {
@@ -282,6 +284,7 @@ void project_report(const ProjectOptions& o) {
   const Selection selection = selection_of(o.select);
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!company.converted()) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +

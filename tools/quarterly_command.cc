@@ -34,6 +34,7 @@
 #include "quarterly/vlprqtr.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/report_file_machine.h"
 
 namespace veldar::tools {
@@ -53,6 +54,7 @@ struct QuarterlyOptions {
 void check_folders(const std::vector<std::string>& folders) {
   std::optional<int> year_end;
   for (const std::string& folder : folders) {
+    const auto held = hold_for_reading(folder);
     const records::CompanyRecord company = records::DataFolder::read_company(folder);
     const std::string company_path =
         records::DataFolder::path_of(folder, records::DataFolder::kCompanyFile);

@@ -1,8 +1,11 @@
 #include "tools/register_session.h"
 
+#include <ctime>
+#include <iostream>
 #include <ostream>
 #include <stdexcept>
 
+#include "common/journal/journal_file.h"
 #include "common/journal/journaling_record_file.h"
 #include "common/platform/posix_record_file.h"
 #include "common/records/layout.h"
@@ -46,6 +49,24 @@ void RegisterSession::report(std::ostream& err) const {
     err << "veldar: warning: " << folder_ << ": the journal does not match the files: "
         << *journal_->mismatch() << "\n";
   }
+}
+
+void journal_created(const std::string& folder, const std::string& from) {
+  journal::RegisterLocks locks;
+  const journal::RegisterLocks::Hold held = locks.take(folder, journal::LockMode::kExclusive);
+  journal::JournalFile file(folder);
+  const std::uint64_t id = file.next_id();
+  file.append(journal::Begin{id, static_cast<std::int64_t>(std::time(nullptr)), "data create",
+                             nlohmann::json{{"from", from}}.dump()});
+  file.append(journal::End{id, journal::fingerprint_of(folder)});
+  file.flush();
+}
+
+std::unique_ptr<RegisterSession> hold_for_reading(const std::string& folder, bool wait) {
+  if (!records::DataFolder::exists(folder, records::DataFolder::kCompanyFile)) return nullptr;
+  auto session = std::make_unique<RegisterSession>(folder, wait);
+  session->report(std::cerr);
+  return session;
 }
 
 }  // namespace veldar::tools

@@ -47,4 +47,14 @@ class RegisterSession {
   std::unique_ptr<journal::RegisterJournal> journal_;
 };
 
+// Records in the journal of `folder` that its register was written anew
+// (data create): the files as they now stand, which no undo goes behind.
+void journal_created(const std::string& folder, const std::string& from);
+
+// The register of `folder` held for reading (its lock shared, a
+// half-written operation taken back), for a command that only reads it;
+// nothing when the folder holds no company record (the command's own
+// check then says so).
+std::unique_ptr<RegisterSession> hold_for_reading(const std::string& folder, bool wait = false);
+
 }  // namespace veldar::tools

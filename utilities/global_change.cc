@@ -163,7 +163,11 @@ void GlobalChange::run() {
     if (!ask_values()) break;
     s_.put(t::kChanging, Role::kSecondWarning);
     s_.cursor(false);
+    s_.begin_operation("global change", {{"field", std::string(change_field(choice_).field.name)},
+                                         {"from", from_},
+                                         {"to", to_}});
     const long changed = walk();
+    s_.end_operation();
     s_.put(t::kChangingRow, t::kChangedColumn,
            printed_number(changed) + std::string(t::kRecordsChanged), Role::kHighlight);
     pause();

@@ -17,6 +17,8 @@
 // turns into its way back to the main menu.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +72,13 @@ class Session {
   // The cursor in the hand-off block's shape, shown or hidden.
   void cursor(bool visible);
   void sound(ui::Tone tone) { ui::sound(pc.speaker(), tone); }
+  // An operation on the register for its journal (Machine::register_log):
+  // begun before its first write, ended after its last.
+  void begin_operation(std::string_view name, const nlohmann::json& parameters) {
+    pc.register_log().begin_operation(
+        name, parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+  void end_operation() { pc.register_log().end_operation(); }
 
   // ---------------------------------------------------------- keyboard
   // Function keys 1 to 10 switched off, as before every screen.

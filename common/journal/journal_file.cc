@@ -7,14 +7,19 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/platform/dos_error.h"
 #include "common/records/master_files.h"
 
 namespace veldar::journal {
 
 namespace {
 
+// The journal is a file of the data diskette: its failures are the disk's,
+// with the numbers a program's error handler knows (61 disk full, 70 write
+// protected ...).
 [[noreturn]] void fail(const std::string& path, const char* what, int err) {
-  throw JournalError(path + ": " + what + ": " + std::strerror(err));
+  throw platform::DosError(platform::dos_error_from_errno(err),
+                           path + ": " + what + ": " + std::strerror(err));
 }
 
 std::string read_all(const std::string& path) {

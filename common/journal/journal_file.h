@@ -41,7 +41,7 @@ class JournalFile {
   std::uint64_t next_id() const;
 
   void append(const Entry& entry);
-  // Writes what was appended; raises JournalError when the file refuses it.
+  // Writes what was appended; raises DosError when the file refuses it.
   void flush();
 
   // Replaces the journal by these entries (the trim), written in full under
