@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <vector>
@@ -50,5 +51,23 @@ void read_csv(std::istream& in, const RowSink& row);
 // register's row is a few kilobytes, so a longer one is a quote that was
 // never closed.
 inline constexpr std::size_t kMaxCsvRowBytes = std::size_t{16} << 20;
+
+// The first worksheet of an XLSX workbook, read as it is unpacked (through
+// the render module, which is loaded on the first call). `date_1904`, when
+// given, is set to whether the workbook counts its days from 1904 (as
+// workbooks saved on a Macintosh may), before the first row reaches the
+// sink, so that the sink can read its dates. An error value in a cell (#N/A,
+// #DIV/0!) raises TableError naming the cell; a file that is not a workbook,
+// a workbook without a worksheet, or a part that unpacks to more than 4 GiB
+// raises it naming the file.
+void read_xlsx(const std::filesystem::path& file, const RowSink& row, bool* date_1904 = nullptr);
+
+// The calendar date of a spreadsheet's day number (any time of day in its
+// fraction is dropped). In the 1900 system day 1 is 1 January 1900 and day 60
+// is the 29 February 1900 that spreadsheets count though it never was, so
+// day 61 is 1 March 1900; in the 1904 system day 0 is 1 January 1904. Raises
+// TableError for day 60 of the 1900 system and for a number outside 1900
+// (1904) to 9999.
+Date date_of_serial(double serial, bool date_1904);
 
 }  // namespace veldar::outputs
