@@ -56,7 +56,7 @@ ZipMembers plain_workbook(const std::string& rows, const std::string& strings = 
   return m;
 }
 
-// Saved on a Macintosh, by a program that names its parts its own way and
+// Saved on a Macintosh, by a program that names its members its own way and
 // writes its elements with a prefix: the first sheet (a chart sheet aside)
 // is xl/sheets/data.xml, found through the relationships; sheet1.xml is the
 // second sheet and must not be read. The shared strings, at /xl/text.xml,

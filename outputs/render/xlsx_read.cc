@@ -1,7 +1,7 @@
 // The workbook side of the render module, reading: the first worksheet of
 // an XLSX workbook, row by row, as its XML is unpacked.
 //
-// The parts read: xl/workbook.xml (which sheet comes first, and whether the
+// What is read: xl/workbook.xml (which sheet comes first, and whether the
 // days count from 1904), xl/_rels/workbook.xml.rels (where that sheet and
 // the shared strings are), the shared strings (kept: a cell may name any of
 // them), then the worksheet, one row at a time. A workbook saved by a
@@ -160,20 +160,20 @@ class RelationshipsReader : public XmlHandler {
   // The part a relationship of the workbook (in xl/) points to.
   static std::string part(const std::string& target) {
     std::string path = target.starts_with('/') ? target.substr(1) : "xl/" + target;
-    std::vector<std::string> parts;
+    std::vector<std::string> segments;
     std::size_t from = 0;
     while (from <= path.size()) {
       const std::size_t slash = std::min(path.find('/', from), path.size());
       const std::string piece = path.substr(from, slash - from);
       if (piece == "..") {
-        if (!parts.empty()) parts.pop_back();
+        if (!segments.empty()) segments.pop_back();
       } else if (!piece.empty() && piece != ".") {
-        parts.push_back(piece);
+        segments.push_back(piece);
       }
       from = slash + 1;
     }
     std::string out;
-    for (const auto& p : parts) out += (out.empty() ? "" : "/") + p;
+    for (const auto& p : segments) out += (out.empty() ? "" : "/") + p;
     return out;
   }
 

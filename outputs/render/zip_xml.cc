@@ -98,7 +98,7 @@ std::optional<zip_uint64_t> ZipArchive::find(const std::string& name) const {
   return static_cast<zip_uint64_t>(at);
 }
 
-// The parts are read without expat's namespace processing, which would put
+// The XML is read without expat's namespace processing, which would put
 // each namespace's URI before the names: a prefix is simply taken off.
 std::string_view XmlHandler::local_name(const char* name) {
   const char* colon = std::strchr(name, ':');

@@ -1,4 +1,4 @@
-// The parts of a workbook: a zip archive (libzip) whose XML members are
+// What a workbook is made of: a zip archive (libzip) whose XML members are
 // parsed with expat as they are unpacked, a block at a time, so that a
 // worksheet of any length is read in the memory of one block. Only the
 // workbook reader of the render module includes this.
@@ -43,7 +43,7 @@ class ZipArchive {
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;
 
-  // The member named `name` (letter case aside, as parts are named).
+  // The member named `name` (letter case aside, as a workbook names them).
   std::optional<zip_uint64_t> find(const std::string& name) const;
   zip_t* get() const { return zip_; }
 
