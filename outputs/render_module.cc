@@ -46,7 +46,7 @@ const RenderFunctions* load(std::string& why) {
     const auto entry = reinterpret_cast<Entry>(::dlsym(module, kRenderEntry));
     const RenderFunctions* f = entry != nullptr ? entry() : nullptr;
     if (f != nullptr && f->version == kRenderVersion) return f;
-    why = p.string() + ": not the writer of this build";
+    why = p.string() + ": not the module of this build";
   }
   if (why.empty()) why = std::string(kModuleName) + " is not beside the program";
   return nullptr;
@@ -60,7 +60,7 @@ const RenderFunctions& render_functions() {
   static std::string why;
   std::call_once(once, [] { functions = load(why); });
   if (functions == nullptr) {
-    throw std::runtime_error("the PDF and workbook writer cannot be loaded: " + why);
+    throw std::runtime_error("the PDF and workbook module cannot be loaded: " + why);
   }
   return *functions;
 }
