@@ -129,7 +129,7 @@ guide_keys_end() {
 }
 
 export HOME="$scratch/home"
-unset XDG_DATA_HOME VELDAR_HOME
+unset XDG_DATA_HOME VELDAR_HOME TMUX
 export PATH="$(dirname "$veldar"):$PATH"
 GUIDE_LINE=0
 KEYS_ON=""
