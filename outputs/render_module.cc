@@ -16,7 +16,11 @@ namespace fs = std::filesystem;
 constexpr char kModuleName[] = "libveldar_render.so";
 
 // Where the module may be: named by VELDAR_RENDER_MODULE, beside the running
-// executable (or in ../lib from it), or where the build put it.
+// executable (the build tree), where the install put it as seen from the
+// executable's folder (<prefix>/lib/veldar from <prefix>/bin: found from
+// the executable, so that an installed tree moved elsewhere, a package
+// unpacked into a scratch root, still finds its own), in ../lib from it, or
+// where the build put it.
 std::vector<fs::path> places() {
   std::vector<fs::path> out;
   if (const char* named = std::getenv("VELDAR_RENDER_MODULE"); named && *named)
@@ -25,6 +29,11 @@ std::vector<fs::path> places() {
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     out.push_back(self.parent_path() / kModuleName);
+#ifdef VELDAR_INSTALLED_MODULE_DIR
+    // Relative to the executable's folder, or absolute: fs::path's / keeps an absolute one.
+    out.push_back((self.parent_path() / VELDAR_INSTALLED_MODULE_DIR).lexically_normal() /
+                  kModuleName);
+#endif
     out.push_back(self.parent_path().parent_path() / "lib" / kModuleName);
   }
 #ifdef VELDAR_RENDER_MODULE

@@ -7,7 +7,10 @@
 #include "tools/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"VELDAR fixed-asset depreciation suite"};
+  // Named, not taken from argv[0]: the help shows "veldar" however it was
+  // started, and it is the source of the manual page.
+  CLI::App app{"VELDAR fixed-asset depreciation suite", "veldar"};
+  app.set_version_flag("--version", "veldar " VELDAR_VERSION);
   app.require_subcommand(0, 1);
   veldar::tools::add_data_command(app);
   veldar::tools::add_asset_commands(app);
