@@ -1,5 +1,9 @@
 // `veldar data create DIR --from FILE` and `veldar data dump DIR [--asset N]`.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -15,6 +19,9 @@
 #include "tools/line_output.h"
 #include "tools/register_table.h"
 #include "tools/register_checks.h"
+#include "tools/register_edit.h"
+#include "tools/register_import.h"
+#include "outputs/table_reader.h"
 #include "tools/register_files.h"
 #include "tools/register_json.h"
 
@@ -25,6 +32,10 @@ namespace {
 struct DataOptions {
   std::string folder;
   std::string from;
+  std::string import_csv;
+  std::string import_xlsx;
+  bool dry_run = false;
+  bool wait = false;
   bool force = false;
   bool as_stored = false;
   long asset = -1;
@@ -106,6 +117,56 @@ void dump(const DataOptions& o) {
   std::cout << register_to_json(reg).dump(2) << "\n";
 }
 
+void import(const DataOptions& o) {
+  if (o.import_csv.empty() == o.import_xlsx.empty()) {
+    throw RegisterError("give one of --csv FILE and --xlsx FILE");
+  }
+  const bool csv = !o.import_csv.empty();
+  std::string file = csv ? o.import_csv : o.import_xlsx;
+  // The table is read twice (checked, then written): standard input is
+  // kept in a scratch file for the second reading.
+  std::unique_ptr<std::filesystem::path> scratch;
+  if (csv && file == "-") {
+    scratch = std::make_unique<std::filesystem::path>(
+        std::filesystem::temp_directory_path() / ("veldar-import-" + std::to_string(::getpid()) + ".csv"));
+    std::ofstream copy(*scratch, std::ios::binary);
+    copy << std::cin.rdbuf();
+    if (!copy) throw RegisterError("standard input: cannot keep it for the import");
+    file = scratch->string();
+  }
+  ImportSettings settings;
+  settings.years = century_window(o.install);
+  settings.dry_run = o.dry_run;
+  const TableReader read = [&](const TableRow& row) {
+    if (csv) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) throw RegisterError(file + ": cannot read");
+      outputs::read_csv(in, row);
+    } else {
+      outputs::read_xlsx(file, row, &settings.date_1904);
+    }
+  };
+  ImportSummary summary;
+  try {
+    RegisterEdit edit(o.folder, "data import", {{"from", csv ? o.import_csv : o.import_xlsx}},
+                      o.wait);
+    summary = import_table(edit, read, settings, std::cout, std::cerr);
+  } catch (...) {
+    if (scratch) std::filesystem::remove(*scratch);
+    throw;
+  }
+  if (scratch) std::filesystem::remove(*scratch);
+  const std::string counts = std::to_string(summary.changed) + " assets changed, " +
+                             std::to_string(summary.added) + " added, " +
+                             std::to_string(summary.unchanged) + " unchanged";
+  if (summary.refused > 0) {
+    throw RegisterError(file + ": " + std::to_string(summary.refused) +
+                        (summary.refused == 1 ? " value is" : " values are") +
+                        " refused (nothing written)");
+  }
+  std::cerr << "veldar: " << counts << (o.dry_run ? " (dry run: nothing written)" : "") << "\n";
+}
+
 }  // namespace
 
 void add_data_command(CLI::App& app) {
@@ -134,6 +195,18 @@ void add_data_command(CLI::App& app) {
   d->add_option("--install", options->install,
                 "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
   d->callback([options] { dump(*options); });
+
+  CLI::App* i = data->add_subcommand(
+      "import", "Read back the table data dump --csv/--xlsx writes: changed cells, new rows");
+  i->add_option("DIR", options->folder, "Folder of the data diskette")->required();
+  i->add_option("--csv", options->import_csv, "The table as CSV (- for standard input)");
+  i->add_option("--xlsx", options->import_xlsx, "The table as an XLSX workbook");
+  i->add_flag("--dry-run", options->dry_run, "Check every row and say what would change; write nothing");
+  i->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
+  i->add_flag("--wait", options->wait,
+              "Wait for another program that holds the register, instead of refusing");
+  i->callback([options] { import(*options); });
 }
 
 }  // namespace veldar::tools

@@ -11,6 +11,7 @@
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
 #include "common/register/rules.h"
+#include "outputs/table_reader.h"
 #include "tools/json_text.h"
 #include "tools/register_json.h"
 #include "tools/register_table.h"
@@ -67,36 +68,17 @@ std::optional<double> number_of(const outputs::Cell& c) {
   return std::nullopt;
 }
 
-// The calendar date of a spreadsheet's day serial: day 1 is 1 January 1900
-// and serial 60 a 29 February 1900 that never was, or, with the 1904 system,
-// day 0 is 1 January 1904.
-outputs::Date date_of_serial(double serial, bool date_1904) {
-  long days = static_cast<long>(std::floor(serial));
-  long z = 0;  // days from 1 January 1970
-  if (date_1904) {
-    z = days - 24107;
-  } else {
-    if (days > 60) --days;
-    z = days - 25568;
-  }
-  // Civil date of a day count (the proleptic Gregorian calendar).
-  z += 719468;
-  const long era = (z >= 0 ? z : z - 146096) / 146097;
-  const long doe = z - era * 146097;
-  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const long mp = (5 * doy + 2) / 153;
-  const long d = doy - (153 * mp + 2) / 5 + 1;
-  const long m = mp < 10 ? mp + 3 : mp - 9;
-  const long y = yoe + era * 400 + (m <= 2 ? 1 : 0);
-  return outputs::Date{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
-}
-
 // A date as a cell gives it: a date, a serial day, or text as YYYY-MM-DD
 // (the dump's), MM/DD/YYYY or, for a month, YYYY-MM and MM/YYYY.
 std::optional<outputs::Date> date_of(const outputs::Cell& c, bool date_1904) {
   if (const auto* d = std::get_if<outputs::Date>(&c)) return *d;
-  if (const auto* v = std::get_if<double>(&c)) return date_of_serial(*v, date_1904);
+  if (const auto* v = std::get_if<double>(&c)) {
+    try {
+      return outputs::date_of_serial(*v, date_1904);
+    } catch (const outputs::TableError&) {
+      return std::nullopt;
+    }
+  }
   const auto* s = std::get_if<std::string>(&c);
   if (!s) return std::nullopt;
   const std::string t = trimmed_text(*s);
