@@ -19,6 +19,9 @@
 #   e2e_row N                 row N (from 1) of the pane
 #   e2e_expect ROW COL TEXT   wait up to E2E_WAIT seconds (default 5) for TEXT at (ROW, COL)
 #   e2e_expect_text TEXT      wait for TEXT anywhere on the screen
+#   e2e_expect_cursor ROW COL wait for the visible cursor at (ROW, COL), then
+#                             see it stay there for a second (a field editor
+#                             redraws its indicators on row 24 meanwhile)
 #   e2e_expect_exit STATUS    wait for the command to end with STATUS
 #   e2e_stop                  kill the session
 # A failed expectation prints the screen and exits the script with status 1.
@@ -85,6 +88,28 @@ e2e_expect_text() {
     if (( waited >= E2E_WAIT * 10 )); then e2e_fail "expected \"$text\" on the screen"; fi
     sleep 0.1
     waited=$((waited + 1))
+  done
+}
+
+# "ROW COL" of the cursor, counted from 1, or "hidden".
+e2e_cursor() {
+  tmux display-message -p -t "$E2E_SESSION" \
+    '#{?cursor_flag,#{e|+:#{cursor_y},1} #{e|+:#{cursor_x},1},hidden}'
+}
+
+e2e_expect_cursor() {
+  local want="$1 $2" waited=0 seen
+  until [[ "$(e2e_cursor)" == "$want" ]]; do
+    if (( waited >= E2E_WAIT * 10 )); then
+      e2e_fail "expected the cursor at row $1, column $2; it is at $(e2e_cursor)"
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  for (( waited = 0; waited < 20; waited++ )); do
+    sleep 0.05
+    seen="$(e2e_cursor)"
+    [[ "$seen" == "$want" ]] || e2e_fail "the cursor left row $1, column $2 for $seen"
   done
 }
 
