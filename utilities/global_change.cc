@@ -117,6 +117,7 @@ void GlobalChange::draw_walk_screen() {
   s_.put(t::kToRow, column, to_, Role::kHighlight);
   s_.put(t::kChanging, Role::kSecondWarning);
   s_.cursor(false);
+  s_.pc.screen().refresh();
 }
 
 long GlobalChange::walk() {
@@ -163,6 +164,9 @@ void GlobalChange::run() {
     if (!ask_values()) break;
     s_.put(t::kChanging, Role::kSecondWarning);
     s_.cursor(false);
+    // The walk reads no key, so nothing else would bring the notice to a terminal
+    // before the count replaces it.
+    s_.pc.screen().refresh();
     const long changed = walk();
     s_.put(t::kChangingRow, t::kChangedColumn,
            printed_number(changed) + std::string(t::kRecordsChanged), Role::kHighlight);
