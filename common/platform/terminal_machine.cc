@@ -295,6 +295,11 @@ class TerminalKeyboard : public BiosKeyboard {
     return key;
   }
 
+  // Brings in what was typed so far, as the keyboard interrupt did while DOS
+  // waited for the printer: a key with an armed trap becomes the waiting
+  // program's trap, any other goes to the type-ahead buffer.
+  void take_typed() { collect(false); }
+
   std::optional<Key> take_trap() override {
     if (auto key = take_trap_pending()) return key;
     // Programs look for traps between every two steps; the terminal is read
@@ -426,8 +431,14 @@ TerminalMachine::TerminalMachine(const Options& options)
   terminal_ = std::make_unique<Terminal>(options.tone_log);
   terminal_->screen.setup_colours();
   terminal_->screen.force_redraw();
-  // A printer that makes the program wait finds the screen showing where the program is.
-  printer_.set_before_waiting([this] { terminal_->screen.update(true); });
+  // A printer that makes the program wait finds the screen showing where the
+  // program is, and the keys pressed meanwhile kept for that program: left in
+  // the terminal, a key the program traps (F1 of the blank forms) would reach
+  // the next screen as a plain key.
+  printer_.set_before_waiting([this] {
+    terminal_->screen.update(true);
+    terminal_->keyboard.take_typed();
+  });
 }
 
 TerminalMachine::~TerminalMachine() {
