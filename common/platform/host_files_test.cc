@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "common/platform/dos_error.h"
+#include "common/platform/permission_test_support.h"
 
 namespace veldar::platform {
 namespace {
@@ -126,8 +127,10 @@ TEST_F(HostDosFilesTest, FileErrors) {
   EXPECT_EQ(error_of([&] { files_.open_records("B:SUB", 10); }), 75);
 }
 
-TEST_F(HostDosFilesTest, WriteProtectedDisketteReadsButRefusesWrites) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+class HostDosFilesPermissionTest : public HostDosFilesTest {};
+
+TEST_F(HostDosFilesPermissionTest, WriteProtectedDisketteReadsButRefusesWrites) {
+  VELDAR_SKIP_WHERE_PERMISSIONS_DO_NOT_HOLD();
   put(dir_ / "b" / "MASTER1.VLD", std::string(8, 'm'));
   fs::permissions(dir_ / "b" / "MASTER1.VLD", fs::perms::owner_read);
   auto f = files_.open_records("B:MASTER1.VLD", 4);

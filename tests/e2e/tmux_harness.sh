@@ -3,7 +3,8 @@
 # terminal would: start it, send keys, look at the screen.
 #
 # Source this file, then:
-#   e2e_begin                 open the script: skip it (status 0) when tmux is
+#   e2e_begin                 open the script: skip it (status E2E_SKIPPED, 77,
+#                             which CTest reports as skipped) when tmux is
 #                             missing; E2E_WORK a fresh folder, removed with the
 #                             session when the script ends (a script with more
 #                             to clean up sets its own EXIT trap ending in e2e_end)
@@ -29,6 +30,7 @@
 # VELDAR_BINARY names the executable (default: build/tools/veldar under the
 # repository). The session's name is unique per script run.
 
+E2E_SKIPPED=77
 E2E_SESSION="veldar-e2e-$$"
 E2E_WAIT="${E2E_WAIT:-5}"
 E2E_STATUS_FILE=""
@@ -140,7 +142,7 @@ e2e_end() {
 }
 
 e2e_begin() {
-  command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit 0; }
+  command -v tmux >/dev/null || { echo "tmux missing: skipped"; exit "$E2E_SKIPPED"; }
   E2E_WORK="$(mktemp -d)"
   E2E_INST="$E2E_WORK/demo"
   trap 'e2e_end' EXIT
