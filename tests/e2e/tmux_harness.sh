@@ -15,7 +15,11 @@
 #                             then left and each KEY line of INSTALL.CFG set to
 #                             "KEY = VALUE", for the script to start it anew.
 #   e2e_start CMD...          start CMD in a fresh detached 80 x 25 session
-#   e2e_keys KEY...           tmux send-keys names: Enter Escape F1 BTab Left "text" ...
+#   e2e_keys KEY...           tmux send-keys names: Enter Escape F1 BTab Left "text" ...;
+#                             the next e2e_expect... first waits for the screen
+#                             (or the cursor) to change from what it was before
+#                             the keys, so that it cannot pass on the screen the
+#                             keys were typed at
 #   e2e_screen                the pane as text, 25 lines
 #   e2e_row N                 row N (from 1) of the pane
 #   e2e_expect ROW COL TEXT   wait up to E2E_WAIT seconds (default 5) for TEXT at (ROW, COL)
@@ -36,6 +40,9 @@ E2E_WAIT="${E2E_WAIT:-5}"
 E2E_STATUS_FILE=""
 E2E_WORK=""
 E2E_INST=""
+# The screen and cursor before the keys no expectation has waited for yet.
+E2E_BEFORE_KEYS=""
+E2E_KEYS_UNSEEN=0
 : "${VELDAR_BINARY:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/tools/veldar}"
 
 e2e_start() {
@@ -45,12 +52,23 @@ e2e_start() {
   printf -v cmd '%q ' "$@"
   tmux new-session -d -s "$E2E_SESSION" -x 80 -y 25 \
     "$cmd; echo \$? > '$E2E_STATUS_FILE'; sleep 600"
+  E2E_KEYS_UNSEEN=0
   # Let the program draw its first screen.
   sleep 0.3
 }
 
+# The screen as text and where the cursor is, to tell one moment from another.
+e2e_look() {
+  e2e_screen
+  tmux display-message -p -t "$E2E_SESSION" '#{cursor_flag} #{cursor_y} #{cursor_x}'
+}
+
 e2e_keys() {
   local k
+  if (( ! E2E_KEYS_UNSEEN )); then
+    E2E_BEFORE_KEYS="$(e2e_look)"
+    E2E_KEYS_UNSEEN=1
+  fi
   for k in "$@"; do
     tmux send-keys -t "$E2E_SESSION" "$k"
     sleep 0.05
@@ -70,8 +88,21 @@ e2e_fail() {
   exit 1
 }
 
+# After keys: wait for what they changed before anything is looked for.
+e2e_await_keys() {
+  (( E2E_KEYS_UNSEEN )) || return 0
+  E2E_KEYS_UNSEEN=0
+  local waited=0
+  while [[ "$(e2e_look)" == "$E2E_BEFORE_KEYS" ]]; do
+    if (( waited >= E2E_WAIT * 10 )); then e2e_fail "the screen did not change after the keys"; fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+}
+
 e2e_expect() {
   local row="$1" col="$2" text="$3" waited=0 line
+  e2e_await_keys
   while :; do
     line="$(e2e_row "$row")"
     # Columns count characters, not bytes: the frame is drawn in UTF-8.
@@ -86,6 +117,7 @@ e2e_expect() {
 
 e2e_expect_text() {
   local text="$1" waited=0
+  e2e_await_keys
   until e2e_screen | grep -qF -- "$text"; do
     if (( waited >= E2E_WAIT * 10 )); then e2e_fail "expected \"$text\" on the screen"; fi
     sleep 0.1
@@ -101,6 +133,7 @@ e2e_cursor() {
 
 e2e_expect_cursor() {
   local want="$1 $2" waited=0 seen
+  e2e_await_keys
   until [[ "$(e2e_cursor)" == "$want" ]]; do
     if (( waited >= E2E_WAIT * 10 )); then
       e2e_fail "expected the cursor at row $1, column $2; it is at $(e2e_cursor)"
@@ -117,6 +150,8 @@ e2e_expect_cursor() {
 
 e2e_expect_exit() {
   local want="$1" waited=0
+  # The end of the program is its own sign that the keys arrived.
+  E2E_KEYS_UNSEEN=0
   while [[ ! -s "$E2E_STATUS_FILE" ]]; do
     if (( waited >= E2E_WAIT * 10 )); then e2e_fail "the program did not end"; fi
     sleep 0.1
@@ -131,6 +166,7 @@ e2e_expect_exit() {
 e2e_pid() { pgrep -P "$(tmux display-message -p -t "$E2E_SESSION" '#{pane_pid}')" | head -1; }
 
 e2e_stop() {
+  E2E_KEYS_UNSEEN=0
   tmux kill-session -t "$E2E_SESSION" 2>/dev/null || true
   [[ -n "$E2E_STATUS_FILE" ]] && rm -f "$E2E_STATUS_FILE"
 }
