@@ -1,10 +1,9 @@
 #include "common/platform/host_files.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 
@@ -29,7 +28,8 @@ class HostDosFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("hostfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("hostfiles_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "a");
     fs::create_directories(dir_ / "b");
@@ -37,7 +37,9 @@ class HostDosFilesTest : public ::testing::Test {
     files_.map_drive(1, dir_ / "b");
   }
   void TearDown() override { fs::remove_all(dir_); }
-  void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+  void put(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
   std::string get(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
