@@ -23,6 +23,7 @@
 #include "outside/installation.h"
 #include "outside/vlmenu.h"
 #include "tools/commands.h"
+#include "tools/demo_notes.h"
 #include "tools/demo_registers.h"
 #include "tools/terminal_suite.h"
 
@@ -53,29 +54,22 @@ bool on_terminal() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILEN
 int demo(const fs::path& folder, bool reset, bool today, const char* no_menu) {
   const outside::DemoCreation made =
       outside::create_demo_installation(folder, write_sample_company, write_current_company, reset);
-  if (!outside::is_demo_installation(folder)) {
-    std::cout << "VELDAR installation (not the demo's, left as it is): " << folder.string() << "\n";
-  } else if (made.created.empty()) {
-    std::cout << "VELDAR demo installation: " << folder.string() << "\n";
-  } else {
-    std::cout << "VELDAR demo installation " << (reset ? "reset" : "created") << " in "
-              << folder.string() << "\n";
-  }
-  if (today && !outside::is_demo_installation(folder)) {
+  const DemoFolder what = !outside::is_demo_installation(folder) ? DemoFolder::kNotTheDemo
+                          : made.created.empty()                 ? DemoFolder::kFound
+                          : reset                                ? DemoFolder::kReset
+                                                                 : DemoFolder::kCreated;
+  if (today && what == DemoFolder::kNotTheDemo) {
     throw std::runtime_error(folder.string() + " is not a demo installation: it has no --today");
   }
   int status = 0;
   if (no_menu == nullptr) {
+    // Told afterwards: the main menu takes the terminal at once and would cover it.
     status = run_main_menu(folder, today);
   } else {
     std::cout << "The main menu is not started (" << no_menu << "): `veldar demo --install "
               << folder.string() << "` in a terminal starts it.\n";
   }
-  std::cout << "The demo installation is in " << folder.string() << "\n"
-            << "(settings in INSTALL.CFG, printed reports in printer.txt; today's company, "
-               "booked through "
-            << kCurrentCompanyBookedThrough << ", in " << outside::kDemoCurrentDataFolder
-            << ": veldar demo --today).\n";
+  std::cout << demo_end_note(folder, what);
   return status;
 }
 
@@ -84,6 +78,7 @@ int demo(const fs::path& folder, bool reset, bool today, const char* no_menu) {
 void add_demo_command(CLI::App& app) {
   auto* d = app.add_subcommand(
       "demo", "create the demo installation if it is missing and start the main menu on it");
+  d->footer(demo_help_note(outside::default_demo_folder()));
   auto folder = std::make_shared<std::string>(outside::default_demo_folder().string());
   auto reset = std::make_shared<bool>(false);
   auto today = std::make_shared<bool>(false);

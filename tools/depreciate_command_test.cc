@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/permission_test_support.h"
 #include "common/platform/scripted_machine.h"
 #include "deprun/vldeprec/vldeprec.h"
 #include "outside/dispatcher.h"
@@ -198,12 +199,17 @@ TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
        "veldar: --select colour=red: KIND is class, location, ten, asset or twenty"},
   };
   for (const Answer& a : answers) EXPECT_TRUE(answered(run(a.args), a));
-  // A write-protected register in a final run.
+}
+
+class DepreciateCommandPermissionTest : public DepreciateCommand {};
+
+TEST_F(DepreciateCommandPermissionTest, AFinalRunOnAWriteProtectedRegisterIsRefused) {
+  VELDAR_SKIP_WHERE_PERMISSIONS_DO_NOT_HOLD();
   fs::permissions(folder_ / "data" / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
-  if (::geteuid() != 0) {
-    const Answer protected_register = {"--book 1 --as-of 12/89 --final", kRefused, "error"};
-    EXPECT_TRUE(answered(run(protected_register.args), protected_register));
-  }
+  // DOS error 70: the write-protected diskette.
+  const Answer protected_register = {"--book 1 --as-of 12/89 --final", kRefused,
+                                     "VLDEPREC stopped with error 70"};
+  EXPECT_TRUE(answered(run(protected_register.args), protected_register));
 }
 
 // An asset number that is no asset of the register names the reason and

@@ -91,6 +91,8 @@ void FieldEditor::draw_indicators(State& s) {
   screen.print(kIndicatorRow, 68, keyboard.num_lock() ? "Num" : "   ", a);
   screen.print(kIndicatorRow, 72, keyboard.caps_lock() ? "Caps" : "    ", a);
   screen.print(kIndicatorRow, 77, keyboard.insert() ? "Ins" : "   ", a);
+  // Printing moved the cursor to row 24; the user must see it where the typing goes.
+  screen.set_cursor(s.field.row, s.field.column + s.p - 1);
   s.insert = keyboard.insert();
 }
 

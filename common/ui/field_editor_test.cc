@@ -149,6 +149,29 @@ TEST_F(FieldEditorTest, StatusIndicatorsOnRow24AfterEmptyPolls) {
   EXPECT_EQ(m.attribute_at(24, 68), kColours.normal_attribute());
 }
 
+// The indicators are printed while the editor waits; the visible cursor must
+// still stand where the next character goes, not after them on row 24.
+TEST_F(FieldEditorTest, TheCursorStaysAtTheFieldWhileTheIndicatorsAreDrawn) {
+  const struct Case {
+    const char* program;
+    const EditorStyle& style;
+  } cases[] = {{"VLUTILY", kVlutilyEditor}, {"VLDISP", kVldispEditor}, {"VLPRQTR", kVlprqtrEditor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const auto cursor_at = [&](int row, int column) {
+      EXPECT_EQ(m.text_at(24, 68, 3), "Num");  // drawn during the pause just before
+      EXPECT_TRUE(m.screen().cursor_visible());
+      EXPECT_EQ(m.screen().cursor_row(), row);
+      EXPECT_EQ(m.screen().cursor_column(), column);
+    };
+    // A field of 6 at row 10, column 37: the first position, then the third.
+    m.idle(1.0).then([&] { cursor_at(10, 37); });
+    m.keys("12").idle(1.0).then([&] { cursor_at(10, 39); });
+    EXPECT_EQ(edit(c.style, {10, 37, 6, 1, ""}, "{Enter}").value, "12    ");
+    m.screen().clear(0x07);
+  }
+}
+
 TEST_F(FieldEditorTest, NoIndicatorsWhileKeysAreWaiting) {
   edit(kVlutilyEditor, {1, 1, 2, 1, ""}, "12");
   EXPECT_EQ(m.text_at(24, 68, 3), "   ");

@@ -7,8 +7,17 @@
 namespace veldar::disposal::compute {
 namespace {
 
-TEST(RoundCentsHalfUp, TheConstantIsOneHalfAndElevenTwoHundredThirtyMillionths) {
+// One half and 11 x 2^-27, worked by hand: 2^27 = 134,217,728, and
+// 2^-27 = 5^27 / 10^27 = 0.000000007450580596923828125 (5^27 =
+// 7,450,580,596,923,828,125), so 11 x 2^-27 = 0.000000081956386566162109375:
+// 11 / 134,217,728, some 82 billionths. With 27 binary places the sum is a
+// double exactly; to 16 digits it reads 0.5000000819563866.
+TEST(RoundCentsHalfUp, TheConstantIsOneHalfAndElevenTwoToTheMinus27) {
+  EXPECT_EQ(kCentHalfUpConstant, 0.500000081956386566162109375);
   EXPECT_EQ(kCentHalfUpConstant, 0.5000000819563866);
+}
+
+TEST(RoundCentsHalfUp, AHalfCentAndALittleBelowRoundUp) {
   struct Case {
     double amount;
     double expected;
