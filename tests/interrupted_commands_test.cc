@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <iostream>
+#include <thread>
 #include <sstream>
 
 #include "tests/fault_sweep.h"
@@ -172,6 +174,49 @@ TEST_F(KilledFinalRunTest, AStoreRefusedAtAnAssetStopsTheRunNamingItAndRunAgainE
       ADD_FAILURE() << "limit after record " << m << ": " << what;
   }
   EXPECT_EQ(failures, 0);
+}
+
+// ---------------------------------------------------- two runs at the same time
+
+TEST_F(InterruptedCommandTest, TwoFinalRunsStartedTogetherBookEveryAssetOnce) {
+  // Big enough that the two runs overlap: each takes the register for its
+  // whole run, so the second one, waiting, books what the first left.
+  const DisketteFiles start = GeneratedRegister(6000).files();
+  const std::vector<std::string> run = {"depreciate", data(), "--book", "1", "--as-of", "12/89",
+                                        "--final", "--report", "/dev/null", "--wait"};
+  start.write(folders_.data());
+  ASSERT_TRUE(run_veldar(run).succeeded());
+  ASSERT_TRUE(run_veldar(run).succeeded());
+  const DisketteFiles one_after_the_other = DisketteFiles::read(folders_.data());
+
+  start.write(folders_.data());
+  std::filesystem::remove(folders_.data() / "JOURNAL.VLJ");
+  Ran first, second;
+  std::thread a([&] { first = run_veldar(run); });
+  std::thread b([&] { second = run_veldar(run); });
+  a.join();
+  b.join();
+  EXPECT_TRUE(first.succeeded()) << first;
+  EXPECT_TRUE(second.succeeded()) << second;
+  const DisketteFiles together = DisketteFiles::read(folders_.data());
+  EXPECT_TRUE(together == one_after_the_other)
+      << "records differ: " << differing_records(together, one_after_the_other);
+
+  // Without --wait the second is refused while the first holds the register.
+  start.write(folders_.data());
+  std::vector<std::string> no_wait = run;
+  no_wait.pop_back();
+  std::thread c([&] { first = run_veldar(no_wait); });
+  std::thread d([&] { second = run_veldar(no_wait); });
+  c.join();
+  d.join();
+  const int refused = (first.exit_code == 1) + (second.exit_code == 1);
+  EXPECT_LE(refused, 1) << first << second;
+  for (const Ran* r : {&first, &second}) {
+    if (!r->succeeded()) {
+      EXPECT_NE(r->err.find("another program is"), std::string::npos) << *r;
+    }
+  }
 }
 
 // ---------------------------------------------------------- veldar data create
