@@ -189,11 +189,14 @@ void depreciate(const DepreciateOptions& o) {
   pc.keys("N");
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
-  ReportFileMachine batch_machine(pc, o.report, printer_controls(block));
+  // The journal below the write-behind: it records each run of records as
+  // the report writer's thread stores it, before it reaches the files, and
+  // an operation's End waits for the last store.
   journal::JournalingMachine::Options journaling;
   journaling.wait = {o.wait, nullptr};
   journaling.end_at_close = true;
-  journal::JournalingMachine machine(batch_machine, session.locks(), journaling);
+  journal::JournalingMachine journaled(pc, session.locks(), journaling);
+  ReportFileMachine machine(journaled, o.report, printer_controls(block));
   deprun::vldeprec::Vldeprec program(
       machine, shared_variables(o, months, block, company),
       deprun::vldeprec::VldeprecOptions{
@@ -208,7 +211,7 @@ void depreciate(const DepreciateOptions& o) {
     throw std::runtime_error("the run asked for more answers than a batch run gives");
   }
   if (scratch) fs::remove_all(*scratch);
-  batch_machine.finish();
+  machine.finish();
   if (program.failure()) {
     throw std::runtime_error(
         "VLDEPREC stopped with error " + std::to_string(program.failure()->error_number) +

@@ -1,6 +1,8 @@
 #include "common/journal/entries.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "common/records/layout.h"
 
@@ -10,15 +12,65 @@ namespace {
 
 enum Type : std::uint8_t { kBegin = 'B', kChange = 'C', kSize = 'S', kEnd = 'E', kRollback = 'R' };
 
+template <typename T>
+void put_number(std::string& out, T v) {
+  char bytes[sizeof(T)];
+  for (std::size_t i = 0; i < sizeof(T); ++i) {
+    bytes[i] = static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i) & 0xFF);
+  }
+  out.append(bytes, sizeof(T));
+}
+
+template <typename T>
+void patch_number(std::string& out, std::size_t at, T v) {
+  for (std::size_t i = 0; i < sizeof(T); ++i) {
+    out[at + i] = static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i) & 0xFF);
+  }
+}
+
+// The first position from `i` where the records differ, or `n`: equal
+// bytes are passed over eight at a time.
+std::size_t next_difference(const std::uint8_t* a, const std::uint8_t* b, std::size_t i,
+                            std::size_t n) {
+  while (i + 8 <= n) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) break;
+    i += 8;
+  }
+  while (i < n && a[i] == b[i]) ++i;
+  return i;
+}
+
+// Equal runs shorter than this are kept inside one range: a range costs
+// four bytes of its own.
+constexpr std::size_t kJoin = 4;
+
+// The end of the range of changes that starts at `start`: where the next
+// run of kJoin equal bytes (or the record) begins.
+std::size_t range_end(const std::uint8_t* a, const std::uint8_t* b, std::size_t start,
+                      std::size_t n) {
+  std::size_t end = start + 1;
+  std::size_t i = end;
+  while (i < n) {
+    if (a[i] != b[i]) {
+      end = ++i;
+      continue;
+    }
+    std::size_t same = i;
+    while (same < n && a[same] == b[same] && same - i < kJoin) ++same;
+    if (same == n || same - i >= kJoin) break;
+    i = same;
+  }
+  return end;
+}
+
 // Appends little-endian numbers and counted texts.
 class Writer {
  public:
   template <typename T>
-  void number(T v) {
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-      out_ += static_cast<char>(static_cast<std::uint64_t>(v) >> (8 * i) & 0xFF);
-    }
-  }
+  void number(T v) { put_number(out_, v); }
   void text16(std::string_view s) {
     number<std::uint16_t>(static_cast<std::uint16_t>(s.size()));
     out_ += s;
@@ -185,18 +237,64 @@ std::size_t record_length(RegisterFile f) {
 }
 
 std::uint32_t crc32(std::string_view bytes) {
-  static constexpr auto kTable = [] {
-    std::array<std::uint32_t, 256> t{};
+  // Eight bytes a step through eight tables (slicing by eight).
+  static constexpr auto kTables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
       std::uint32_t c = i;
       for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
+      t[0][i] = c;
+    }
+    for (std::size_t k = 1; k < 8; ++k) {
+      for (std::uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     }
     return t;
   }();
   std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) c = kTable[(c ^ b) & 0xFF] ^ (c >> 8);
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t n = bytes.size();
+  while (n >= 8) {
+    const std::uint32_t lo = c ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                  static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    c = kTables[7][lo & 0xFF] ^ kTables[6][(lo >> 8) & 0xFF] ^ kTables[5][(lo >> 16) & 0xFF] ^
+        kTables[4][lo >> 24] ^ kTables[3][p[4]] ^ kTables[2][p[5]] ^ kTables[1][p[6]] ^
+        kTables[0][p[7]];
+    p += 8;
+    n -= 8;
+  }
+  while (n-- > 0) c = kTables[0][(c ^ *p++) & 0xFF] ^ (c >> 8);
   return c ^ 0xFFFFFFFFu;
+}
+
+bool append_change(std::string& out, std::uint64_t id, RegisterFile file, std::uint32_t record,
+                   std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+  const std::size_t n = std::min(before.size(), after.size());
+  std::size_t i = next_difference(before.data(), after.data(), 0, n);
+  if (i == n) return false;
+  const std::size_t frame = out.size();
+  put_number<std::uint32_t>(out, 0);  // the length, once known
+  put_number<std::uint8_t>(out, kChange);
+  put_number(out, id);
+  put_number(out, static_cast<std::uint8_t>(file));
+  put_number(out, record);
+  const std::size_t count_at = out.size();
+  put_number<std::uint16_t>(out, 0);
+  std::uint16_t count = 0;
+  while (i < n) {
+    const std::size_t end = range_end(before.data(), after.data(), i, n);
+    put_number(out, static_cast<std::uint16_t>(i));
+    put_number(out, static_cast<std::uint16_t>(end - i));
+    out.append(reinterpret_cast<const char*>(before.data()) + i, end - i);
+    out.append(reinterpret_cast<const char*>(after.data()) + i, end - i);
+    ++count;
+    i = next_difference(before.data(), after.data(), end, n);
+  }
+  patch_number(out, count_at, count);
+  const std::size_t length = out.size() - frame - 4;
+  patch_number(out, frame, static_cast<std::uint32_t>(length));
+  put_number(out, crc32(std::string_view(out).substr(frame + 4, length)));
+  put_number(out, static_cast<std::uint32_t>(length));
+  return true;
 }
 
 std::string encode(const Entry& entry) {
@@ -278,34 +376,16 @@ std::optional<Entry> entry_ending_at(std::string_view bytes, std::size_t end, st
 
 std::vector<Range> changed_ranges(std::span<const std::uint8_t> before,
                                   std::span<const std::uint8_t> after) {
-  // Equal runs shorter than this are kept inside one range: a range costs
-  // four bytes of its own.
-  constexpr std::size_t kJoin = 4;
   std::vector<Range> out;
   const std::size_t n = std::min(before.size(), after.size());
-  std::size_t i = 0;
-  while (i < n) {
-    if (before[i] == after[i]) {
-      ++i;
-      continue;
-    }
-    std::size_t start = i, end = i;
-    while (i < n) {
-      if (before[i] != after[i]) {
-        end = ++i;
-        continue;
-      }
-      std::size_t same = i;
-      while (same < n && before[same] == after[same] && same - i < kJoin) ++same;
-      if (same == n || same - i >= kJoin) break;
-      i = same;
-    }
+  for (std::size_t i = next_difference(before.data(), after.data(), 0, n); i < n;) {
+    const std::size_t end = range_end(before.data(), after.data(), i, n);
     Range r;
-    r.offset = static_cast<std::uint16_t>(start);
-    r.before.assign(before.begin() + start, before.begin() + end);
-    r.after.assign(after.begin() + start, after.begin() + end);
+    r.offset = static_cast<std::uint16_t>(i);
+    r.before.assign(before.begin() + i, before.begin() + end);
+    r.after.assign(after.begin() + i, after.begin() + end);
     out.push_back(std::move(r));
-    i = end;
+    i = next_difference(before.data(), after.data(), end, n);
   }
   return out;
 }

@@ -102,4 +102,10 @@ std::vector<Range> changed_ranges(std::span<const std::uint8_t> before,
 
 std::uint32_t crc32(std::string_view bytes);
 
+// Appends to `out` the Change of one record's write, its ranges found on the
+// way (as changed_ranges finds them), without building the entry first;
+// false, and nothing appended, when the record does not change.
+bool append_change(std::string& out, std::uint64_t id, RegisterFile file, std::uint32_t record,
+                   std::span<const std::uint8_t> before, std::span<const std::uint8_t> after);
+
 }  // namespace veldar::journal

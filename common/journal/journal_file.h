@@ -41,6 +41,11 @@ class JournalFile {
   std::uint64_t next_id() const;
 
   void append(const Entry& entry);
+  // A record's Change, encoded as its ranges are found (append_change).
+  bool append_change(std::uint64_t id, RegisterFile file, std::uint32_t record,
+                     std::span<const std::uint8_t> before, std::span<const std::uint8_t> after) {
+    return journal::append_change(pending_, id, file, record, before, after);
+  }
   // Writes what was appended; raises DosError when the file refuses it.
   void flush();
 

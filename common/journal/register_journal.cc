@@ -1,6 +1,7 @@
 #include "common/journal/register_journal.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 
 #include "common/records/master_records.h"
@@ -137,26 +138,16 @@ void RegisterJournal::before_write(RegisterFile file, std::uint32_t first,
   if (first + records - 1 > count) {
     journal_->append(Size{*current_, file, count, first + records - 1});
   }
+  // What a record the file did not have stands for: nothing, zero bytes.
+  static constexpr std::array<std::uint8_t, 512> kAbsent{};
   for (std::uint32_t i = 0; i < records; ++i) {
     const auto now = after.subspan(i * length, length);
     const std::size_t at = static_cast<std::size_t>(i) * length;
-    std::vector<std::uint8_t> was(length, 0);
-    if (at < before.size()) {
-      std::copy(before.begin() + at, before.begin() + std::min(before.size(), at + length), was.begin());
-    }
-    std::vector<Range> ranges = changed_ranges(was, now);
-    if (first + i > count && blank_record(file, now)) continue;  // the Size says it
-    if (first + i > count) {
-      // A record the file did not have: all of it is new (the bytes before
-      // it stand for the record's absence).
-      Range whole;
-      whole.offset = 0;
-      whole.before.assign(was.begin(), was.end());
-      whole.after.assign(now.begin(), now.end());
-      ranges = {std::move(whole)};
-    }
-    if (ranges.empty()) continue;
-    journal_->append(Change{*current_, file, first + i, std::move(ranges)});
+    const bool present = first + i <= count && at + length <= before.size();
+    if (!present && blank_record(file, now)) continue;  // the Size says it
+    const auto was = present ? before.subspan(at, length)
+                             : std::span<const std::uint8_t>(kAbsent.data(), length);
+    journal_->append_change(*current_, file, first + i, was, now);
   }
   journal_->flush();
 }
