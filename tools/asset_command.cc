@@ -16,6 +16,7 @@
 
 #include "common/records/fields.h"
 #include "common/records/layout.h"
+#include "common/register/rule_codes.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/register_checks.h"
@@ -101,18 +102,6 @@ void print_changes(const std::string& label, const records::AssetRecords& before
 
 bool is_blank_number(const records::AssetRecords& pair) {
   return pair.first.asset_number().find_first_not_of(' ') == std::string::npos;
-}
-
-bool has_depreciation(const records::AssetRecords& pair) {
-  for (int b = 1; b <= records::kBookCount; ++b) {
-    const auto book = pair.book(static_cast<records::BookNumber>(b));
-    const auto block = book.block();
-    if (block.total_depreciation() != 0 || block.ytd_depreciation() != 0 ||
-        block.last_dep_date() != 0) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // Reports the faults met while the change was made and the rules' findings
@@ -232,7 +221,7 @@ void remove(const AssetOptions& o) {
   if (is_blank_number(before) || record > edit.record_count()) {
     throw RegisterError("asset " + five_digit_number(o.asset) + " is not on the register");
   }
-  if (has_depreciation(before) && !o.force) {
+  if (register_rules::has_depreciation_stored(before) && !o.force) {
     throw RegisterError("asset " + five_digit_number(o.asset) +
                         " has depreciation stored; --force removes it all the same (nothing "
                         "written)");
