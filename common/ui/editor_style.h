@@ -81,9 +81,11 @@ inline constexpr EditorStyle kVldispEditor = kVlutilyEditor;
 
 // The maintenance screens edit stored values more than they enter new ones:
 // the utilities' editor, with a first typed character replacing the value.
+// A single letter stays as typed: "a" to "z" are method codes of their own
+// (the user rate tables 11-36); the screens make capitals where a code has
+// no small letters.
 inline constexpr EditorStyle kVlmastEditor{
     .num_lock_off_for_text = true,
-    .capitalises_single_letter = true,
     .first_character_replaces = true,
     .left_colour = TextColour::kHighlight,
     .date_texts = {kInvalidMonth, kInvalidDay, kInvalidYear, true},
