@@ -83,10 +83,10 @@ AssetEntry::Next AssetEntry::entry() {
   const double value = records::basic_val(typed.value);
   if (blank || value < static_cast<double>(low)) {
     s_.sound(texts::kRefusedTone);
-    s_.put(texts::kTooLow.row, texts::kTooLow.column,
-           std::string(texts::kTooLow.text) + printed_number(low - 1) +
-               std::string(texts::kTooLowEnd),
-           Role::kWarning);
+    s_.put(
+        texts::kTooLow.row, texts::kTooLow.column,
+        std::string(texts::kTooLow.text) + printed_number(low - 1) + std::string(texts::kTooLowEnd),
+        Role::kWarning);
     return Next::kEntry;
   }
   if (value > static_cast<double>(s_.company.high_asset_number())) {
@@ -141,8 +141,7 @@ AssetEntry::Next AssetEntry::edit(std::uint32_t record) {
   }
   // A confirmation that changes nothing writes nothing.
   if (added || result.asset != stored) {
-    s_.perform(steps::kWriteAsset,
-               [&] { write_asset_records(*s_.masters, record, result.asset); });
+    s_.perform(steps::kWriteAsset, [&] { write_asset_records(*s_.masters, record, result.asset); });
   }
   if (result.then) return *result.then == FormEnd::kPrevious ? Next::kStepBack : Next::kStepForward;
   draw();

@@ -380,8 +380,7 @@ RuleField rule_field(FieldId id, int book) {
     case FieldId::kLastDepDate:
       return {"last_dep_date", book};
     case FieldId::kAdjustment:
-      return {in_first_record(book) ? m1::adjustment_flags_123.name
-                                    : m2::adjustment_flags_45.name,
+      return {in_first_record(book) ? m1::adjustment_flags_123.name : m2::adjustment_flags_45.name,
               0};
     case FieldId::kAdjustmentDate:
       return {"adjustment_date", book};

@@ -77,9 +77,9 @@ enum class Hint { kNone, kDate, kMonth, kProperty, kMethod, kFlag, kSwitch, kAdj
 
 struct FieldSpec {
   int width;
-  int kind;          // the field editor's kind
-  bool capital;      // a small letter typed is made a capital
-  bool yes_no;       // only "Y" and "N" are answers (message 112)
+  int kind;      // the field editor's kind
+  bool capital;  // a small letter typed is made a capital
+  bool yes_no;   // only "Y" and "N" are answers (message 112)
   Hint hint;
 };
 

@@ -56,8 +56,9 @@ bool same_layout(const std::vector<FormScreen>& a, const std::vector<FormScreen>
 }
 
 void keep_if(Findings& found, bool (*keep)(const Finding&)) {
-  found.erase(std::remove_if(found.begin(), found.end(), [keep](const Finding& f) { return !keep(f); }),
-              found.end());
+  found.erase(
+      std::remove_if(found.begin(), found.end(), [keep](const Finding& f) { return !keep(f); }),
+      found.end());
 }
 
 std::string capital(std::string value) {
@@ -104,8 +105,9 @@ void AssetForm::draw() {
     s_.put(texts::kBookDescriptionLabel.row, texts::kBookDescriptionColumn,
            asset_.first.description(), Role::kHighlight);
     const std::string title = book_title(s_.company, shown.book);
-    s_.put(texts::kBookTitleRow, (platform::kScreenColumns - static_cast<int>(title.size())) / 2 + 1,
-           title, Role::kHighlight);
+    s_.put(texts::kBookTitleRow,
+           (platform::kScreenColumns - static_cast<int>(title.size())) / 2 + 1, title,
+           Role::kHighlight);
     s_.put(texts::kMonthsWord);
   }
   for (const ScreenField& f : shown.fields) {
@@ -129,8 +131,7 @@ void AssetForm::show_hint(Hint hint) {
 }
 
 void AssetForm::relayout() {
-  std::vector<FormScreen> now =
-      form_screens(asset_, s_.company, s_.block.short_years_enabled());
+  std::vector<FormScreen> now = form_screens(asset_, s_.company, s_.block.short_years_enabled());
   if (same_layout(now, screens_)) return;
   screens_ = std::move(now);
   at_.screen = std::min(at_.screen, screens_.size() - 1);
@@ -145,8 +146,9 @@ Findings AssetForm::findings_on_leaving(const ScreenField& field) const {
   switch (field.id) {
     case FieldId::kMethod:
       // The life follows the method: judged with it when the life is left.
-      keep_if(found, [](const Finding& f) { return !register_rules::is_life_rule(
-                                                         register_rules::rule_of(f)); });
+      keep_if(found, [](const Finding& f) {
+        return !register_rules::is_life_rule(register_rules::rule_of(f));
+      });
       break;
     case FieldId::kLifeYears:
       keep_if(found, [](const Finding& f) {
@@ -159,8 +161,8 @@ Findings AssetForm::findings_on_leaving(const ScreenField& field) const {
                             ? Rule::kDisposalBeforeAcquisition
                             : Rule::kDisposalBeforeFinalDepreciation;
       if (field.id == FieldId::kLastDepDate && field.book > 3) break;
-      for (Finding& f : register_rules::check_asset_field(asset_, s_.company, s_.years, 0,
-                                                          "disposal_date")) {
+      for (Finding& f :
+           register_rules::check_asset_field(asset_, s_.company, s_.years, 0, "disposal_date")) {
         if (register_rules::rule_of(f) == tied) found.push_back(std::move(f));
       }
       break;
@@ -210,8 +212,8 @@ AssetForm::Confirmation AssetForm::confirm() {
   s_.put(texts::kConfirmQuestion, Role::kHighlight);
   Confirmation answer = Confirmation::kBack;
   for (;;) {
-    const ui::EditResult r = s_.editor.edit(
-        ui::Field{texts::kConfirmQuestion.row, texts::kConfirmColumn, 1, 0, "Y"});
+    const ui::EditResult r =
+        s_.editor.edit(ui::Field{texts::kConfirmQuestion.row, texts::kConfirmColumn, 1, 0, "Y"});
     if (r.exit == ui::FieldExit::kEscape) {
       answer = Confirmation::kCancelled;
       break;
@@ -230,9 +232,8 @@ AssetForm::Confirmation AssetForm::confirm() {
     // Every rule once more: a value may have been refused and left with
     // SHIFT-TAB, or judged against a field entered after it.
     const Findings all = register_rules::check_asset(asset_, s_.company, s_.years);
-    const auto refused = std::find_if(all.begin(), all.end(), [](const Finding& f) {
-      return f.severity == Severity::kRefused;
-    });
+    const auto refused = std::find_if(
+        all.begin(), all.end(), [](const Finding& f) { return f.severity == Severity::kRefused; });
     if (refused == all.end()) {
       answer = Confirmation::kConfirmed;
       break;

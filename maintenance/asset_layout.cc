@@ -9,8 +9,13 @@ namespace {
 using texts::FieldPlace;
 
 ScreenField at(FieldId id, const FieldPlace& p, std::string label = {}, int book = 0) {
-  return ScreenField{id, book, p.row, p.label_column,
-                     label.empty() ? std::string(p.label) : std::move(label), p.column, 0};
+  return ScreenField{id,
+                     book,
+                     p.row,
+                     p.label_column,
+                     label.empty() ? std::string(p.label) : std::move(label),
+                     p.column,
+                     0};
 }
 
 std::string captioned(const std::string& caption) {
@@ -73,8 +78,8 @@ FormScreen own_screen(const records::AssetRecords& a, const records::CompanyReco
 FormScreen book_screen(const records::AssetRecords& a, int book) {
   const auto number = static_cast<records::BookNumber>(book);
   const std::string method = a.book(number).block().method_code();
-  const bool section_179 = texts::kSection179Methods.find(method[0]) != std::string_view::npos &&
-                           method[0] != ' ';
+  const bool section_179 =
+      texts::kSection179Methods.find(method[0]) != std::string_view::npos && method[0] != ' ';
   FormScreen s;
   s.book = book;
   auto& f = s.fields;
@@ -83,8 +88,7 @@ FormScreen book_screen(const records::AssetRecords& a, int book) {
   f.push_back(at(FieldId::kDbPercent, texts::kDbPercent, {}, book));
   f.push_back(at(FieldId::kLifeYears, texts::kLifeYears, {}, book));
   f.push_back(at(FieldId::kLifeMonths, texts::kLifeMonths, {}, book));
-  f.push_back(
-      at(FieldId::kListedOrBonus, section_179 ? texts::kListed : texts::kBonus, {}, book));
+  f.push_back(at(FieldId::kListedOrBonus, section_179 ? texts::kListed : texts::kBonus, {}, book));
   f.push_back(
       at(FieldId::kDeduction, section_179 ? texts::kSection179 : texts::kSalvage, {}, book));
   f.push_back(at(FieldId::kSwitchDigit, texts::kSwitchDigit, {}, book));

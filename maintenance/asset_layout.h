@@ -25,7 +25,7 @@ struct ScreenField {
   int row = 0;
   int label_column = 0;
   std::string label;
-  int column = 0;      // of the value
+  int column = 0;        // of the value
   int colon_column = 0;  // an optional field's ": ", 0 for none
 };
 

@@ -104,7 +104,8 @@ void AssetRemoval::run() {
   for (;;) {
     if (!removed.empty()) {
       s_.put(texts::kRemoved, Role::kHighlight);
-      s_.put(texts::kRemoved.row, texts::kRemoved.column + static_cast<int>(texts::kRemoved.text.size()),
+      s_.put(texts::kRemoved.row,
+             texts::kRemoved.column + static_cast<int>(texts::kRemoved.text.size()),
              removed + std::string(texts::kRemovedEnd), Role::kHighlight);
       removed.clear();
     }
@@ -113,14 +114,12 @@ void AssetRemoval::run() {
     const records::AssetRecords asset =
         s_.perform(steps::kReadAsset, [&] { return s_.read_asset(record); });
     show(asset);
-    const std::string question = std::string(texts::kRemoveQuestion.text) +
-                                 asset.first.asset_number() + " " +
-                                 trimmed(asset.first.description()) +
-                                 std::string(texts::kRemoveQuestionEnd);
+    const std::string question =
+        std::string(texts::kRemoveQuestion.text) + asset.first.asset_number() + " " +
+        trimmed(asset.first.description()) + std::string(texts::kRemoveQuestionEnd);
     s_.put(texts::kRemoveQuestion.row, texts::kRemoveQuestion.column, question, Role::kHighlight);
-    Answer answer =
-        ask(texts::kRemoveQuestion.row,
-            texts::kRemoveQuestion.column + static_cast<int>(question.size()));
+    Answer answer = ask(texts::kRemoveQuestion.row,
+                        texts::kRemoveQuestion.column + static_cast<int>(question.size()));
     if (answer == Answer::kYes && register_rules::has_depreciation_stored(asset)) {
       const std::string stored = framed(texts::messages::kDepreciationStored.number,
                                         texts::messages::kDepreciationStored.text);
@@ -132,9 +131,8 @@ void AssetRemoval::run() {
       answer = ask(texts::kRemoveAnyway.row, texts::kRemoveAnywayColumn);
     }
     if (answer == Answer::kYes) {
-      s_.perform(steps::kWriteAsset, [&] {
-        write_asset_records(*s_.masters, record, records::AssetRecords::blank());
-      });
+      s_.perform(steps::kWriteAsset,
+                 [&] { write_asset_records(*s_.masters, record, records::AssetRecords::blank()); });
       removed = asset.first.asset_number();
     }
     draw();

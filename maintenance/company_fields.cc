@@ -20,34 +20,34 @@ const records::FieldDef* text_field(std::string_view name) {
 }
 
 constexpr CompanyField kFields[] = {
-  {texts::kCompanyName, 30, 0, false, H::kNone, "company_name"},
-  {texts::kLowNumber, 5, 5, false, H::kNone, "low_asset_number"},
-  {texts::kHighNumber, 5, 5, false, H::kNone, "high_asset_number"},
-  {texts::kFiscalYearEnd, 2, 5, false, H::kNone, "fiscal_year_end_month"},
-  {texts::kKeepIrs, 1, 0, true, H::kKept, "book_kept", 1},
-  {texts::kKeepInternal, 1, 0, true, H::kKept, "book_kept", 2},
-  {texts::kKeepState, 1, 0, true, H::kKept, "book_kept", 3},
-  {texts::kBook4Name, 7, 0, false, H::kNone, "book_4_name"},
-  {texts::kKeepBook4, 1, 0, true, H::kKept, "book_kept", 4},
-  {texts::kBook5Name, 7, 0, false, H::kNone, "book_5_name"},
-  {texts::kKeepBook5, 1, 0, true, H::kKept, "book_kept", 5},
-  {texts::kCaption1, 10, 0, false, H::kNone, "caption_custom_text_1"},
-  {texts::kCaption2, 9, 0, false, H::kNone, "caption_custom_text_2"},
-  {texts::kCaption3, 10, 0, false, H::kNone, "caption_custom_text_3"},
-  {texts::kCaption4, 10, 0, false, H::kNone, "caption_custom_text_4"},
-  {texts::kCaption5, 10, 0, false, H::kNone, "caption_custom_text_5"},
-  {texts::kCaption6, 12, 0, false, H::kNone, "caption_custom_text_6"},
-  {texts::kCaptionDate, 8, 0, false, H::kNone, "caption_custom_date"},
-  {texts::kOptionalCaption[0], 5, 0, false, H::kNone, "caption_optional_field_1"},
-  {texts::kOptionalUsed[0], 1, 0, true, H::kUsed, "field_switches", 1},
-  {texts::kOptionalCaption[1], 7, 0, false, H::kNone, "caption_optional_field_2"},
-  {texts::kOptionalUsed[1], 1, 0, true, H::kUsed, "field_switches", 2},
-  {texts::kOptionalCaption[2], 9, 0, false, H::kNone, "caption_optional_field_3"},
-  {texts::kOptionalUsed[2], 1, 0, true, H::kUsed, "field_switches", 3},
-  {texts::kOptionalCaption[3], 5, 0, false, H::kNone, "caption_optional_field_4"},
-  {texts::kOptionalUsed[3], 1, 0, true, H::kUsed, "field_switches", 4},
-  {texts::kWholeDollars, 1, 0, true, H::kWholeDollars, "cents_flag"},
-  {texts::kEndOfLife, 1, 0, true, H::kEndOfLife, "end_of_life_writeoff"},
+    {texts::kCompanyName, 30, 0, false, H::kNone, "company_name"},
+    {texts::kLowNumber, 5, 5, false, H::kNone, "low_asset_number"},
+    {texts::kHighNumber, 5, 5, false, H::kNone, "high_asset_number"},
+    {texts::kFiscalYearEnd, 2, 5, false, H::kNone, "fiscal_year_end_month"},
+    {texts::kKeepIrs, 1, 0, true, H::kKept, "book_kept", 1},
+    {texts::kKeepInternal, 1, 0, true, H::kKept, "book_kept", 2},
+    {texts::kKeepState, 1, 0, true, H::kKept, "book_kept", 3},
+    {texts::kBook4Name, 7, 0, false, H::kNone, "book_4_name"},
+    {texts::kKeepBook4, 1, 0, true, H::kKept, "book_kept", 4},
+    {texts::kBook5Name, 7, 0, false, H::kNone, "book_5_name"},
+    {texts::kKeepBook5, 1, 0, true, H::kKept, "book_kept", 5},
+    {texts::kCaption1, 10, 0, false, H::kNone, "caption_custom_text_1"},
+    {texts::kCaption2, 9, 0, false, H::kNone, "caption_custom_text_2"},
+    {texts::kCaption3, 10, 0, false, H::kNone, "caption_custom_text_3"},
+    {texts::kCaption4, 10, 0, false, H::kNone, "caption_custom_text_4"},
+    {texts::kCaption5, 10, 0, false, H::kNone, "caption_custom_text_5"},
+    {texts::kCaption6, 12, 0, false, H::kNone, "caption_custom_text_6"},
+    {texts::kCaptionDate, 8, 0, false, H::kNone, "caption_custom_date"},
+    {texts::kOptionalCaption[0], 5, 0, false, H::kNone, "caption_optional_field_1"},
+    {texts::kOptionalUsed[0], 1, 0, true, H::kUsed, "field_switches", 1},
+    {texts::kOptionalCaption[1], 7, 0, false, H::kNone, "caption_optional_field_2"},
+    {texts::kOptionalUsed[1], 1, 0, true, H::kUsed, "field_switches", 2},
+    {texts::kOptionalCaption[2], 9, 0, false, H::kNone, "caption_optional_field_3"},
+    {texts::kOptionalUsed[2], 1, 0, true, H::kUsed, "field_switches", 3},
+    {texts::kOptionalCaption[3], 5, 0, false, H::kNone, "caption_optional_field_4"},
+    {texts::kOptionalUsed[3], 1, 0, true, H::kUsed, "field_switches", 4},
+    {texts::kWholeDollars, 1, 0, true, H::kWholeDollars, "cents_flag"},
+    {texts::kEndOfLife, 1, 0, true, H::kEndOfLife, "end_of_life_writeoff"},
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ std::string start_text(const records::CompanyRecord& c, const CompanyField& fiel
   if (field.rule_field == "field_switches") {
     const std::string switches = c.field_switches();
     return switches[static_cast<std::size_t>(kFirstOptionalSwitch + field.index - 1)] == '0' ? "Y"
-                                                                                           : "N";
+                                                                                             : "N";
   }
   return c.text(*text_field(field.rule_field));
 }

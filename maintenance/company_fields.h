@@ -11,9 +11,9 @@
 // is `cents_flag` as it stands: "N" prints cents.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
-#include <span>
 
 #include "common/records/company_record.h"
 #include "maintenance/vlmast_texts.h"

@@ -81,7 +81,8 @@ Findings findings_on_leaving(const records::CompanyRecord& company, const Compan
 }
 
 bool range_or_books_changed(const records::CompanyRecord& a, const records::CompanyRecord& b) {
-  for (const records::FieldDef* f : {&cf::low_asset_number, &cf::high_asset_number, &cf::book_kept}) {
+  for (const records::FieldDef* f :
+       {&cf::low_asset_number, &cf::high_asset_number, &cf::book_kept}) {
     if (a.text(*f) != b.text(*f)) return true;
   }
   return false;
@@ -99,10 +100,9 @@ void CompanySetup::run() {
   const std::string name = trimmed(confirmed->company_name());
   const ui::PlacedText& done = new_diskette_ ? texts::kDisketteSetUp : texts::kCompanyWritten;
   const std::string line = std::string(done.text) + name;
-  const std::string range = std::string(texts::kSetUpRange.text) +
-                            five_digits(confirmed->low_asset_number()) +
-                            std::string(texts::kRangeJoin) +
-                            five_digits(confirmed->high_asset_number());
+  const std::string range =
+      std::string(texts::kSetUpRange.text) + five_digits(confirmed->low_asset_number()) +
+      std::string(texts::kRangeJoin) + five_digits(confirmed->high_asset_number());
   ui::draw_frame(s_.pc.screen(), s_.colours);
   s_.put(done.row, centred(line), line, Role::kHighlight);
   s_.put(texts::kSetUpRange.row, centred(range), range);
@@ -116,9 +116,8 @@ CompanySetup::Start CompanySetup::open() {
   const std::string name = drive + std::string(diskette::kCompanyFileName);
   bool exists = s_.perform(steps::kOpenCompany, [&] { return files.exists(name); });
   if (exists) {
-    auto file = s_.perform(steps::kOpenCompany, [&] {
-      return files.open_records(name, records::layout::kCompanySize);
-    });
+    auto file = s_.perform(steps::kOpenCompany,
+                           [&] { return files.open_records(name, records::layout::kCompanySize); });
     if (file->record_count() == 0) {
       // An empty company file is no company: it goes, as the programs do it.
       file.reset();
@@ -151,9 +150,8 @@ CompanySetup::Start CompanySetup::open() {
     return Start::kExisting;
   }
   new_diskette_ = true;
-  const bool masters_there = s_.perform(steps::kOpenMaster1, [&] {
-    return files.exists(drive + std::string(texts::kMaster1File));
-  });
+  const bool masters_there = s_.perform(
+      steps::kOpenMaster1, [&] { return files.exists(drive + std::string(texts::kMaster1File)); });
   if (masters_there) {
     open_masters();
     const bool assets = holds_assets();
@@ -174,7 +172,8 @@ CompanySetup::Start CompanySetup::open() {
 
 bool CompanySetup::holds_assets() {
   for (std::uint32_t n = 1; n <= s_.masters->record_count(); ++n) {
-    const records::AssetRecords pair = s_.perform(steps::kReadAsset, [&] { return s_.read_asset(n); });
+    const records::AssetRecords pair =
+        s_.perform(steps::kReadAsset, [&] { return s_.read_asset(n); });
     if (!register_rules::never_used(pair)) return true;
   }
   return false;
@@ -203,7 +202,9 @@ std::optional<std::size_t> CompanySetup::refusal(const records::CompanyRecord& c
     return field_index(f.field);
   }
   if (new_diskette_) return std::nullopt;
-  const auto show = [&](const texts::Message& m) { s_.show_message(framed(m.number, m.text), true); };
+  const auto show = [&](const texts::Message& m) {
+    s_.show_message(framed(m.number, m.text), true);
+  };
   if (company.low_asset_number() != stored_.low_asset_number() && holds_assets()) {
     show(texts::messages::kLowNumberFixed);
     return field_index("low_asset_number");
@@ -212,7 +213,8 @@ std::optional<std::size_t> CompanySetup::refusal(const records::CompanyRecord& c
   // What the change brings on the assets of the diskette: a number outside
   // the range, a book newly kept whose fields its rules refuse.
   for (std::uint32_t n = 1; n <= s_.masters->record_count(); ++n) {
-    const records::AssetRecords pair = s_.perform(steps::kReadAsset, [&] { return s_.read_asset(n); });
+    const records::AssetRecords pair =
+        s_.perform(steps::kReadAsset, [&] { return s_.read_asset(n); });
     if (register_rules::never_used(pair)) continue;
     const Findings before = register_rules::check_asset(pair, stored_, s_.years);
     for (const Finding& f : register_rules::check_asset(pair, company, s_.years)) {
@@ -276,8 +278,8 @@ std::optional<records::CompanyRecord> CompanySetup::edit(const records::CompanyR
     s_.blank(texts::kMessageRow, 1, texts::kLineBlanks);
     s_.put(texts::kConfirmQuestion, Role::kHighlight);
     for (;;) {
-      const ui::EditResult answer = s_.editor.edit(
-          ui::Field{texts::kConfirmQuestion.row, texts::kConfirmColumn, 1, 0, "Y"});
+      const ui::EditResult answer =
+          s_.editor.edit(ui::Field{texts::kConfirmQuestion.row, texts::kConfirmColumn, 1, 0, "Y"});
       if (answer.exit == ui::FieldExit::kEscape) return std::nullopt;
       if (answer.back()) continue;
       const std::string yes_no = capital(answer.value);
@@ -326,7 +328,13 @@ void CompanySetup::write(const records::CompanyRecord& company) {
                                 records::layout::kCompanySize);
     });
   }
-  const long count = company.high_asset_number() - company.low_asset_number() + 1;
+  // The master files follow a new or changed range; a change of captions
+  // or options leaves them as they are.
+  const bool range_changed =
+      new_diskette_ || company.text(cf::low_asset_number) != stored_.text(cf::low_asset_number) ||
+      company.text(cf::high_asset_number) != stored_.text(cf::high_asset_number);
+  const long count =
+      range_changed ? company.high_asset_number() - company.low_asset_number() + 1 : 0;
   s_.perform(steps::kWriteCompany, [&] {
     write_company_records(*s_.company_file, company, *s_.masters,
                           static_cast<std::uint32_t>(std::max(count, 0L)));

@@ -11,7 +11,8 @@
 // still hold every one of them (344) and the lowest number cannot change
 // at all (341): every asset's record number follows from it; nor may a
 // book newly kept hold what its rules refuse. A wider range extends the
-// master files with blank pairs, before the company record names them.
+// master files with blank pairs, before the company record names them; a
+// change that leaves the range as it was leaves the master files alone.
 //
 // A new data diskette is a data drive (a folder for drive B) without a
 // company record; master files already there are taken over only when no

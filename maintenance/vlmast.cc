@@ -75,10 +75,9 @@ bool Vlmast::open_files() {
     // No data diskette, or the wrong one: the empty file the open made goes again.
     file.reset();
     s.perform(steps::kDeleteEmptyCompany, [&] { files.remove(company_name); });
-    if (diskette::show_data_diskette_prompt(s.pc, s.colours,
-                                            diskette::empty_company_file_prompt(kProgram),
-                                            ui::kStandardFrame,
-                                            s.directory) == diskette::PromptAnswer::kEscape) {
+    if (diskette::show_data_diskette_prompt(
+            s.pc, s.colours, diskette::empty_company_file_prompt(kProgram), ui::kStandardFrame,
+            s.directory) == diskette::PromptAnswer::kEscape) {
       return false;
     }
   }
