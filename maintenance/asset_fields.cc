@@ -16,6 +16,10 @@ namespace m2 = records::master2_fields;
 using records::FieldDef;
 
 constexpr int kAmountWidth = 11;
+// Half a cent up, a little above one half (0.5 + 11 / 2^27) as the
+// disposal rounds its amounts: 99.995 typed is held in binary a little
+// below itself and still comes to 100.00.
+constexpr double kCentHalfUpConstant = 0.5 + 11.0 / 134217728.0;
 constexpr char kZeroAmount[] = "00000000.00";
 
 // The text field of the pair that a field of the asset's screen edits as it
@@ -198,7 +202,7 @@ std::string amount_text(double amount) {
 }
 
 double typed_amount(const std::string& typed) {
-  return std::floor(records::basic_val(typed) * 100 + 0.5) / 100;
+  return std::floor(records::basic_val(typed) * 100 + kCentHalfUpConstant) / 100;
 }
 
 std::string start_text(const records::AssetRecords& a, FieldId id, int book) {

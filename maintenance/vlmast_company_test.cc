@@ -176,7 +176,7 @@ struct CompanyRefusal {
 // to it), the others as their field is left.
 const CompanyRefusal kCompanyRefusals[] = {
     {"LowestNumberWithAssets", "{Enter}90{Enter}",
-     "* * *   341 - LOWEST NUMBER CANNOT CHANGE: DISKETTE HOLDS ASSETS   * * *"},
+     "* * *   341 - LOWEST NUMBER FIXED: DISKETTE HOLDS ASSETS   * * *"},
     {"AnAssetAboveTheNewHighest", "{Enter}{Enter}100{Enter}",
      "* * *   344 - AN ASSET LIES ABOVE THE NEW HIGHEST NUMBER   * * *"},
     {"LowestAboveHighest", "{Enter}{Enter}50{Enter}",

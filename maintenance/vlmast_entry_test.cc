@@ -169,6 +169,36 @@ TEST_F(VlmastTest, AConfirmationThatChangesNothingWritesNothing) {
   EXPECT_FALSE(sounded(75, 6)) << "an error display was shown";
 }
 
+// A write-protected diskette at the write: the error display, READY once
+// the diskette is unprotected, and the write made again whole.
+TEST_F(VlmastTest, AFailedWriteIsMadeAgainAfterReady) {
+  write_files();
+  pc.fail({"MASTER2.VLD", platform::FileOperation::kWrite, 1, 70, true});
+  pc.keys(kLathe).keys("Y").then([&] {
+    EXPECT_NE(pc.row_text(9).find("907 - W R I T E   P R O T E C T E D   D I S K"),
+              std::string::npos);
+    testing::expect_texts(pc, {{4, 26, "VELDAR MAINTENANCE PROGRAM", kHighlight},
+                               {18, 28, "Press Any Key When Ready", kHighlight}});
+    EXPECT_EQ(master_records(), 2u);
+    pc.clear_faults();
+  });
+  const platform::HandOver h = run("A", "x{Esc}");
+  EXPECT_EQ(h.target, "VLMAINT");
+  EXPECT_EQ(stored(6), lathe());
+  EXPECT_EQ(stored(3), AssetRecords::blank());
+}
+
+// ESC on the READY display returns to the maintenance menu; the asset is
+// not written.
+TEST_F(VlmastTest, EscapeOnTheErrorDisplayReturnsToTheMaintenanceMenu) {
+  write_files();
+  const std::string master1 = file("MASTER1.VLD");
+  pc.fail({"MASTER2.VLD", platform::FileOperation::kWrite, 1, 71, true});
+  const platform::HandOver h = run("A", std::string(kLathe) + "Y{Esc}");
+  EXPECT_EQ(h.target, "VLMAINT");
+  EXPECT_EQ(file("MASTER1.VLD"), master1);
+}
+
 struct RefusedCase {
   const char* name;
   const char* keys;     // from the asset's screen of 00101
@@ -247,8 +277,7 @@ TEST_F(VlmastTest, AMethodAndItsLifeAreJudgedWhenTheMonthsAreLeft) {
 TEST_F(VlmastTest, AWarningIsShownAndTheValueTaken) {
   write_files();
   pc.keys("101{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}{Enter}Q").then([&] {
-    const std::string message =
-        "* * *   304 - PROPERTY TYPE NOT LISTED: TAKEN AS REAL PROPERTY   * * *";
+    const std::string message = "* * *   304 - PROPERTY TYPE NOT LISTED: TAKEN AS REAL   * * *";
     const std::size_t at = pc.row_text(24).find(message);
     ASSERT_NE(at, std::string::npos) << pc.screen_utf8();
     EXPECT_EQ(pc.attribute_at(24, static_cast<int>(at) + 1), kHighlight);

@@ -326,8 +326,7 @@ inline constexpr Message kAssetNumberDigits{300, "ASSET NUMBER MUST BE DIGITS"};
 inline constexpr Message kAssetOutsideRange{301, "ASSET NUMBER OUTSIDE THE DISKETTE'S RANGE"};
 inline constexpr Message kStatus{302, "STATUS MUST BE A OR I"};
 inline constexpr Message kPropertyTypeRefused{303, "PROPERTY TYPE MUST BE A CAPITAL LETTER"};
-inline constexpr Message kPropertyTypeUnknown{304,
-                                              "PROPERTY TYPE NOT LISTED: TAKEN AS REAL PROPERTY"};
+inline constexpr Message kPropertyTypeUnknown{304, "PROPERTY TYPE NOT LISTED: TAKEN AS REAL"};
 inline constexpr Message kItcOptionRefused{305, "ITC OPTION MUST BE A CAPITAL LETTER"};
 inline constexpr Message kItcOptionUnknown{306, "ITC OPTION NOT LISTED: NO BASIS REDUCTION"};
 inline constexpr Message kDisposalMethod{307, "INVALID DISPOSAL METHOD"};
@@ -365,7 +364,7 @@ inline constexpr Message kConvertedFlag{337, "CONVERTED FLAG MUST BE Y"};
 inline constexpr Message kEndOfLifeWriteoff{338, "END-OF-LIFE WRITE-OFF MUST BE Y OR N"};
 inline constexpr Message kNoBookKept{339, "NO BOOK IS KEPT: NO RUN CAN BE MADE"};
 inline constexpr Message kAdjustmentRange{340, "INVALID ADJUSTMENT RANGE"};
-inline constexpr Message kLowNumberFixed{341, "LOWEST NUMBER CANNOT CHANGE: DISKETTE HOLDS ASSETS"};
+inline constexpr Message kLowNumberFixed{341, "LOWEST NUMBER FIXED: DISKETTE HOLDS ASSETS"};
 inline constexpr Message kDepreciationStored{342, "ASSET HAS DEPRECIATION STORED"};
 inline constexpr Message kAssetsWithoutCompany{343, "DATA DISKETTE HOLDS ASSETS BUT NO COMPANY"};
 inline constexpr Message kAssetAboveRange{344, "AN ASSET LIES ABOVE THE NEW HIGHEST NUMBER"};
