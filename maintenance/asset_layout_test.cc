@@ -80,7 +80,8 @@ TEST(AssetLayout, TheFlagAndDeductionAreLabelledByTheMethod) {
                                .property_type("P")
                                .book(BookNumber::kIrs, BookFields().method(method))
                                .build();
-    for (const ScreenField& f : form_screens(a, full_company(), false)[1].fields) {
+    const std::vector<FormScreen> screens = form_screens(a, full_company(), false);
+    for (const ScreenField& f : screens[1].fields) {
       if (f.id == id) return f.label;
     }
     return std::string();
