@@ -120,7 +120,7 @@ unsigned adjustment_books(const records::AssetRecords& a, int book) {
 
 }  // namespace
 
-FieldSpec spec_of(FieldId id) {
+FieldEntry entry_of(FieldId id) {
   switch (id) {
     case FieldId::kClass:
       return {1, 0, true, false, Hint::kNone};
@@ -206,7 +206,7 @@ double typed_amount(const std::string& typed) {
 }
 
 std::string start_text(const records::AssetRecords& a, FieldId id, int book) {
-  const int width = spec_of(id).width;
+  const int width = entry_of(id).width;
   if (const FieldDef* f = text_field(id)) return fitted(a.first.text(*f), width);
   if (const FieldDef* f = second_text_field(id)) return fitted(a.second.text(*f), width);
   if (const FieldDef* f = date_field(id)) return records::format_date(a.first.single(*f));

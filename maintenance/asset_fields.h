@@ -75,7 +75,7 @@ enum class FieldId {
 // What the row 23 hint of a field says while it is edited.
 enum class Hint { kNone, kDate, kMonth, kProperty, kMethod, kFlag, kSwitch, kAdjustment };
 
-struct FieldSpec {
+struct FieldEntry {
   int width;
   int kind;      // the field editor's kind
   bool capital;  // a small letter typed is made a capital
@@ -83,7 +83,7 @@ struct FieldSpec {
   Hint hint;
 };
 
-FieldSpec spec_of(FieldId id);
+FieldEntry entry_of(FieldId id);
 bool is_book_field(FieldId id);
 
 // The text the field's entry starts from, `width` characters. `book` 1-5

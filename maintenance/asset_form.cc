@@ -254,11 +254,11 @@ FormResult AssetForm::run() {
   s_.arm_browse_keys();
   for (;;) {
     const ScreenField field = current();
-    const FieldSpec spec = spec_of(field.id);
-    show_hint(spec.hint);
+    const FieldEntry entry = entry_of(field.id);
+    show_hint(entry.hint);
     const std::string start = start_text(asset_, field.id, field.book);
     const ui::EditResult r =
-        s_.editor.edit(ui::Field{field.row, field.column, spec.width, spec.kind, start});
+        s_.editor.edit(ui::Field{field.row, field.column, entry.width, entry.kind, start});
     show_hint(Hint::kNone);
     switch (r.exit) {
       case ui::FieldExit::kEscape:
@@ -293,8 +293,8 @@ FormResult AssetForm::run() {
       case ui::FieldExit::kLeft:
         break;
     }
-    const std::string value = spec.capital ? capital(r.value) : r.value;
-    if (spec.yes_no && value != start && value != "Y" && value != "N") {
+    const std::string value = entry.capital ? capital(r.value) : r.value;
+    if (entry.yes_no && value != start && value != "Y" && value != "N") {
       s_.sound(texts::kRefusedTone);
       s_.put(texts::kPleaseEnterYOrN, Role::kWarning);
       continue;

@@ -101,7 +101,7 @@ TEST(AssetLayout, EveryFieldFitsItsRow) {
         form_screens(AssetBuilder().property_type(property).build(), full_company(), true);
     for (const FormScreen& s : screens) {
       for (const ScreenField& f : s.fields) {
-        const int width = spec_of(f.id).width;
+        const int width = entry_of(f.id).width;
         const int label_end = f.label_column + static_cast<int>(f.label.size()) - 1;
         const int value_end = f.column + width - 1;
         const int colon_end = f.colon_column == 0 ? 0 : f.colon_column + 1;

@@ -8,7 +8,7 @@
 // whole blank pairs (records::AssetRecords::blank(), as a never-used number
 // reads), from the first record MASTER1.VLD does not hold: a record that
 // MASTER1.VLD holds is never written blank by an extension, so a pair whose
-// second part is short is left as it is. Both functions can be made again
+// MASTER2.VLD record is short is left as it is. Both functions can be made again
 // after a failure (the READY key): what was stored already is stored again
 // with the same bytes.
 #pragma once

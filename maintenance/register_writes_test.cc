@@ -68,7 +68,7 @@ TEST_F(RegisterWritesTest, ThePairGoesToMaster2First) {
 }
 
 // A MASTER2.VLD shorter than MASTER1.VLD: the records MASTER1.VLD holds are
-// left as they are (the second part reads as zero bytes), and blank pairs
+// left as they are (their MASTER2.VLD records read as zero bytes), and blank pairs
 // start after them.
 TEST_F(RegisterWritesTest, AnExtensionStartsAfterTheLastRecordOfMaster1) {
   records::testing::write_master_files(root_, {asset("00001"), asset("00002"), asset("00003")});
