@@ -16,6 +16,7 @@
 
 #include "common/records/fields.h"
 #include "common/records/layout.h"
+#include "common/register/rule_codes.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/register_checks.h"
@@ -89,18 +90,6 @@ std::string book_label(int book) { return book == 0 ? "" : ", book " + std::to_s
 
 bool is_blank_number(const records::AssetRecords& pair) {
   return pair.first.asset_number().find_first_not_of(' ') == std::string::npos;
-}
-
-bool has_depreciation(const records::AssetRecords& pair) {
-  for (int b = 1; b <= records::kBookCount; ++b) {
-    const auto book = pair.book(static_cast<records::BookNumber>(b));
-    const auto block = book.block();
-    if (block.total_depreciation() != 0 || block.ytd_depreciation() != 0 ||
-        block.last_dep_date() != 0) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // Reports the faults met while the change was made and the rules' findings
@@ -225,7 +214,7 @@ void remove(const AssetOptions& o) {
   if (is_blank_number(before) || record > edit.record_count()) {
     throw RegisterError("asset " + five_digit_number(o.asset) + " is not on the register");
   }
-  if (has_depreciation(before) && !o.force) {
+  if (register_rules::has_depreciation_stored(before) && !o.force) {
     throw RegisterError("asset " + five_digit_number(o.asset) +
                         " has depreciation stored; --force removes it all the same (nothing "
                         "written)");

@@ -252,6 +252,41 @@ TEST_F(FieldEditorTest, DateKindsOnLeaving) {
   EXPECT_EQ(edit(kVlprqtrEditor, {1, 1, 6, 2, "013287"}, "0131{Enter}").value, "013187");
 }
 
+// The maintenance editor: a character typed first starts a new value; an
+// editing key first keeps the start value for correction, and so does a
+// refused key or Insert, after which the first character still replaces.
+TEST_F(FieldEditorTest, InTheMaintenanceEditorTheFirstCharacterTypedReplacesTheValue) {
+  struct Case {
+    const char* start;
+    int kind;
+    const char* keys;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"1500.50    ", 3, "900{Enter}", "900        "},
+      {"WAREHOUSE", 0, "SHOP{Enter}", "SHOP     "},
+      {"1500.50    ", 3, "{Right}{Right}9{Enter}", "1590.50    "},  // typed over at 3
+      {"1500.50    ", 3, "{Del}2{Enter}", "200.50     "},
+      {"WAREHOUSE", 0, "{Ins}S{Enter}", "S        "},
+      {"1500.50    ", 3, "A9{Enter}", "9          "},
+      {"1500.50    ", 3, "{Enter}", "1500.50    "},
+  };
+  for (const Case& c : cases) {
+    const auto r =
+        edit(kVlmastEditor,
+             {5, 10, static_cast<int>(std::string_view(c.start).size()), c.kind, c.start}, c.keys);
+    EXPECT_EQ(r.value, c.value) << c.start << " " << c.keys;
+  }
+  // The blanked rest is shown at once, in reverse video.
+  m.keys("9").then([&] {
+    EXPECT_EQ(m.text_at(5, 10, 4), "9   ");
+    EXPECT_EQ(m.attribute_at(5, 11), kColours.reverse_attribute());
+  });
+  edit(kVlmastEditor, {5, 10, 4, 1, "1234"}, "{Enter}");
+  // The utilities keep the start value's rest, as the suite always did.
+  EXPECT_EQ(edit(kVlutilyEditor, {1, 1, 7, 3, "1500.50"}, "900{Enter}").value, "9000.50");
+}
+
 TEST_F(FieldEditorTest, SingleSmallLetterBecomesCapitalInUtilitiesAndDisposal) {
   EXPECT_EQ(edit(kVlutilyEditor, {1, 1, 1, 0, ""}, "s").value, "S");
   EXPECT_EQ(edit(kVldispEditor, {1, 1, 1, 0, ""}, "x").value, "X");
