@@ -1,5 +1,7 @@
 #include "disposal/vldisp.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
 #include "common/diskette/company_file.h"
@@ -121,6 +123,16 @@ std::optional<HandOver> Vldisp::open_files() {
   const std::string drive = session_.block.data_drive();
   session_.current_step = steps::kOpenMaster1;
   error_line_ = lines::kOpenMasters;
+  // A company record without its master files is not the data diskette:
+  // opened, they would be created empty on it.
+  if (!diskette::master_files_present(files, drive)) {
+    close_files();
+    if (diskette::ask_for_diskette_with_masters(pc_, session_.colours, ProgramId::kVldisp,
+                                                directory_) == diskette::PromptAnswer::kEscape) {
+      return closing_path();
+    }
+    return open_files();
+  }
   auto first =
       files.open_records(drive + std::string(texts::kMaster1File), records::MasterRecord1::kSize);
   session_.current_step = steps::kOpenMaster2;
@@ -144,7 +156,16 @@ HandOver Vldisp::dialogue() {
     // A confirmation that changes nothing writes nothing.
     if (updated != chosen->records) {
       session_.current_step = steps::kReadWriteAsset;
+      nlohmann::json parameters = {
+          {"asset", updated.first.asset_number()},
+          {"disposal_date", static_cast<long>(updated.first.disposal_date())},
+          {"disposal_method", updated.first.disposal_method()},
+          {"sales_price", updated.first.sales_price()},
+          {"itc_recapture", updated.first.itc_recapture()}};
+      session_.pc.register_log().begin_operation(
+          "disposal", parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
       session_.masters->write(chosen->record_number, updated);
+      session_.pc.register_log().end_operation();
     }
   }
 }

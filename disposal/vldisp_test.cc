@@ -63,6 +63,17 @@ TEST_F(VldispTest, AConfirmedDisposalWritesTheFiveFieldsAndReturnsToTheSelection
   EXPECT_EQ(pc.keys_left(), 0u);
 }
 
+// A recorded price of 8.20 is held as 8.1999999999999992894...; Enter
+// through its field and Y store it unchanged, not 8.19.
+TEST_F(VldispTest, ConfirmingTheRecordedPriceKeepsItsCents) {
+  assets[1] = drill_press().sales_price(8.20).build();
+  pc.keys(kChooseAsset).keys("063089S").then([&] {
+    testing::expect_texts(pc, {{18, 46, "8.20       ", kReverse}});
+  });
+  run("{Enter}{Enter}Y{Esc}");
+  EXPECT_EQ(stored(2).first.sales_price(), 8.20);
+}
+
 TEST_F(VldispTest, TheRecordedDisposalIsOfferedAfterMessage182) {
   assets[1] = drill_press()
                   .disposal_date(63089)
@@ -396,6 +407,21 @@ TEST_F(VldispTest, AWriteProtectedDisketteAtTheConfirmationStopsTheProgram) {
   testing::expect_texts(pc, {{9, 21, "907 - W R I T E   P R O T E C T E D   D I S K", kWarning},
                              {20, 26, "Error Code= 70  Line= 400", kNormal}});
   EXPECT_EQ(file("MASTER1.VLD"), master1);
+}
+
+// A company record without MASTER1.VLD beside it is not the data diskette:
+// the data-diskette prompt, ESC back to the maintenance menu, nothing created.
+TEST_F(VldispTest, AMissingMasterFileAsksForTheDataDiskette) {
+  write_files();
+  std::filesystem::remove(root_ / "b" / "MASTER1.VLD");
+  pc.keys("").then([&] {
+    testing::expect_texts(pc,
+                          {{12, 16, "* * *  120 - Please Load VELDAR Data Diskette", kHighlight}});
+  });
+  pc.keys("{Esc}");
+  Vldisp program(pc, menu_shared());
+  EXPECT_EQ(program.run().target, "VLMAINT");
+  EXPECT_FALSE(data_file_exists("MASTER1.VLD"));
 }
 
 }  // namespace

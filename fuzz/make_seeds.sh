@@ -10,7 +10,7 @@ corpus="$here/corpus"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 rm -rf "$corpus"
-mkdir -p "$corpus"/{computation_fuzz,projection_fuzz,mbf_fuzz,register_json_fuzz,installation_fuzz,terminal_keys_fuzz,sequence_fuzz}
+mkdir -p "$corpus"/{computation_fuzz,projection_fuzz,mbf_fuzz,register_json_fuzz,installation_fuzz,terminal_keys_fuzz,sequence_fuzz,table_csv_fuzz}
 
 "$veldar" data create "$work/reg" --from "$here/../data/sample_register.json" 2>/dev/null
 records=$(( $(stat -c %s "$work/reg/MASTER1.VLD") / 320 ))
@@ -76,4 +76,8 @@ printf '\x1b[1;5A\x1b[2~\x1b[3~\x1b[H\x1b[F\x1b[I' > "$corpus/terminal_keys_fuzz
 printf '1,3,"PLANT ","D"\r\n' > "$corpus/sequence_fuzz/location"
 printf '1,4,"00103","B"\r\n' > "$corpus/sequence_fuzz/asset"
 printf '1,1,"","P"\r\n' > "$corpus/sequence_fuzz/all"
+"$veldar" data dump "$work/reg" --csv "$corpus/table_csv_fuzz/sample_register.csv"
+printf '\xef\xbb\xbfa,"b ""q"", c",\r\n"two\r\nlines","lf\nonly"\n\n,,\rx,"",y' \
+  > "$corpus/table_csv_fuzz/quotes_and_line_ends.csv"
+printf 'a,"not closed\r\nb\r\n' > "$corpus/table_csv_fuzz/unclosed.csv"
 echo "seeds written to $corpus"

@@ -1,13 +1,14 @@
-// The writers that need cairo and libxlsxwriter live in a module of their
-// own, libveldar_render.so, loaded the first time a PDF or a workbook is
-// written. Those libraries (with X11, fontconfig and libcrypto behind them)
-// cost about eight milliseconds at the start of every process; this way only
-// the runs that write a PDF or a workbook pay for them.
+// The writers that need cairo and libxlsxwriter, and the workbook reader
+// (libzip and expat), live in a module of their own, libveldar_render.so,
+// loaded the first time a PDF or a workbook is written or a workbook read. Those libraries (with
+// X11, fontconfig and libcrypto behind them) cost about eight milliseconds at the start of every
+// process; this way only the runs that write a PDF or a workbook pay for them.
 //
 // The module and the program are built together by the same compiler, so
-// the interface passes the suite's own types. A writer reports a failure by
-// returning false with the reason in `error`, never by throwing across the
-// module's edge.
+// the interface passes the suite's own types. A function reports a failure
+// by returning false with the reason in `error`, never by throwing across
+// the module's edge; what the program passes in (the reader's row sink) does
+// not throw either.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "outputs/table.h"
+#include "outputs/table_reader.h"
 
 namespace veldar::outputs {
 
@@ -35,6 +37,12 @@ struct RenderFunctions {
   bool (*write_pdf)(const std::vector<PdfPageText>& pages, const std::string& path,
                     std::string& error);
   bool (*write_xlsx)(const Table& table, const std::string& path, std::string& error);
+  // The first worksheet's rows to `row` (which never throws), `date_1904`
+  // set before the first row; a sink that returns false ends the reading
+  // early, which is no failure. The reason names the cell or the part of the
+  // workbook, not the file.
+  bool (*read_xlsx)(const std::string& path, const RowSink& row, bool& date_1904,
+                    std::string& error);
   // The same sheet as write_xlsx makes, its rows handed over one at a time
   // and in order (each goes to a temporary file of `path`'s folder when the
   // next begins), so that a table of any length costs the memory of one

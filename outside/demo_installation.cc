@@ -71,8 +71,9 @@ constexpr char kSettings[] =
     "# Two-digit years below the pivot are read as 20YY, the others as 19YY.\n"
     "century_pivot = 50\n";
 
-constexpr std::array<const char*, 9> kPrograms = {
-    "VLMENU", "VLMAINT", "VLPR1", "VLPREC", "VLDEPREC", "VLLIFE", "VLUTILY", "VLDISP", "VLPRQTR"};
+constexpr std::array<const char*, 10> kPrograms = {"VLMENU",   "VLMAINT", "VLPR1",   "VLPREC",
+                                                   "VLDEPREC", "VLLIFE",  "VLUTILY", "VLDISP",
+                                                   "VLPRQTR",  "VLMAST"};
 
 constexpr std::size_t kRecordLength = 128;
 // Stored rates in thousandths of a per cent, by year.

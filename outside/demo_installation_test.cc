@@ -49,7 +49,7 @@ TEST_F(DemoInstallationTest, CreatesEveryPieceOnce) {
   EXPECT_TRUE(first.data_written);
   EXPECT_TRUE(first.current_data_written);
   // The settings, nine programs, the rate tables and two data diskettes.
-  EXPECT_EQ(first.created.size(), 1u + 9u + 1u + 3u + 3u);
+  EXPECT_EQ(first.created.size(), 1u + 10u + 1u + 3u + 3u);
   EXPECT_EQ(read(folder / "data" / "MASTER1.VLD"), "written 1");
   EXPECT_EQ(read(folder / "data-today" / "MASTER1.VLD"), "written 2");
   for (const std::string& name : demo_program_files()) {

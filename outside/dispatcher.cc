@@ -6,6 +6,7 @@
 #include "deprun/vldeprec/vldeprec.h"
 #include "deprun/vlprec/vlprec.h"
 #include "disposal/vldisp.h"
+#include "maintenance/vlmast.h"
 #include "outside/not_built.h"
 #include "projection/vllife/vllife.h"
 #include "quarterly/vlprqtr.h"
@@ -52,6 +53,8 @@ ProgramRegistry suite_programs() {
                 utilities::vlutily_diskette_prompt, records::SharedVariables::kShortCount});
   registry.add({disposal::kVldispName, disposal::make_vldisp, disposal::vldisp_diskette_prompt,
                 records::SharedVariables::kShortCount});
+  registry.add({maintenance::kVlmastName, maintenance::make_vlmast,
+                maintenance::vlmast_diskette_prompt, records::SharedVariables::kShortCount});
   // Each program of the suite adds its entry above this line; the menus come
   // last, with a stand-in screen for every program not yet in the build.
   add_menus_and_stand_ins(registry);

@@ -57,6 +57,13 @@ platform::HandOver Vlmaint::run() {
       return platform::HandOver::start(std::string(texts::kDisposal), texts::kDisposalDiskette,
                                        handed_on(shared_, 3).values());
     }
+    for (const texts::MaintenanceChoice& choice : texts::kMaintenanceChoices) {
+      if (key != choice.key) continue;
+      records::SharedVariables shared = handed_on(shared_, 3);
+      shared.set(2, std::string(choice.function));
+      return platform::HandOver::start(std::string(texts::kMaintenance),
+                                       texts::kMaintenanceDiskette, shared.values());
+    }
     if (key == '4' || key == kMenuEscape) {
       return platform::HandOver::start(std::string(texts::kMainMenu), texts::kMainMenuDiskette,
                                        handed_on(shared_, 3).values());

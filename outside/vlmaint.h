@@ -1,5 +1,8 @@
 // VLMAINT, the maintenance menu: disposal of an asset (VLDISP), setting or
-// clearing the depreciation adjustment range, and back to the main menu.
+// clearing the depreciation adjustment range, the maintenance of the
+// register (VLMAST: "A" adding or changing an asset, "R" removing one, "C"
+// the company set-up, the letter handed over in shared variable 2), and back
+// to the main menu.
 //
 // The adjustment range is kept in the company record as record numbers
 // (`adjust_first_record`, `adjust_last_record`); the user gives asset
@@ -8,7 +11,7 @@
 // next depreciation run start with the adjustment pass, which clears it.
 // Record 1 of COMPANY1.VLD is written back with only those four bytes
 // changed. The flags that name the books to recompute are set per asset by
-// the asset maintenance, not here.
+// the asset maintenance (VLMAST, each book's "Adjustment Pass"), not here.
 //
 // The menu stays until the user picks the disposal or the main menu; a
 // failure of the PC while the company record is read or written shows the

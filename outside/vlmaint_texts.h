@@ -1,5 +1,5 @@
-// The texts of VLMAINT, the maintenance menu: disposal and the depreciation
-// adjustment range.
+// The texts of VLMAINT, the maintenance menu: disposal, the depreciation
+// adjustment range, and the maintenance of the register (VLMAST).
 #pragma once
 
 #include <array>
@@ -11,21 +11,40 @@ namespace veldar::outside::vlmaint_texts {
 
 inline constexpr ui::PlacedText kTitle{3, 25, "M A I N T E N A N C E   M E N U"};
 
-inline constexpr std::array<MenuChoice, 4> kChoices{{
+// The register's own choices go by their letters, so that the numbers of the
+// menu's first choices stay what they always were.
+inline constexpr std::array<MenuChoice, 7> kChoices{{
     {'1', 7, 20, " - Dispose an Asset"},
     {'2', 9, 20, " - Set the Depreciation Adjustment Range"},
     {'3', 11, 20, " - Clear the Depreciation Adjustment Range"},
-    {'4', 13, 20, " - Return to Main Menu"},
+    {'A', 13, 20, " - Add or Change an Asset"},
+    {'R', 15, 20, " - Remove an Asset"},
+    {'C', 17, 20, " - Company Set-Up"},
+    {'4', 19, 20, " - Return to Main Menu"},
 }};
 
-inline constexpr ui::PlacedText kPrompt{19, 25, "Press the Number of Your Choice"};
+inline constexpr ui::PlacedText kPrompt{21, 20, "Press the Number or Letter of Your Choice"};
 inline constexpr ui::PlacedText kEscLabel{25, 31, "to Return to Main Menu"};
-inline constexpr ui::PlacedText kRefusal{23, 20, "* * *   Please Press 1, 2, 3 or 4   * * *"};
+inline constexpr ui::PlacedText kRefusal{23, 15,
+                                         "* * *   Please Press 1, 2, 3, 4, A, R or C   * * *"};
 
 inline constexpr MenuPage kPage{kTitle, kChoices, kPrompt, kEscLabel, kRefusal};
 
 inline constexpr std::string_view kDisposal = "VLDISP";
 inline constexpr int kDisposalDiskette = 1;
+// The maintenance of the register, and the function each letter asks of it
+// in shared variable 2.
+inline constexpr std::string_view kMaintenance = "VLMAST";
+inline constexpr int kMaintenanceDiskette = 1;
+struct MaintenanceChoice {
+  char key;
+  std::string_view function;
+};
+inline constexpr std::array<MaintenanceChoice, 3> kMaintenanceChoices{{
+    {'A', "A"},
+    {'R', "R"},
+    {'C', "C"},
+}};
 inline constexpr std::string_view kMainMenu = "VLMENU";
 inline constexpr int kMainMenuDiskette = 1;
 // Where the error screen and the data-diskette prompt send the user.

@@ -6,6 +6,7 @@
 #include "common/platform/dos_error.h"
 #include "common/ui/field_editor.h"
 #include "common/ui/frame.h"
+#include "outside/form4562_choice.h"
 #include "outside/menu_screen.h"
 #include "outside/vlpr1_texts.h"
 
@@ -49,6 +50,10 @@ platform::HandOver Vlpr1::run() {
     if (key == '2') {
       return platform::HandOver::start(std::string(texts::kQuarterly), texts::kQuarterlyDiskette,
                                        handed_on(shared_, 3).values());
+    }
+    if (key == '4') {
+      form4562_summary(pc_, colours_, block_);
+      continue;
     }
     if (key == '3' || key == kMenuEscape) {
       return platform::HandOver::start(std::string(texts::kMainMenu), texts::kMainMenuDiskette,

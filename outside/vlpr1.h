@@ -1,5 +1,7 @@
-// VLPR1, the reporting menu: the depreciation projection (VLLIFE) and the
-// quarterly acquisitions report (VLPRQTR), or back to the main menu.
+// VLPR1, the reporting menu: the depreciation projection (VLLIFE), the
+// quarterly acquisitions report (VLPRQTR), the Form 4562 summary of the IRS
+// book (printed by the menu itself, form4562_choice.h), or back to the main
+// menu.
 //
 // For the projection it asks the selection kind (1 all assets, 2 the
 // ten-position user field `custom_text_1`, 3 the location code, 4 one asset

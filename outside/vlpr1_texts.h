@@ -1,5 +1,5 @@
-// The texts of VLPR1, the reporting menu: the depreciation projection and
-// the quarterly acquisitions report.
+// The texts of VLPR1, the reporting menu: the depreciation projection, the
+// quarterly acquisitions report and the Form 4562 summary.
 #pragma once
 
 #include <array>
@@ -11,15 +11,17 @@ namespace veldar::outside::vlpr1_texts {
 
 inline constexpr ui::PlacedText kTitle{3, 27, "R E P O R T I N G   M E N U"};
 
-inline constexpr std::array<MenuChoice, 3> kChoices{{
+// The summary came after the menu's first three choices: "3" stays the way back.
+inline constexpr std::array<MenuChoice, 4> kChoices{{
     {'1', 7, 22, " - Depreciation Projection"},
     {'2', 9, 22, " - Quarterly Acquisitions Report"},
     {'3', 11, 22, " - Return to Main Menu"},
+    {'4', 13, 22, " - Form 4562 Summary"},
 }};
 
 inline constexpr ui::PlacedText kPrompt{19, 25, "Press the Number of Your Choice"};
 inline constexpr ui::PlacedText kEscLabel{25, 31, "to Return to Main Menu"};
-inline constexpr ui::PlacedText kRefusal{23, 22, "* * *   Please Press 1, 2 or 3   * * *"};
+inline constexpr ui::PlacedText kRefusal{23, 20, "* * *   Please Press 1, 2, 3 or 4   * * *"};
 
 inline constexpr MenuPage kPage{kTitle, kChoices, kPrompt, kEscLabel, kRefusal};
 
@@ -81,5 +83,18 @@ inline constexpr std::array<MenuChoice, 3> kOutputs{{
 }};
 inline constexpr ui::PlacedText kOutputRefusal{23, 22, "* * *   Please Press D, P or B   * * *"};
 inline constexpr MenuPage kOutputPage{{}, kOutputs, {}, {}, kOutputRefusal};
+
+// The Form 4562 summary: the year, the paper, the printing.
+inline constexpr ui::PlacedText kForm4562Title{3, 24, "F O R M   4 5 6 2   S U M M A R Y"};
+inline constexpr ui::PlacedText kForm4562Book{5, 31, "Of The I R S Figures"};
+// Followed by the fiscal year-end month, "/" and the two digits of the year.
+inline constexpr ui::PlacedText kFiscalYearEnding{10, 25, "For The Fiscal Year Ending "};
+inline constexpr ui::PlacedText kInvalidYear{23, 24, "* * *   201 - Invalid Year   * * *"};
+inline constexpr ui::PlacedText kSetPaperAlignment{
+    12, 12, "SET PAPER ALIGNMENT AND PRESS ANY KEY TO START PRINTING"};
+inline constexpr ui::PlacedText kComputing{25, 25, "      C O M P U T I N G"};
+inline constexpr std::string_view kVldrive1File = "VLDRIVE1.VLD";
+inline constexpr std::string_view kMaster1File = "MASTER1.VLD";
+inline constexpr std::string_view kMaster2File = "MASTER2.VLD";
 
 }  // namespace veldar::outside::vlpr1_texts

@@ -198,6 +198,16 @@ void Vlprqtr::read_company() {
     hand_over(texts::kMenuProgram, texts::kMenuDiskette);
     return;
   }
+  // A company record without MASTER1.VLD beside it is not the data
+  // diskette: opened, the file would be created empty on it. A failure of
+  // the look is one of opening the master file.
+  set_step(steps::kOpenMaster, Step::kReadCompany);
+  if (!diskette::master_files_present(pc_.files(), block_.data_drive(),
+                                      diskette::MastersRead::kFirstOnly)) {
+    company_file_.reset();
+    step_ = Step::kEmptyCompanyPrompt;
+    return;
+  }
   company_name_ = company.company_name();
   year_end_month_text_ = company.text(records::company_fields::fiscal_year_end_month);
   year_end_month_ = company.fiscal_year_end_month();

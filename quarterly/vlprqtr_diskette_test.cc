@@ -165,5 +165,18 @@ TEST(VlprqtrDiskettes, NoRegisterGivesZerosAndNoWarning) {
   EXPECT_FALSE(rig.sounded(75, 6));
 }
 
+// A company record without MASTER1.VLD beside it is not the data diskette:
+// the prompt of an empty company file, and ESC leaves; nothing created.
+TEST(VlprqtrDiskettes, AMissingMasterFileAsksForTheDataDiskette) {
+  VlprqtrRig rig;
+  rig.write_company(acme_tool_company().build());
+  std::filesystem::remove(rig.data_folder() / "MASTER1.VLD");
+  rig.pc().then([&] {
+    expect_texts(rig.pc(), {{12, 33, "VELDAR DATA DISKETTE NOT LOADED", kHighlight}});
+  });
+  EXPECT_EQ(rig.run("{Esc}").target, "VLPR1");
+  EXPECT_FALSE(std::filesystem::exists(rig.data_folder() / "MASTER1.VLD"));
+}
+
 }  // namespace
 }  // namespace veldar::quarterly

@@ -97,12 +97,15 @@ class VlprqtrRig {
     return folder_ / name;
   }
 
+  // COMPANY1.VLD, and an empty MASTER1.VLD when there is none yet: a data
+  // diskette set up without assets.
   void write_company(const records::CompanyRecord& company) {
     write_company(data_folder(), company);
   }
   static void write_company(const std::filesystem::path& folder,
                             const records::CompanyRecord& company) {
     records::testing::write_company_file(folder, company);
+    if (!std::filesystem::exists(folder / "MASTER1.VLD")) write_assets(folder, {});
   }
   void write_assets(const std::vector<Asset>& assets, std::size_t extra_bytes = 0) {
     write_assets(data_folder(), assets, extra_bytes);

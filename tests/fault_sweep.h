@@ -367,9 +367,14 @@ inline std::string differing_records(const DisketteFiles& a, const DisketteFiles
   if (a.company != b.company) out += "COMPANY1 ";
   const auto records = [&out](const std::string& x, const std::string& y, std::size_t length,
                               const char* name) {
+    // A record one file has and the other has not differs too (a register
+    // that grew).
     const std::size_t n = std::max(x.size(), y.size()) / length;
+    const auto record = [length](const std::string& s, std::size_t r) {
+      return r * length < s.size() ? s.substr(r * length, length) : std::string();
+    };
     for (std::size_t r = 0; r < n; ++r) {
-      if (x.compare(r * length, length, y, r * length, length) != 0) {
+      if (record(x, r) != record(y, r)) {
         out += std::string(name) + ":" + std::to_string(r + 1) + " ";
       }
     }

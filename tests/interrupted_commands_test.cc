@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <filesystem>
 #include <iostream>
+#include <thread>
 #include <sstream>
 
 #include "tests/fault_sweep.h"
@@ -54,28 +56,33 @@ class KilledFinalRunTest : public InterruptedCommandTest {
   }
 
   // Runs the final run again over what the killed one left; what is wrong, or "".
+  // The register's journal takes back a run that a kill or a refused store
+  // left half written when the register is next opened, so the run started
+  // again is the whole run once more; a run killed after it ended is a
+  // second run over a whole first one.
   std::string run_again(const Ran& killed) const {
     const DisketteFiles after_kill = DisketteFiles::read(folders_.data());
     const Ran again = run_veldar(run_);
     const DisketteFiles files = DisketteFiles::read(folders_.data());
-    const RunAgain expected = expected_run_again(start_, after_kill, reference_, twice_, 1289);
     if (!again.succeeded()) {
       std::ostringstream how;
       how << again;
       return "the run started again ended with " + how.str();
     }
-    if (files != expected.files) {
-      return "records differ from what the rules give: " + differing_records(files, expected.files);
+    const bool taken_back =
+        again.err.find("was left half written; it was taken back") != std::string::npos;
+    const bool whole = taken_back || after_kill == start_;
+    if (!whole && after_kill != reference_.files) {
+      return "the kill left part of the run in the files, and nothing took it back";
     }
-    if (asset_lines(again.out) != expected.lines) {
-      return "the report of the run started again does not list exactly the assets left to it";
+    if (files != (whole ? reference_.files : twice_.files)) {
+      return "records differ from what the rules give: " +
+             differing_records(files, whole ? reference_.files : twice_.files);
     }
-    // The killed run's report holds every asset it wrote: none is on neither report.
-    std::set<std::string> reported;
-    for (const std::string& line : asset_lines(killed.out)) reported.insert(asset_of(line));
-    for (const std::string& asset : expected.written) {
-      if (!reported.count(asset)) return "asset " + asset + " written but on neither report";
+    if (whole && asset_lines(again.out) != asset_lines(reference_.printouts[0])) {
+      return "the run started again over the register taken back is not the whole run";
     }
+    (void)killed;
     return "";
   }
 
@@ -141,9 +148,10 @@ int first_rewritten_from(int from, const DisketteFiles& before, const DisketteFi
 TEST_F(KilledFinalRunTest, AStoreRefusedAtAnAssetStopsTheRunNamingItAndRunAgainEndsAsTheRulesGive) {
   // With SIGXFSZ ignored, a file-size limit of 400 m bytes refuses the
   // store of MASTER2.VLD at the first record it rewrites past record m
-  // (EFBIG), as a full disk does: the run stops with an error that names
-  // that record, the files hold what was stored before it, and the run
-  // started again finishes the rest.
+  // (EFBIG), as a full disk does, or the journal's append before it, when
+  // the journal reaches the limit first: the run stops with an error that
+  // names the file, and the run started again takes back what was stored
+  // and makes the whole run.
   int failures = 0;
   for (int m : {8, 123, 200}) {
     const int refused = first_rewritten_from(m + 1, start_, reference_.files);
@@ -154,8 +162,11 @@ TEST_F(KilledFinalRunTest, AStoreRefusedAtAnAssetStopsTheRunNamingItAndRunAgainE
     if (first.killed() || first.exit_code == 0) {
       what = "the run did not stop with an error";
     } else if (first.err.find("MASTER2.VLD: record " + std::to_string(refused) + " not written") ==
-               std::string::npos) {
-      what = "the error does not name record " + std::to_string(refused) + ": " + first.err;
+                   std::string::npos &&
+               first.err.find("JOURNAL.VLJ: write: File too large") == std::string::npos) {
+      // The journal, written before each store, may be the file refused.
+      what = "the error names neither record " + std::to_string(refused) +
+             " nor the journal: " + first.err;
     } else {
       what = run_again(first);
     }
@@ -163,6 +174,49 @@ TEST_F(KilledFinalRunTest, AStoreRefusedAtAnAssetStopsTheRunNamingItAndRunAgainE
       ADD_FAILURE() << "limit after record " << m << ": " << what;
   }
   EXPECT_EQ(failures, 0);
+}
+
+// ---------------------------------------------------- two runs at the same time
+
+TEST_F(InterruptedCommandTest, TwoFinalRunsStartedTogetherBookEveryAssetOnce) {
+  // Big enough that the two runs overlap: each takes the register for its
+  // whole run, so the second one, waiting, books what the first left.
+  const DisketteFiles start = GeneratedRegister(6000).files();
+  const std::vector<std::string> run = {"depreciate", data(), "--book", "1", "--as-of", "12/89",
+                                        "--final", "--report", "/dev/null", "--wait"};
+  start.write(folders_.data());
+  ASSERT_TRUE(run_veldar(run).succeeded());
+  ASSERT_TRUE(run_veldar(run).succeeded());
+  const DisketteFiles one_after_the_other = DisketteFiles::read(folders_.data());
+
+  start.write(folders_.data());
+  std::filesystem::remove(folders_.data() / "JOURNAL.VLJ");
+  Ran first, second;
+  std::thread a([&] { first = run_veldar(run); });
+  std::thread b([&] { second = run_veldar(run); });
+  a.join();
+  b.join();
+  EXPECT_TRUE(first.succeeded()) << first;
+  EXPECT_TRUE(second.succeeded()) << second;
+  const DisketteFiles together = DisketteFiles::read(folders_.data());
+  EXPECT_TRUE(together == one_after_the_other)
+      << "records differ: " << differing_records(together, one_after_the_other);
+
+  // Without --wait the second is refused while the first holds the register.
+  start.write(folders_.data());
+  std::vector<std::string> no_wait = run;
+  no_wait.pop_back();
+  std::thread c([&] { first = run_veldar(no_wait); });
+  std::thread d([&] { second = run_veldar(no_wait); });
+  c.join();
+  d.join();
+  const int refused = (first.exit_code == 1) + (second.exit_code == 1);
+  EXPECT_LE(refused, 1) << first << second;
+  for (const Ran* r : {&first, &second}) {
+    if (!r->succeeded()) {
+      EXPECT_NE(r->err.find("another program is"), std::string::npos) << *r;
+    }
+  }
 }
 
 // ---------------------------------------------------------- veldar data create

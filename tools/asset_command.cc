@@ -16,6 +16,7 @@
 
 #include "common/records/fields.h"
 #include "common/records/layout.h"
+#include "common/register/rule_codes.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/register_checks.h"
@@ -36,6 +37,7 @@ struct AssetOptions {
   std::vector<std::string> assignments;
   bool force = false;
   bool dry_run = false;
+  bool wait = false;
   std::string install;
 };
 
@@ -84,35 +86,10 @@ std::vector<Assignment> assignments(const std::vector<std::string>& given) {
   return out;
 }
 
-std::string book_label(int book) { return book == 0 ? "" : " book " + std::to_string(book); }
-
-// One line for every field whose value differs between the two pairs.
-void print_changes(const std::string& label, const records::AssetRecords& before,
-                   const records::AssetRecords& after) {
-  const std::vector<AssetFieldValue> was = asset_field_values(before);
-  const std::vector<AssetFieldValue> now = asset_field_values(after);
-  for (std::size_t i = 0; i < was.size() && i < now.size(); ++i) {
-    if (was[i].value != now[i].value || was[i].text != now[i].text) {
-      std::cout << label << book_label(now[i].book) << " " << now[i].name << ": "
-                << was[i].value.dump() << " -> " << now[i].value.dump() << "\n";
-    }
-  }
-}
+std::string book_label(int book) { return book == 0 ? "" : ", book " + std::to_string(book); }
 
 bool is_blank_number(const records::AssetRecords& pair) {
   return pair.first.asset_number().find_first_not_of(' ') == std::string::npos;
-}
-
-bool has_depreciation(const records::AssetRecords& pair) {
-  for (int b = 1; b <= records::kBookCount; ++b) {
-    const auto book = pair.book(static_cast<records::BookNumber>(b));
-    const auto block = book.block();
-    if (block.total_depreciation() != 0 || block.ytd_depreciation() != 0 ||
-        block.last_dep_date() != 0) {
-      return true;
-    }
-  }
-  return false;
 }
 
 // Reports the faults met while the change was made and the rules' findings
@@ -154,7 +131,7 @@ void add(const AssetOptions& o) {
   } catch (const Json::parse_error& e) {
     throw RegisterError(name + ": not JSON: " + e.what());
   }
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "asset add", {{"from", name}}, o.wait);
   std::vector<std::string> faults;
   std::set<std::uint32_t> taken;
   std::vector<std::pair<std::uint32_t, std::string>> added;
@@ -163,7 +140,8 @@ void add(const AssetOptions& o) {
     const std::string where = "asset #" + std::to_string(i + 1) + " of " + name;
     try {
       if (assets[i].is_object() && assets[i].contains("record_number")) {
-        throw RegisterError(where + ": record_number: an added asset takes the record of its number");
+        throw RegisterError(where +
+                            ": record_number: an added asset takes the record of its number");
       }
       const records::AssetRecords pair = asset_from_json(assets[i], where);
       const std::string number = pair.first.asset_number();
@@ -190,7 +168,9 @@ void add(const AssetOptions& o) {
 
 void set(const AssetOptions& o) {
   if (o.book < 0 || o.book > records::kBookCount) throw RegisterError("--book must be 1-5");
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "asset set",
+                    {{"asset", five_digit_number(o.asset)}, {"book", o.book}, {"fields", o.assignments}},
+                    o.wait);
   const std::uint32_t record = edit.record_of(o.asset);
   const records::AssetRecords before = edit.asset(record);
   if (is_blank_number(before)) {
@@ -207,13 +187,15 @@ void set(const AssetOptions& o) {
   for (const Assignment& a : given) {
     try {
       if (a.field == "asset_number") {
-        throw RegisterError(where + ": asset_number: the number is the asset's place; remove "
-                                    "the asset and add it under the new number");
+        throw RegisterError(where +
+                            ": asset_number: the number is the asset's place; remove "
+                            "the asset and add it under the new number");
       }
       const auto place = asset_field_place(a.field, o.book, after.first.leased());
       if (!place) {
-        throw RegisterError(where + ": no field '" + a.field + "'" +
-                            (o.book == 0 ? " of the asset (a book's field needs --book)" : " of a book"));
+        throw RegisterError(
+            where + ": no field '" + a.field + "'" +
+            (o.book == 0 ? " of the asset (a book's field needs --book)" : " of a book"));
       }
       put_asset_field(after, *place, typed_value(place->def, a.value, where), where);
     } catch (const RegisterError& e) {
@@ -222,17 +204,17 @@ void set(const AssetOptions& o) {
   }
   edit.put_asset(record, after);
   check_and_commit(edit, faults, o);
-  print_changes("asset " + five_digit_number(o.asset), before, after);
+  write_changes(std::cout, "asset " + five_digit_number(o.asset), before, after);
 }
 
 void remove(const AssetOptions& o) {
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "asset remove", {{"asset", five_digit_number(o.asset)}}, o.wait);
   const std::uint32_t record = edit.record_of(o.asset);
   const records::AssetRecords before = edit.asset(record);
   if (is_blank_number(before) || record > edit.record_count()) {
     throw RegisterError("asset " + five_digit_number(o.asset) + " is not on the register");
   }
-  if (has_depreciation(before) && !o.force) {
+  if (register_rules::has_depreciation_stored(before) && !o.force) {
     throw RegisterError("asset " + five_digit_number(o.asset) +
                         " has depreciation stored; --force removes it all the same (nothing "
                         "written)");
@@ -248,7 +230,7 @@ void remove(const AssetOptions& o) {
 }
 
 void show(const AssetOptions& o) {
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "", nlohmann::json::object(), o.wait);
   const std::uint32_t record = edit.record_of(o.asset);
   const records::AssetRecords pair = edit.asset(record);
   if (is_blank_number(pair) || record > edit.record_count()) {
@@ -258,7 +240,7 @@ void show(const AssetOptions& o) {
 }
 
 void company_set(const AssetOptions& o) {
-  RegisterEdit edit(o.folder);
+  RegisterEdit edit(o.folder, "company set", {{"fields", o.assignments}}, o.wait);
   const records::CompanyRecord before = edit.company();
   records::CompanyRecord after = before;
   std::vector<std::string> faults;
@@ -278,8 +260,9 @@ void company_set(const AssetOptions& o) {
   if (after.low_asset_number() != before.low_asset_number()) {
     for (std::uint32_t n = 1; n <= edit.record_count(); ++n) {
       if (!is_blank_number(edit.asset(n))) {
-        faults.push_back("company: low_asset_number: every asset's record follows from it; it "
-                         "can change only on a diskette without assets");
+        faults.push_back(
+            "company: low_asset_number: every asset's record follows from it; it "
+            "can change only on a diskette without assets");
         break;
       }
     }
@@ -308,6 +291,7 @@ void company_set(const AssetOptions& o) {
 
 void add_common(CLI::App* c, AssetOptions& o) {
   c->add_option("DIR", o.folder, "Folder of the data diskette")->required();
+  c->add_flag("--wait", o.wait, "Wait for another program that holds the register, instead of refusing");
   c->add_option("--install", o.install,
                 "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
 }
@@ -316,12 +300,15 @@ void add_common(CLI::App* c, AssetOptions& o) {
 
 void add_asset_commands(CLI::App& app) {
   auto o = std::make_shared<AssetOptions>();
-  CLI::App* asset = app.add_subcommand("asset", "Add, change, remove or show one asset of a register");
+  CLI::App* asset =
+      app.add_subcommand("asset", "Add, change, remove or show one asset of a register");
   asset->require_subcommand(1);
 
-  CLI::App* a = asset->add_subcommand("add", "Add assets from JSON, as the register's JSON gives them");
+  CLI::App* a =
+      asset->add_subcommand("add", "Add assets from JSON, as the register's JSON gives them");
   add_common(a, *o);
-  a->add_option("--from", o->from, "JSON file: one asset, a list, or {\"assets\": [...]}; - for standard input")
+  a->add_option("--from", o->from,
+                "JSON file: one asset, a list, or {\"assets\": [...]}; - for standard input")
       ->required();
   a->add_flag("--dry-run", o->dry_run, "Check and show, write nothing");
   a->callback([o] { add(*o); });
@@ -329,7 +316,8 @@ void add_asset_commands(CLI::App& app) {
   CLI::App* s = asset->add_subcommand("set", "Change fields of one asset: FIELD=VALUE ...");
   add_common(s, *o);
   s->add_option("--asset", o->asset, "Asset number")->required();
-  s->add_option("--book", o->book, "The book (1-5) whose fields are given; without it, the asset's own");
+  s->add_option("--book", o->book,
+                "The book (1-5) whose fields are given; without it, the asset's own");
   s->add_option("FIELD=VALUE", o->assignments,
                 "Fields as the register's JSON names them; dates MMDDYY, months MMYY")
       ->required();
@@ -350,9 +338,11 @@ void add_asset_commands(CLI::App& app) {
 
   CLI::App* company = app.add_subcommand("company", "Change the company record of a register");
   company->require_subcommand(1);
-  CLI::App* cs = company->add_subcommand("set", "Change fields of the company record: FIELD=VALUE ...");
+  CLI::App* cs =
+      company->add_subcommand("set", "Change fields of the company record: FIELD=VALUE ...");
   add_common(cs, *o);
-  cs->add_option("FIELD=VALUE", o->assignments, "Fields as the register's JSON names them")->required();
+  cs->add_option("FIELD=VALUE", o->assignments, "Fields as the register's JSON names them")
+      ->required();
   cs->add_flag("--dry-run", o->dry_run, "Check and show, write nothing");
   cs->callback([o] { company_set(*o); });
 }

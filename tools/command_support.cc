@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 #include "common/platform/posix_record_file.h"
 #include "common/records/fields.h"
+#include "common/records/master_files.h"
 #include "deprun/vlprec/vlprec_choices.h"
 #include "outside/installation.h"
 
@@ -46,6 +48,41 @@ outputs::PrinterControls printer_controls(const records::HandOffBlock& block) {
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
   return text;
+}
+
+void require_asset_on_register(const std::string& folder, const records::CompanyRecord& company,
+                               const std::string& asset_number, const std::string& option) {
+  const double number = records::basic_val(asset_number);
+  const auto refuse = [&](const std::string& why) {
+    throw std::runtime_error(option + ": asset " + asset_number + " " + why);
+  };
+  const records::RecordNumberResult place = records::record_number_for(number, company);
+  switch (place.check) {
+    case records::AssetNumberCheck::kBelowLowest:
+      refuse("is below the lowest asset number " +
+             company.text(records::company_fields::low_asset_number));
+      break;
+    case records::AssetNumberCheck::kAboveHighest:
+      refuse("is above the highest asset number " +
+             company.text(records::company_fields::high_asset_number));
+      break;
+    case records::AssetNumberCheck::kInRange:
+      break;
+  }
+  records::MasterFiles masters = records::DataFolder::open_masters(folder);
+  const std::optional<records::AssetRecords> asset = masters.read_if_present(place.record_number);
+  if (!asset || trimmed(asset->first.asset_number()).empty()) {
+    refuse("is not on the register in " + folder);
+  }
+}
+
+void require_book_kept(const records::CompanyRecord& company, int book, const std::string& option) {
+  if (book >= 1 && book <= records::kBookCount &&
+      company.book_kept(static_cast<records::BookNumber>(book))) {
+    return;
+  }
+  throw std::runtime_error(option + ": the company does not keep book " + std::to_string(book) +
+                           " (book_kept " + company.book_kept_flags() + ")");
 }
 
 records::CenturyWindow century_window(const std::string& installation_folder) {
@@ -91,6 +128,23 @@ TypedMonth typed_month(const std::string& option, const std::string& text, bool 
   }
   typed.year = *year;
   return typed;
+}
+
+int typed_year(const std::string& option, const std::string& text,
+               const records::CenturyWindow& years) {
+  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+  if (!digits || (text.size() != 2 && text.size() != 4)) {
+    throw std::runtime_error(option + " " + text + ": a year YY or YYYY");
+  }
+  const std::optional<int> year = years.typed_year(std::stoi(text), static_cast<int>(text.size()));
+  if (!year) {
+    throw std::runtime_error(option + " " + text + ": outside the years " +
+                             std::to_string(years.first_year()) + "-" +
+                             std::to_string(years.last_year()) +
+                             " that the installation's two-digit years stand for (century_pivot " +
+                             std::to_string(years.pivot()) + ")");
+  }
+  return *year;
 }
 
 TypedMonth short_year_begin(const std::string& text, const TypedMonth& as_of,

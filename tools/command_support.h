@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/methods/user_rate_tables.h"
+#include "common/records/company_record.h"
 #include "common/records/hand_off_block.h"
 #include "common/records/years.h"
 #include "outputs/printout.h"
@@ -26,6 +27,17 @@ outputs::PrinterControls printer_controls(const records::HandOffBlock& block);
 
 // A text field without its trailing blanks (and NULs).
 std::string trimmed(std::string text);
+
+// Refuses an asset number chosen by `option` ("--select asset=7") that is no
+// asset of the register in `folder`: below or above the company's range,
+// or in it but on a record the register does not hold or one that holds no
+// asset. Raises std::runtime_error naming the option and the reason.
+void require_asset_on_register(const std::string& folder, const records::CompanyRecord& company,
+                               const std::string& asset_number, const std::string& option);
+
+// Refuses (std::runtime_error naming `option`) a book the company does not
+// keep: a run of it would find no asset to compute.
+void require_book_kept(const records::CompanyRecord& company, int book, const std::string& option);
 
 // The century window of the installation folder's INSTALL.CFG
 // (`century_pivot`), or the default window (pivot 50) when no folder is
@@ -48,6 +60,13 @@ struct TypedMonth {
 // four-digit year outside the window the range it covers.
 TypedMonth typed_month(const std::string& option, const std::string& text, bool slashed,
                        const records::CenturyWindow& years);
+
+// The full year of a year typed as the value of `option` (a fiscal year,
+// the year it ends in): YY read through the window, or YYYY within it.
+// Raises std::runtime_error naming the option and the value, and for a
+// year outside the window the range it covers.
+int typed_year(const std::string& option, const std::string& text,
+               const records::CenturyWindow& years);
 
 // The first month of a short year given as --short-year-begin (MMYY or
 // MMYYYY), held to VLPREC's checks against the ending month `as_of`: the

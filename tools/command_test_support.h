@@ -81,6 +81,19 @@ inline ::testing::AssertionResult answered(const Ran& r, const Answer& a) {
   return ::testing::AssertionSuccess();
 }
 
+// Runs the built `veldar` with `args` as a user whom file permissions bind:
+// root passes them by, so as root it runs under setpriv without the
+// capabilities that override them, and a file made read-only refuses
+// to be opened for writing as it would for anyone else.
+inline Ran run_veldar_bound_by_permissions(const std::vector<std::string>& args,
+                                           const RunOptions& options = {}) {
+  if (::geteuid() != 0) return run_veldar(args, options);
+  std::vector<std::string> all = {"--bounding-set=-dac_override,-dac_read_search", "--",
+                                  VELDAR_BINARY};
+  all.insert(all.end(), args.begin(), args.end());
+  return run_program("setpriv", all, options);
+}
+
 // A register written from `register_json` into a fresh folder named after
 // the running test; the folder is removed with the fixture.
 class RegisterFolderTest : public ::testing::Test {

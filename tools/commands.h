@@ -50,6 +50,14 @@ void add_dispose_command(CLI::App& app);
 // through the register's rules.
 void add_asset_commands(CLI::App& app);
 
+// `veldar history DIR ...` and `veldar undo DIR ...`: the register's
+// journal read back, and its last operation taken back.
+void add_journal_commands(CLI::App& app);
+
+// `veldar form4562 DIR --year YYYY [--report FILE]`: the Form 4562 summary
+// of the IRS book for a fiscal year, as JSON, and its printed page.
+void add_form4562_command(CLI::App& app);
+
 // `veldar print FILE --pdf OUT [--install DIR]`: a printout as a PDF.
 void add_print_command(CLI::App& app);
 

@@ -32,6 +32,8 @@
 #include "deprun/compute/record_input.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
+#include "tools/json_text.h"
 #include "tools/line_output.h"
 
 namespace veldar::tools {
@@ -83,7 +85,7 @@ std::string one(char c) { return std::string(1, c); }
 Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason skip,
                 const deprun::compute::ComputationResult& r) {
   Json line = Json::object();
-  line["asset_number"] = trimmed(asset.first.asset_number());
+  line["asset_number"] = json_text(trimmed(asset.first.asset_number()));
   if (skip != deprun::compute::SkipReason::kNone) {
     line["skipped"] = std::string(deprun::compute::skip_reason_text(skip));
     return line;
@@ -117,7 +119,9 @@ Json asset_line(const records::AssetRecords& asset, deprun::compute::SkipReason 
 
 void compute(const ComputeOptions& o) {
   const deprun::compute::RunInput run = run_input(o);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
+  require_book_kept(company, o.book, "--book " + std::to_string(o.book));
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
   const methods::RateTables built_in = methods::RateTables::for_depreciation_run();
   const methods::UserRateTables user = load_user_tables(o.user_tables, o.rate_table_slots);

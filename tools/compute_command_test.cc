@@ -198,5 +198,34 @@ TEST_F(ComputeAcrossTheCentury, PivotOfTheInstallation) {
   EXPECT_EQ(lines[1]["skipped"], "not in service");
 }
 
+// A book the company does not keep names the reason, rather than a line
+// "method not in catalogue" for every asset.
+TEST(ComputeBooks, ABookTheCompanyDoesNotKeepIsRefused) {
+  const fs::path folder = test_folder("veldar-compute-book");
+  fs::remove_all(folder);
+  write_register(folder, register_from_json(Json::parse(R"({
+    "company": {"company_name": "TEST", "low_asset_number": 1, "high_asset_number": 20,
+                "fiscal_year_end_month": "12", "converted_flag": "Y", "book_kept": "YNYNN"},
+    "assets": [{"asset_number": "00001", "acquisition_date": 10188, "status": "A",
+                "property_type": "P",
+                "books": {"1": {"book_cost": 1000, "method_code": "S", "life_years": " 5"}}}]
+  })")),
+                 true);
+  const Answer answers[] = {
+      {"--book 2 --as-of 12/89", kRefused,
+       "--book 2: the company does not keep book 2 (book_kept YNYNN)"},
+      {"--book 4 --as-of 12/89", kRefused,
+       "--book 4: the company does not keep book 4 (book_kept YNYNN)"},
+  };
+  for (const Answer& a : answers) {
+    std::vector<std::string> args = {"compute", folder.string()};
+    for (std::string& w : words(a.args)) args.push_back(w);
+    EXPECT_TRUE(answered(run_veldar(args), a));
+  }
+  const Ran kept = run_veldar({"compute", folder.string(), "--book", "3", "--as-of", "12/89"});
+  EXPECT_TRUE(kept.succeeded()) << kept;
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace veldar::tools

@@ -1,15 +1,25 @@
 // `veldar data create DIR --from FILE` and `veldar data dump DIR [--asset N]`.
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <memory>
 #include <string_view>
 
 #include "common/records/years.h"
+#include "outputs/table_reader.h"
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
 #include "tools/line_output.h"
 #include "tools/register_create.h"
 #include "tools/register_dump.h"
+#include "tools/register_edit.h"
 #include "tools/register_files.h"
+#include "tools/register_import.h"
+#include "tools/register_session.h"
 
 namespace veldar::tools {
 
@@ -18,6 +28,10 @@ namespace {
 struct DataOptions {
   std::string folder;
   std::string from;
+  std::string import_csv;
+  std::string import_xlsx;
+  bool dry_run = false;
+  bool wait = false;
   bool force = false;
   bool as_stored = false;
   long asset = -1;
@@ -32,11 +46,15 @@ void create(const DataOptions& o) {
   request.replace = o.force;
   request.as_stored = o.as_stored;
   request.years = century_window(o.install);
-  create_register(request, std::cerr);
+  const CreatedRegister created = create_register(request, std::cerr);
+  journal_created(o.folder, o.from == "-" ? "standard input" : o.from);
+  std::cerr << "veldar: wrote " << created.assets << " assets (" << created.master1_count
+            << " records) to " << o.folder << "\n";
 }
 
 // Written as the register is read: the register is never held whole.
 void dump(const DataOptions& o) {
+  const auto held = hold_for_reading(o.folder);
   RegisterWalk walk(o.folder);
   if (o.tables.any()) {
     const records::CenturyWindow years(o.install.empty()
@@ -53,6 +71,57 @@ void dump(const DataOptions& o) {
     dump_register_json(walk, text);
   }
   out.finish();
+}
+
+void import(const DataOptions& o) {
+  if (o.import_csv.empty() == o.import_xlsx.empty()) {
+    throw RegisterError("give one of --csv FILE and --xlsx FILE");
+  }
+  const bool csv = !o.import_csv.empty();
+  std::string file = csv ? o.import_csv : o.import_xlsx;
+  // The table is read twice (checked, then written): standard input is
+  // kept in a scratch file for the second reading.
+  std::unique_ptr<std::filesystem::path> scratch;
+  if (csv && file == "-") {
+    scratch = std::make_unique<std::filesystem::path>(
+        std::filesystem::temp_directory_path() /
+        ("veldar-import-" + std::to_string(::getpid()) + ".csv"));
+    std::ofstream copy(*scratch, std::ios::binary);
+    copy << std::cin.rdbuf();
+    if (!copy) throw RegisterError("standard input: cannot keep it for the import");
+    file = scratch->string();
+  }
+  ImportSettings settings;
+  settings.years = century_window(o.install);
+  settings.dry_run = o.dry_run;
+  const TableReader read = [&](const TableRow& row) {
+    if (csv) {
+      std::ifstream in(file, std::ios::binary);
+      if (!in) throw RegisterError(file + ": cannot read");
+      outputs::read_csv(in, row);
+    } else {
+      outputs::read_xlsx(file, row, &settings.date_1904);
+    }
+  };
+  ImportSummary summary;
+  try {
+    RegisterEdit edit(o.folder, "data import", {{"from", csv ? o.import_csv : o.import_xlsx}},
+                      o.wait);
+    summary = import_table(edit, read, settings, std::cout, std::cerr);
+  } catch (...) {
+    if (scratch) std::filesystem::remove(*scratch);
+    throw;
+  }
+  if (scratch) std::filesystem::remove(*scratch);
+  const std::string counts = std::to_string(summary.changed) + " assets changed, " +
+                             std::to_string(summary.added) + " added, " +
+                             std::to_string(summary.unchanged) + " unchanged";
+  if (summary.refused > 0) {
+    throw RegisterError(file + ": " + std::to_string(summary.refused) +
+                        (summary.refused == 1 ? " value is" : " values are") +
+                        " refused (nothing written)");
+  }
+  std::cerr << "veldar: " << counts << (o.dry_run ? " (dry run: nothing written)" : "") << "\n";
 }
 
 }  // namespace
@@ -85,6 +154,19 @@ void add_data_command(CLI::App& app) {
   d->add_option("--install", options->install,
                 "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
   d->callback([options] { dump(*options); });
+
+  CLI::App* i = data->add_subcommand(
+      "import", "Read back the table data dump --csv/--xlsx writes: changed cells, new rows");
+  i->add_option("DIR", options->folder, "Folder of the data diskette")->required();
+  i->add_option("--csv", options->import_csv, "The table as CSV (- for standard input)");
+  i->add_option("--xlsx", options->import_xlsx, "The table as an XLSX workbook");
+  i->add_flag("--dry-run", options->dry_run,
+              "Check every row and say what would change; write nothing");
+  i->add_option("--install", options->install,
+                "Installation folder whose INSTALL.CFG gives the century pivot of the dates");
+  i->add_flag("--wait", options->wait,
+              "Wait for another program that holds the register, instead of refusing");
+  i->callback([options] { import(*options); });
 }
 
 }  // namespace veldar::tools

@@ -1,9 +1,14 @@
-// `veldar demo [--install DIR] [--reset] [--today]`: creates the demo
-// installation if it is missing (the sample company of the late 1980s as its
-// data diskette, and a second diskette with today's company) and starts the
-// main menu on it in the terminal; --today puts today's company's diskette
-// in drive B. `veldar` without arguments starts the main menu of the
+// `veldar demo [--install DIR] [--reset] [--today] [--no-menu]`: creates
+// the demo installation if it is missing (the sample company of the late
+// 1980s as its data diskette, and a second diskette with today's company) and
+// starts the main menu on it in the terminal; --today puts today's company's
+// diskette in drive B. With --no-menu, or when standard input or output is
+// not a terminal (a script, a package's test), it only creates the
+// installation: the menu could not run there, and creating it is all such a
+// caller wants. `veldar` without arguments starts the main menu of the
 // default installation: $VELDAR_HOME, else the demo's.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -18,6 +23,7 @@
 #include "outside/installation.h"
 #include "outside/vlmenu.h"
 #include "tools/commands.h"
+#include "tools/demo_notes.h"
 #include "tools/demo_registers.h"
 #include "tools/terminal_suite.h"
 
@@ -40,26 +46,30 @@ int run_main_menu(const fs::path& folder, bool today = false) {
   return report_suite_end(run);
 }
 
-int demo(const fs::path& folder, bool reset, bool today) {
+// Whether the main menu can run here: it draws on standard output and reads
+// the keys from standard input.
+bool on_terminal() { return ::isatty(STDIN_FILENO) == 1 && ::isatty(STDOUT_FILENO) == 1; }
+
+// `no_menu`: why the main menu is not started, or nullptr to start it.
+int demo(const fs::path& folder, bool reset, bool today, const char* no_menu) {
   const outside::DemoCreation made =
       outside::create_demo_installation(folder, write_sample_company, write_current_company, reset);
-  if (!outside::is_demo_installation(folder)) {
-    std::cout << "VELDAR installation (not the demo's, left as it is): " << folder.string() << "\n";
-  } else if (made.created.empty()) {
-    std::cout << "VELDAR demo installation: " << folder.string() << "\n";
-  } else {
-    std::cout << "VELDAR demo installation " << (reset ? "reset" : "created") << " in "
-              << folder.string() << "\n";
-  }
-  if (today && !outside::is_demo_installation(folder)) {
+  const DemoFolder what = !outside::is_demo_installation(folder) ? DemoFolder::kNotTheDemo
+                          : made.created.empty()                 ? DemoFolder::kFound
+                          : reset                                ? DemoFolder::kReset
+                                                                 : DemoFolder::kCreated;
+  if (today && what == DemoFolder::kNotTheDemo) {
     throw std::runtime_error(folder.string() + " is not a demo installation: it has no --today");
   }
-  const int status = run_main_menu(folder, today);
-  std::cout << "The demo installation is in " << folder.string() << "\n"
-            << "(settings in INSTALL.CFG, printed reports in printer.txt; today's company, "
-               "booked through "
-            << kCurrentCompanyBookedThrough << ", in " << outside::kDemoCurrentDataFolder
-            << ": veldar demo --today).\n";
+  int status = 0;
+  if (no_menu == nullptr) {
+    // Told afterwards: the main menu takes the terminal at once and would cover it.
+    status = run_main_menu(folder, today);
+  } else {
+    std::cout << "The main menu is not started (" << no_menu << "): `veldar demo --install "
+              << folder.string() << "` in a terminal starts it.\n";
+  }
+  std::cout << demo_end_note(folder, what);
   return status;
 }
 
@@ -68,15 +78,25 @@ int demo(const fs::path& folder, bool reset, bool today) {
 void add_demo_command(CLI::App& app) {
   auto* d = app.add_subcommand(
       "demo", "create the demo installation if it is missing and start the main menu on it");
+  d->footer(demo_help_note(outside::default_demo_folder()));
   auto folder = std::make_shared<std::string>(outside::default_demo_folder().string());
   auto reset = std::make_shared<bool>(false);
   auto today = std::make_shared<bool>(false);
-  d->add_option("--install", *folder, "folder of the demo installation")->capture_default_str();
+  auto no_menu = std::make_shared<bool>(false);
+  // The default is named in words, not as the folder: the help is the manual
+  // page's source, and that must not carry the home of whoever built it.
+  d->add_option("--install", *folder,
+                "folder of the demo installation (default: veldar/demo in $XDG_DATA_HOME, "
+                "else in ~/.local/share)");
   d->add_flag("--reset", *reset, "put the sample companies' data diskettes back");
   d->add_flag("--today", *today,
               "start with today's company (assets of 2019-2026, booked through 12/25) in drive B");
+  d->add_flag("--no-menu", *no_menu,
+              "create the installation and stop, without the main menu (so too when standard "
+              "input or output is not a terminal)");
   d->callback([=] {
-    const int status = demo(*folder, *reset, *today);
+    const char* why = *no_menu ? "--no-menu" : on_terminal() ? nullptr : "no terminal";
+    const int status = demo(*folder, *reset, *today, why);
     if (status != 0) throw CLI::RuntimeError(status);
   });
 }

@@ -34,7 +34,9 @@
 #include "deprun/vlprec/vlprec_choices.h"
 #include "outside/installation.h"
 #include "tools/command_support.h"
+#include "common/journal/journaling_machine.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/report_file_machine.h"
 
 namespace veldar::tools {
@@ -53,6 +55,7 @@ struct DepreciateOptions {
   std::string report;
   std::string install;
   std::string user_tables;
+  bool wait = false;
 };
 
 // The selection method and its value from "kind=VALUE".
@@ -139,10 +142,27 @@ void depreciate(const DepreciateOptions& o) {
   }
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  if (!records::DataFolder::exists(o.folder, records::DataFolder::kCompanyFile)) {
+    throw std::runtime_error(o.folder + ": no " + records::DataFolder::kCompanyFile);
+  }
+  // The register held for the whole run (exclusive for a final run) and its
+  // journal opened before anything is read: a half-written operation is
+  // taken back first.
+  RegisterSession session(o.folder, o.wait);
+  session.report(std::cerr);
+  journal::RegisterLocks::Hold held;
+  if (o.final_run) {
+    held = session.locks().take(o.folder, journal::LockMode::kExclusive, {o.wait, nullptr});
+  }
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!company.converted()) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
                              "\": the data diskette is not converted");
+  }
+  // The program would ask for the data diskette, which no batch run answers.
+  records::DataFolder::require_masters(o.folder);
+  if (const auto [method, value] = selection(o.select); method == 4) {
+    require_asset_on_register(o.folder, company, value, "--select " + o.select);
   }
   const bool adjustment_pending = company.adjust_first_record() >= 1;
   const records::HandOffBlock block = hand_off_block(o, installation);
@@ -169,7 +189,14 @@ void depreciate(const DepreciateOptions& o) {
   pc.keys("N");
   for (int i = 0; i < 64; ++i) pc.idle(6).keys("x");
 
-  ReportFileMachine machine(pc, o.report, printer_controls(block));
+  // The journal below the write-behind: it records each run of records as
+  // the report writer's thread stores it, before it reaches the files, and
+  // an operation's End waits for the last store.
+  journal::JournalingMachine::Options journaling;
+  journaling.wait = {o.wait, nullptr};
+  journaling.end_at_close = true;
+  journal::JournalingMachine journaled(pc, session.locks(), journaling);
+  ReportFileMachine machine(journaled, o.report, printer_controls(block));
   deprun::vldeprec::Vldeprec program(
       machine, shared_variables(o, months, block, company),
       deprun::vldeprec::VldeprecOptions{
@@ -234,6 +261,8 @@ void add_depreciate_command(CLI::App& app) {
                 "century pivot");
   c->add_option("--user-tables", options->user_tables,
                 "VLDRIVE1.VLD holding the user rate tables (lengths from --install)");
+  c->add_flag("--wait", options->wait,
+              "Wait for another program that holds the register, instead of refusing");
   c->callback([options] { depreciate(*options); });
 }
 

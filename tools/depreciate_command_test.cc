@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/permission_test_support.h"
 #include "common/platform/scripted_machine.h"
 #include "deprun/vldeprec/vldeprec.h"
 #include "outside/dispatcher.h"
@@ -198,12 +199,48 @@ TEST_F(DepreciateCommand, FailuresExitNonZeroWithAMessage) {
        "veldar: --select colour=red: KIND is class, location, ten, asset or twenty"},
   };
   for (const Answer& a : answers) EXPECT_TRUE(answered(run(a.args), a));
-  // A write-protected register in a final run.
+}
+
+class DepreciateCommandPermissionTest : public DepreciateCommand {};
+
+TEST_F(DepreciateCommandPermissionTest, AFinalRunOnAWriteProtectedRegisterIsRefused) {
+  VELDAR_SKIP_WHERE_PERMISSIONS_DO_NOT_HOLD();
   fs::permissions(folder_ / "data" / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
-  if (::geteuid() != 0) {
-    const Answer protected_register = {"--book 1 --as-of 12/89 --final", kRefused, "error"};
-    EXPECT_TRUE(answered(run(protected_register.args), protected_register));
+  // DOS error 70: the write-protected diskette.
+  const Answer protected_register = {"--book 1 --as-of 12/89 --final", kRefused,
+                                     "VLDEPREC stopped with error 70"};
+  EXPECT_TRUE(answered(run(protected_register.args), protected_register));
+}
+
+// An asset number that is no asset of the register names the reason and
+// writes no report: 0 and 21 lie outside the range 1 to 20, 7 within it
+// but on no record the register holds (it holds 1 to 3).
+TEST_F(DepreciateCommand, AnAssetNotOnTheRegisterIsRefused) {
+  const Answer answers[] = {
+      {"--book 1 --as-of 12/89 --select asset=0", kRefused,
+       "--select asset=0: asset 00000 is below the lowest asset number 00001"},
+      {"--book 1 --as-of 12/89 --select asset=21", kRefused,
+       "--select asset=21: asset 00021 is above the highest asset number 00020"},
+      {"--book 1 --as-of 12/89 --select asset=7", kRefused,
+       "--select asset=7: asset 00007 is not on the register"},
+  };
+  for (const Answer& a : answers) {
+    EXPECT_TRUE(answered(run(a.args), a));
+    EXPECT_FALSE(fs::exists(folder_ / "report.txt")) << a.args;
   }
+}
+
+// A master file the user may not write refuses the final run with the
+// system's reason: a refusal of permission, not a read-only file system.
+TEST_F(DepreciateCommand, AFinalRunOnAFileNotWritableSaysWhy) {
+  fs::permissions(folder_ / "data" / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
+  std::vector<std::string> all = words("depreciate", {(folder_ / "data").string()});
+  for (std::string& w : words("--book 1 --as-of 12/89 --final")) all.push_back(std::move(w));
+  all.insert(all.end(), {"--report", (folder_ / "report.txt").string()});
+  const Ran r = run_veldar_bound_by_permissions(all);
+  EXPECT_EQ(r.exit_code, kRefused) << r;
+  EXPECT_NE(r.err.find("MASTER1.VLD: record 1 not written: Permission denied"), std::string::npos)
+      << r;
 }
 
 }  // namespace

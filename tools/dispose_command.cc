@@ -9,10 +9,14 @@
 // and the last depreciation months (115, 176), amounts of 100,000,000 or
 // more (159), and the conversion of the diskette (152). Each value not given
 // is what the disposal screen offers when the user only presses Enter: the
-// recorded method and price, and the ITC recapture proposed for the date;
+// recorded method (as the field leaves it: a small letter made a capital)
+// and price, and the ITC recapture proposed for the date;
 // every amount goes through the field's text and the cent rounding as a
-// typed one does. The asset's two records are written with the five
-// disposal fields changed, unless --dry-run is given or nothing changes.
+// typed one does. A method, given or recorded, must be a disposal method
+// (register_rules::is_disposal_method); --method is one character, read
+// as its code page 437 code. The asset's two records are written with the five
+// disposal fields changed, unless --dry-run is given or nothing changes:
+// both or neither (a file that cannot be written is found before either is).
 //
 // The object: `asset_number`, `disposal_date` (MMDDYY, 0 when cleared),
 // `disposal_method`, `sales_price`, `itc_recapture_proposed`, `itc_recapture`,
@@ -22,17 +26,21 @@
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "common/diskette/company_file.h"
+#include "common/platform/dos_error.h"
 #include "common/records/fields.h"
 #include "common/records/master_files.h"
 #include "common/records/years.h"
 #include "common/ui/date_check.h"
 #include "common/ui/editor_style.h"
+#include "common/register/rules.h"
 #include "disposal/compute/amounts.h"
 #include "disposal/compute/date_checks.h"
+#include "disposal/compute/disposal_method.h"
 #include "disposal/compute/disposal_record.h"
 #include "disposal/compute/holding.h"
 #include "disposal/compute/recapture.h"
@@ -40,6 +48,8 @@
 #include "outside/installation.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
+#include "tools/json_text.h"
 
 namespace veldar::tools {
 namespace {
@@ -56,6 +66,7 @@ struct DisposeOptions {
   std::string price;
   std::string recapture;
   bool dry_run = false;
+  bool wait = false;
   std::string install;
 };
 
@@ -91,6 +102,27 @@ double accepted_amount(const std::string& field_text, const std::string& where,
   return disposal::compute::round_cents_half_up(value);
 }
 
+// A disposal is its date in the first part and its flag in the second:
+// written both or neither. Both files are found writable first (a diskette
+// half write-protected refuses before anything is written); should the
+// first part fail all the same, the second goes back to its old bytes.
+void write_both_parts(const std::string& folder, records::MasterFiles& masters,
+                      std::uint32_t record_number, const records::AssetRecords& before,
+                      const records::AssetRecords& after) {
+  records::DataFolder::check_writable(folder, records::DataFolder::kMaster2File);
+  records::DataFolder::check_writable(folder, records::DataFolder::kMaster1File);
+  try {
+    masters.write(record_number, after);
+  } catch (const platform::DosError&) {
+    try {
+      masters.write(record_number, before);
+    } catch (const platform::DosError&) {
+      // The first failure is the one to report.
+    }
+    throw;
+  }
+}
+
 void dispose(const DisposeOptions& o) {
   if (o.clear == !o.date.empty()) {
     throw std::runtime_error("give either --date MMDDYY or --clear");
@@ -111,14 +143,17 @@ void dispose(const DisposeOptions& o) {
   if (!o.asset.empty() && (o.asset.size() > 5 || !digits_only(o.asset))) {
     throw std::runtime_error("--asset " + o.asset + ": an asset number of up to 5 digits");
   }
+  // A method typed here is a character (its code page 437 code), as the
+  // field leaves it: a small letter a capital.
   std::string method;
   if (!o.method.empty()) {
-    if (o.method.size() != 1 || static_cast<unsigned char>(o.method[0]) < 32) {
+    const std::optional<std::string> code = cp437_text(o.method);
+    if (!code || code->size() != 1 ||
+        !register_rules::is_disposal_method(
+            disposal::compute::as_method_field_leaves((*code)[0]))) {
       throw std::runtime_error("--method " + o.method + ": one character");
     }
-    method = o.method;
-    // The field of one character makes a small letter a capital.
-    if (method[0] >= 'a' && method[0] <= 'z') method[0] = static_cast<char>(method[0] - 'a' + 'A');
+    method = std::string(1, disposal::compute::as_method_field_leaves((*code)[0]));
   }
   const std::string price_text = o.price.empty() ? "" : amount_field_text("--price", o.price);
   const std::string recapture_text =
@@ -130,6 +165,19 @@ void dispose(const DisposeOptions& o) {
 
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  if (!records::DataFolder::exists(o.folder, records::DataFolder::kCompanyFile)) {
+    throw std::runtime_error(o.folder + ": no " + records::DataFolder::kCompanyFile);
+  }
+  // The register held (and journaled) from before the asset is read.
+  RegisterSession session(o.folder, o.wait);
+  session.report(std::cerr);
+  if (!o.dry_run) {
+    session.begin("disposal", {{"asset", o.asset},
+                               {"disposal_date", date},
+                               {"disposal_method", o.method},
+                               {"sales_price", o.price},
+                               {"itc_recapture", o.recapture}});
+  }
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!diskette::conversion_accepted(ui::ProgramId::kVldisp, company)) {
     throw std::runtime_error(
@@ -148,7 +196,7 @@ void dispose(const DisposeOptions& o) {
     throw std::runtime_error(company_path + ": --asset " + o.asset + ": " +
                              disposal::unframed(disposal::message_text(choice.message, company)));
   }
-  records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
+  records::MasterFiles masters = session.open_masters();
   const std::string where =
       records::DataFolder::path_of(o.folder, records::DataFolder::kMaster1File) + " record " +
       std::to_string(choice.record_number) + " (asset " + o.asset + ")";
@@ -168,7 +216,18 @@ void dispose(const DisposeOptions& o) {
       disposal::compute::recapture_input(asset, company, date), years);
   disposal::compute::DisposalValues values;
   values.disposal_date = date;
-  values.disposal_method = method.empty() ? recorded.disposal_method : method;
+  if (method.empty()) {
+    // Enter through the field: the recorded method as the field leaves it,
+    // which must be a disposal method.
+    const char recorded_code = recorded.disposal_method.empty() ? ' ' : recorded.disposal_method[0];
+    method = std::string(1, disposal::compute::as_method_field_leaves(recorded_code));
+    if (!register_rules::is_disposal_method(method[0])) {
+      throw std::runtime_error(where + ": disposal_method: code " +
+                               std::to_string(static_cast<unsigned char>(method[0])) +
+                               " is not a disposal method (give --method)");
+    }
+  }
+  values.disposal_method = method;
   values.sales_price = accepted_amount(
       price_text.empty() ? disposal::compute::amount_start_text(recorded.sales_price) : price_text,
       where + ": sales_price", company);
@@ -180,12 +239,13 @@ void dispose(const DisposeOptions& o) {
   records::AssetRecords updated = asset;
   disposal::compute::record_disposal(updated, values);
   const bool written = !o.dry_run && updated != asset;
-  if (written) masters.write(choice.record_number, updated);
 
+  // The answer is made before anything is written: once the disposal is
+  // stored, nothing is left that could fail and report the command failed.
   Json out = Json::object();
-  out["asset_number"] = trimmed(asset.first.asset_number());
+  out["asset_number"] = json_text(trimmed(asset.first.asset_number()));
   out["disposal_date"] = values.disposal_date;
-  out["disposal_method"] = values.disposal_method;
+  out["disposal_method"] = json_text(values.disposal_method);
   out["sales_price"] = values.sales_price;
   out["itc_recapture_proposed"] = proposal.amount;
   out["itc_recapture"] = values.itc_recapture;
@@ -193,7 +253,12 @@ void dispose(const DisposeOptions& o) {
   out["recovery_months"] = disposal::compute::recovery_months(asset, company);
   out["already_disposed"] = asset.first.disposed();
   out["written"] = written;
-  std::cout << out.dump() << "\n";
+  const std::string answer = out.dump() + "\n";
+
+  if (written) write_both_parts(o.folder, masters, choice.record_number, asset, updated);
+  masters.close();
+  session.end();
+  std::cout << answer;
 }
 
 }  // namespace
@@ -212,6 +277,8 @@ void add_dispose_command(CLI::App& app) {
   c->add_option("--recapture", options->recapture,
                 "The ITC recapture (default: the proposal for the date)");
   c->add_flag("--dry-run", options->dry_run, "Check and propose, write nothing");
+  c->add_flag("--wait", options->wait,
+              "Wait for another program that holds the register, instead of refusing");
   c->add_option("--install", options->install,
                 "Installation folder whose INSTALL.CFG gives the century_pivot");
   c->callback([options] { dispose(*options); });

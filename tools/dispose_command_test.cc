@@ -139,6 +139,18 @@ TEST_F(DisposeCommand, ClearingADisposal) {
   EXPECT_EQ(a.second.disposal_flag(), " ");
 }
 
+// A recorded price of 9,337.05 is held as 9,337.04999999999927...: without --price
+// the command stores it unchanged, not 9,337.04.
+TEST_F(DisposeCommand, TheRecordedPriceKeepsItsCents) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(1).first.set_sales_price(9337.05);
+  write_register(folder_.string(), reg, true);
+  const Ran r = dispose("--asset 1 --date 063089");
+  ASSERT_TRUE(r.succeeded()) << r;
+  EXPECT_EQ(Json::parse(r.out)["sales_price"], 9337.05);
+  EXPECT_EQ(asset(1).first.sales_price(), 9337.05);
+}
+
 TEST_F(DisposeCommand, RefusalsWriteNothing) {
   const Answer answers[] = {
       {"--asset 0 --date 063089", kRefused, "101 - ASSET NUMBER MUST BE GREATER THAN  0"},
@@ -168,6 +180,76 @@ TEST_F(DisposeCommand, RefusalsWriteNothing) {
     EXPECT_TRUE(answered(dispose(a.args), a));
     EXPECT_TRUE(files_unchanged()) << a.args;
   }
+}
+
+// The method as the screen's field leaves it: Enter through a recorded
+// "s" stores "S"; a method typed on the command line is a character, "é"
+// code 130 of the code page.
+TEST_F(DisposeCommand, TheMethodFollowsTheFieldsRule) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(3).first.set_disposal_method("s");
+  write_register(folder_.string(), reg, true);
+  const Ran r = dispose("--asset 3 --date 070189");
+  ASSERT_TRUE(r.succeeded()) << r;
+  EXPECT_EQ(Json::parse(r.out)["disposal_method"], "S");
+  EXPECT_EQ(asset(3).first.disposal_method(), "S");
+
+  const Ran typed = dispose("--asset 3 --date 070189 --method \u00e9");
+  ASSERT_TRUE(typed.succeeded()) << typed;
+  EXPECT_EQ(Json::parse(typed.out)["disposal_method"], "\u00e9");
+  EXPECT_EQ(asset(3).first.disposal_method(), "\x82");
+}
+
+// What is not a disposal method is refused, given or recorded, and nothing
+// is written: a byte that is no character, a control code.
+TEST_F(DisposeCommand, WhatIsNoDisposalMethodIsRefused) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(3).first.set_disposal_method("\x01");
+  write_register(folder_.string(), reg, true);
+  master1_ = file_text(folder_ / "MASTER1.VLD");
+  master2_ = file_text(folder_ / "MASTER2.VLD");
+  const Answer answers[] = {
+      {"--asset 1 --date 063089 --method \xFF", kRefused, "--method \xFF: one character"},
+      {"--asset 1 --date 063089 --method \x07", kRefused, "--method \x07: one character"},
+      {"--asset 3 --date 070189", kRefused, "disposal_method: code 1 is not a disposal method"},
+  };
+  for (const Answer& a : answers) {
+    EXPECT_TRUE(answered(dispose(a.args), a));
+    EXPECT_TRUE(files_unchanged()) << a.args;
+  }
+}
+
+// A recorded method "£" (code 156 of code page 437) is a method the field
+// takes: the disposal is written, the object shows it as its character, and
+// the command, having written, succeeds.
+TEST_F(DisposeCommand, ACodePage437MethodIsShownAsItsCharacter) {
+  Register reg = read_register(folder_.string());
+  reg.assets.at(3).first.set_disposal_method("\x9C");
+  write_register(folder_.string(), reg, true);
+  const Ran r = dispose("--asset 3 --date 070189");
+  ASSERT_TRUE(r.succeeded()) << r;
+  const Json j = Json::parse(r.out);
+  EXPECT_EQ(j["disposal_method"], "\u00a3");
+  EXPECT_EQ(j["written"], true);
+  EXPECT_EQ(asset(3).first.disposal_date(), 70189);
+  EXPECT_EQ(asset(3).first.disposal_method(), "\x9C");
+}
+
+// MASTER1.VLD not writable, MASTER2.VLD writable: the disposal writes
+// neither part (a disposal flag without its date would be left otherwise),
+// and the message gives the system's reason, a refusal of permission.
+TEST_F(DisposeCommand, AMasterFileNotWritableWritesNeitherPart) {
+  fs::permissions(folder_ / "MASTER1.VLD", fs::perms::owner_read | fs::perms::group_read);
+  std::vector<std::string> args = {"dispose", folder_.string()};
+  for (const std::string& w : words("--asset 1 --date 063089 --price 500")) args.push_back(w);
+  const Ran r = run_veldar_bound_by_permissions(args);
+  EXPECT_EQ(r.exit_code, kRefused) << r;
+  EXPECT_NE(r.err.find("MASTER1.VLD"), std::string::npos) << r;
+  EXPECT_NE(r.err.find("Permission denied"), std::string::npos) << r;
+  EXPECT_EQ(r.err.find("Read-only file system"), std::string::npos) << r;
+  EXPECT_EQ(r.out, "");
+  fs::permissions(folder_ / "MASTER1.VLD", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(files_unchanged());
 }
 
 TEST_F(DisposeCommand, AnOldLayoutDisketteIsRefused) {

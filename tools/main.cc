@@ -7,10 +7,14 @@
 #include "tools/commands.h"
 
 int main(int argc, char** argv) {
-  CLI::App app{"VELDAR fixed-asset depreciation suite"};
+  // Named, not taken from argv[0]: the help shows "veldar" however it was
+  // started, and it is the source of the manual page.
+  CLI::App app{"VELDAR fixed-asset depreciation suite", "veldar"};
+  app.set_version_flag("--version", "veldar " VELDAR_VERSION);
   app.require_subcommand(0, 1);
   veldar::tools::add_data_command(app);
   veldar::tools::add_asset_commands(app);
+  veldar::tools::add_journal_commands(app);
   veldar::tools::add_run_command(app);
   veldar::tools::add_project_command(app);
   veldar::tools::add_compute_command(app);
@@ -19,6 +23,7 @@ int main(int argc, char** argv) {
   veldar::tools::add_print_command(app);
   veldar::tools::add_quarterly_command(app);
   veldar::tools::add_dispose_command(app);
+  veldar::tools::add_form4562_command(app);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -62,6 +62,7 @@
 #include "projection/vllife/vllife.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/projection_json.h"
 #include "tools/report_file_machine.h"
 
@@ -125,12 +126,28 @@ outside::Installation installation_of(const ProjectOptions& o) {
   return o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
 }
 
-// The 72 digits of the user tables' lengths; none without a tables file,
-// as a program diskette without VLDRIVE1.VLD defines no table it can read.
+// The 72 digits of the user tables' lengths: --rate-table-slots, else the
+// installation's; none without a tables file or an installation.
 std::string rate_table_slots(const ProjectOptions& o, const outside::Installation& settings) {
-  if (o.user_tables.empty()) return std::string();
+  if (o.user_tables.empty() && o.install.empty()) return std::string();
   if (!o.rate_table_slots.empty()) return o.rate_table_slots;
   return settings.hand_off_block().item(59, 72);
+}
+
+// The VLDRIVE1.VLD whose rates the run reads: --user-tables, else the one
+// VLLIFE loads on the installation, on the drive the programs are loaded
+// from. "" when there is none to read (no installation, or a program
+// diskette without the file or with an empty one): the defined tables then
+// have rates of 0, and their assets are listed all the same.
+std::string user_tables_file(const ProjectOptions& o, const outside::Installation& settings) {
+  if (!o.user_tables.empty()) return o.user_tables;
+  if (o.install.empty()) return std::string();
+  const auto programs = settings.drives.find(settings.current_drive);
+  if (programs == settings.drives.end()) return std::string();
+  const std::string path = records::DataFolder::path_of(programs->second.string(), "VLDRIVE1.VLD");
+  std::error_code error;
+  if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0) return std::string();
+  return path;
 }
 
 // ------------------------------------------------------------ JSON lines
@@ -147,11 +164,15 @@ struct ProjectedAsset {
 void project_lines(const ProjectOptions& o) {
   const Selection selection = selection_of(o.select);
   const outside::Installation settings = installation_of(o);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   records::MasterFiles masters = records::DataFolder::open_masters(o.folder);
+  if (selection.kind == 4) {
+    require_asset_on_register(o.folder, company, selection.value, "--select " + o.select);
+  }
   const methods::RateTables built_in = methods::RateTables::for_projection();
   const methods::UserRateTables user =
-      load_user_tables(o.user_tables, rate_table_slots(o, settings));
+      load_user_tables(user_tables_file(o, settings), rate_table_slots(o, settings));
   const projection::compute::ProjectionTables tables{built_in, user};
   const projection::compute::ProjectionSettings projection_settings =
       projection::compute::projection_settings(company, o.mid_quarter, century_window(o.install));
@@ -263,15 +284,22 @@ void project_report(const ProjectOptions& o) {
   const Selection selection = selection_of(o.select);
   const std::string company_path =
       records::DataFolder::path_of(o.folder, records::DataFolder::kCompanyFile);
+  const auto held = hold_for_reading(o.folder);
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!company.converted()) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +
                              "\": the data diskette is not converted");
   }
+  // The program would ask for the data diskette, which no batch run answers.
+  records::DataFolder::require_masters(o.folder);
+  if (selection.kind == 4) {
+    require_asset_on_register(o.folder, company, selection.value, "--select " + o.select);
+  }
   outside::Installation settings = installation_of(o);
   const std::string slots = rate_table_slots(o, settings);
+  const std::string tables_file = user_tables_file(o, settings);
   // Checks the tables file before the run, which would ask for it forever.
-  load_user_tables(o.user_tables, slots);
+  const bool tables_defined = load_user_tables(tables_file, slots).any_defined();
   settings.data_drive = "B:";
   settings.data_directory.clear();
   settings.fixed_disk_flag = "Y";
@@ -288,9 +316,16 @@ void project_report(const ProjectOptions& o) {
     sequence << records::sequence_line({1, selection.kind, selection.value, "P"});
     if (!sequence) throw std::runtime_error("the run's SEQUENCE.VLD cannot be written");
   }
-  if (!o.user_tables.empty()) {
-    fs::copy_file(o.user_tables, programs.folder() / "VLDRIVE1.VLD",
+  if (!tables_file.empty()) {
+    fs::copy_file(tables_file, programs.folder() / "VLDRIVE1.VLD",
                   fs::copy_options::overwrite_existing);
+  } else if (tables_defined) {
+    // Tables defined without rates to read: a VLDRIVE1.VLD of one record of
+    // zeros, whose rates are 0 as the JSON lines' are, rather than the
+    // program asking for program diskette 1 for ever.
+    std::ofstream zeros(programs.folder() / "VLDRIVE1.VLD", std::ios::binary);
+    zeros << std::string(methods::kVldrive1RecordLength, '\0');
+    if (!zeros) throw std::runtime_error("the run's VLDRIVE1.VLD cannot be written");
   }
 
   // The report is dated as a run at the terminal would date it: today.

@@ -54,6 +54,70 @@ class ProjectCommand : public RegisterFolderTest {
   Ran run(const std::string& args) const { return veldar("project", words(args)); }
 };
 
+// An asset number that is no asset of the register names the reason: 0
+// and 21 lie outside the range 1 to 20, 7 within it but on no record the
+// register holds (it holds 1 to 6).
+TEST(ProjectSelection, AnAssetNotOnTheRegisterIsRefused) {
+  const fs::path folder = test_folder("veldar-project-asset");
+  fs::remove_all(folder);
+  write_register(folder, register_from_json(Json::parse(kRegister)), true);
+  const fs::path report = folder / "report.txt";
+  for (const bool printed : {false, true}) {
+    const Answer answers[] = {
+        {"--select asset=0", kRefused,
+         "--select asset=0: asset 00000 is below the lowest asset number 00001"},
+        {"--select asset=21", kRefused,
+         "--select asset=21: asset 00021 is above the highest asset number 00020"},
+        {"--select asset=7", kRefused, "--select asset=7: asset 00007 is not on the register"},
+        // A number of another diskette.
+        {"--select asset=500", kRefused,
+         "--select asset=500: asset 00500 is above the highest asset number 00020"},
+    };
+    for (const Answer& a : answers) {
+      std::vector<std::string> args = {"project", folder.string()};
+      for (std::string& w : words(a.args)) args.push_back(w);
+      if (printed) args.insert(args.end(), {"--report", report.string()});
+      EXPECT_TRUE(answered(run_veldar(args), a)) << (printed ? "with --report" : "JSON lines");
+      EXPECT_FALSE(fs::exists(report));
+    }
+  }
+  fs::remove_all(folder);
+}
+
+// Assets 103 and 116 in the range 101 to 120: the records between hold
+// never-used numbers, no assets. Neither the lines nor the report list
+// them (no "METHOD None" block dated 2000, no empty asset number).
+TEST(ProjectNeverUsedNumbers, AreNoAssets) {
+  const fs::path folder = test_folder("veldar-project-unused");
+  fs::remove_all(folder);
+  write_register(folder, register_from_json(Json::parse(R"({
+    "company": {"company_name": "TEST", "low_asset_number": 101, "high_asset_number": 120,
+                "fiscal_year_end_month": "12", "converted_flag": "Y", "book_kept": "YNNNN"},
+    "assets": [
+      {"asset_number": "00103", "acquisition_date": 10188, "status": "A", "property_type": "P",
+       "books": {"1": {"book_cost": 1000, "method_code": "S", "life_years": " 5"}}},
+      {"asset_number": "00116", "acquisition_date": 10189, "status": "A", "property_type": "P",
+       "books": {"1": {"book_cost": 2000, "method_code": "S", "life_years": " 5"}}}
+    ]
+  })")),
+                 true);
+  const Ran r = run_veldar({"project", folder.string()});
+  ASSERT_TRUE(r.succeeded()) << r;
+  const std::vector<Json> lines = json_lines(r.out);
+  ASSERT_EQ(lines.size(), 2u) << r.out;
+  EXPECT_EQ(lines[0]["asset_number"], "00103");
+  EXPECT_EQ(lines[1]["asset_number"], "00116");
+
+  const fs::path report = folder / "report.txt";
+  const Ran printed = run_veldar({"project", folder.string(), "--report", report.string()});
+  ASSERT_TRUE(printed.succeeded()) << printed;
+  const std::string text = file_text(report);
+  EXPECT_EQ(text.find("None"), std::string::npos) << text;
+  EXPECT_NE(text.find("00103"), std::string::npos) << text;
+  EXPECT_NE(text.find("00116"), std::string::npos) << text;
+  fs::remove_all(folder);
+}
+
 void expect_totals(const Json& book, const std::vector<double>& expected) {
   ASSERT_TRUE(book["totals"].is_array());
   ASSERT_EQ(book["totals"].size(), expected.size()) << book.dump();

@@ -88,9 +88,9 @@ TEST_F(ProjectReport, SelectionsOfTheReportingMenu) {
       {"--select ten=NONE", {}},
       {"--select asset=2", {"00002"}},
       {"--select asset=00001", {"00001"}},
-      // The inactive asset, even by its number; a number of another diskette.
+      // The inactive asset, even by its number (a number of another
+      // diskette is refused: ProjectSelection in project_command_test.cc).
       {"--select asset=3", {}},
-      {"--select asset=500", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(numbers(c.select), c.numbers) << c.select;
 }

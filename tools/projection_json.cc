@@ -8,6 +8,7 @@
 #include "projection/compute/listed_years.h"
 #include "projection/vllife/report_layout.h"
 #include "tools/command_support.h"
+#include "tools/json_text.h"
 
 namespace veldar::tools {
 
@@ -67,7 +68,7 @@ bool has_reason(const projection::compute::BookProjection& book) {
 Json projection_json(const records::AssetRecords& asset,
                      const projection::compute::AssetProjection& result) {
   Json line = Json::object();
-  line["asset_number"] = trimmed(asset.first.asset_number());
+  line["asset_number"] = json_text(trimmed(asset.first.asset_number()));
   if (result.left_out) {
     line["left_out"] = true;
     return line;
@@ -83,7 +84,7 @@ Json projection_json(const records::AssetRecords& asset,
     }
     Json entry = Json::object();
     entry["book"] = book.book;
-    entry["abbreviation"] = book.abbreviation;
+    entry["abbreviation"] = json_text(book.abbreviation);
     entry["basis"] = shown_cents(book.basis);
     entry["totals"] = totals;
     if (book.allowance_asked) {

@@ -34,6 +34,7 @@
 #include "quarterly/vlprqtr.h"
 #include "tools/command_support.h"
 #include "tools/commands.h"
+#include "tools/register_session.h"
 #include "tools/report_file_machine.h"
 
 namespace veldar::tools {
@@ -48,28 +49,12 @@ struct QuarterlyOptions {
   std::string install;
 };
 
-// The full year of --year, or a message naming what it takes.
-int fiscal_year(const std::string& text, const records::CenturyWindow& years) {
-  const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-  if (!digits || (text.size() != 2 && text.size() != 4)) {
-    throw std::runtime_error("--year " + text + ": a year YY or YYYY");
-  }
-  const std::optional<int> year = years.typed_year(std::stoi(text), static_cast<int>(text.size()));
-  if (!year) {
-    throw std::runtime_error("--year " + text + ": outside the years " +
-                             std::to_string(years.first_year()) + "-" +
-                             std::to_string(years.last_year()) +
-                             " that the installation's two-digit years stand for (century_pivot " +
-                             std::to_string(years.pivot()) + ")");
-  }
-  return *year;
-}
-
 // Each folder a data diskette the program can read through: a company
 // record that is converted, an asset register, one fiscal year-end month.
 void check_folders(const std::vector<std::string>& folders) {
   std::optional<int> year_end;
   for (const std::string& folder : folders) {
+    const auto held = hold_for_reading(folder);
     const records::CompanyRecord company = records::DataFolder::read_company(folder);
     const std::string company_path =
         records::DataFolder::path_of(folder, records::DataFolder::kCompanyFile);
@@ -132,7 +117,7 @@ void quarterly_report(const QuarterlyOptions& o) {
   const outside::Installation installation =
       o.install.empty() ? outside::Installation{} : outside::Installation::load(o.install);
   const records::CenturyWindow years(installation.century_pivot);
-  const int year = fiscal_year(o.year, years);
+  const int year = typed_year("--year", o.year, years);
   check_folders(o.folders);
   const records::HandOffBlock block = hand_off_block(installation, o.folders.size() > 1);
 

@@ -77,7 +77,7 @@ class Input {
 
 }  // namespace
 
-void create_register(const CreateRequest& request, std::ostream& err) {
+CreatedRegister create_register(const CreateRequest& request, std::ostream& err) {
   const std::string name = request.from == "-" ? "standard input" : request.from;
   Input input(request.from);
   RegisterFileWriter files(request.folder, request.replace);
@@ -101,8 +101,7 @@ void create_register(const CreateRequest& request, std::ostream& err) {
                         "the register as it stands)");
   }
   files.commit(write.company_record(), counts.master1, counts.master2);
-  err << "veldar: wrote " << write.assets() << " assets (" << counts.master1 << " records) to "
-      << request.folder << "\n";
+  return {write.assets(), counts.master1};
 }
 
 }  // namespace veldar::tools

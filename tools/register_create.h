@@ -9,6 +9,8 @@
 // value stands refused, nothing is written.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -24,8 +26,13 @@ struct CreateRequest {
   records::CenturyWindow years;
 };
 
+struct CreatedRegister {
+  std::size_t assets = 0;
+  std::uint32_t master1_count = 0;  // the records of MASTER1.VLD
+};
+
 // Raises RegisterError (or std::runtime_error) with the message the command
-// reports; writes its findings and, when done, what it wrote to `err`.
-void create_register(const CreateRequest& request, std::ostream& err);
+// reports; writes the findings of the register's rules to `err`.
+CreatedRegister create_register(const CreateRequest& request, std::ostream& err);
 
 }  // namespace veldar::tools

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "common/records/encoding_error.h"
 #include "common/records/fields.h"
 #include "common/records/mbf.h"
+#include "tools/json_text.h"
 
 namespace veldar::tools::detail {
 
@@ -95,13 +97,12 @@ void put_field(std::span<std::uint8_t> rec, const FieldDef& f, const Json& v,
     switch (f.kind) {
       case FieldKind::kText: {
         if (!v.is_string()) fail(where, name, "must be a string");
-        const std::string& s = v.get_ref<const std::string&>();
-        for (unsigned char c : s) {
-          if (c < 0x20 || c > 0x7E) {
-            fail(where, name,
-                 "holds a character other than printable ASCII (give such bytes as raw hex)");
-          }
+        const std::optional<std::string> text = cp437_text(v.get_ref<const std::string&>());
+        if (!text) {
+          fail(where, name,
+               "holds a character code page 437 has no text for (give such bytes as raw hex)");
         }
+        const std::string& s = *text;
         if (s.size() > f.width) {
           fail(where, name,
                "text of " + std::to_string(s.size()) + " characters is longer than its " +
@@ -166,10 +167,10 @@ Json get_field(std::span<const std::uint8_t> rec, const FieldDef& f) {
   auto bytes = rec.subspan(f.offset, f.width);
   switch (f.kind) {
     case FieldKind::kText: {
-      if (!printable(bytes)) return nullptr;
       std::string s(bytes.begin(), bytes.end());
+      if (!survives_json(s)) return nullptr;
       s.erase(s.find_last_not_of(' ') + 1);
-      return s;
+      return json_text(s);
     }
     case FieldKind::kNumber: {
       if (!printable(bytes)) return nullptr;

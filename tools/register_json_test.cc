@@ -119,6 +119,25 @@ TEST_F(RegisterTest, BytesNoNumberCanCarrySurviveAsRawHex) {
   expect_round_trip(d);
 }
 
+// A text holding code-page-437 characters is dumped as those characters
+// ("£" is code 156, "é" 130), and create takes them back to the same bytes.
+TEST_F(RegisterTest, ACodePage437TextIsDumpedAsItsCharacters) {
+  fs::path d = base_ / "cp437";
+  write_register(d, register_from_json(minimal_register()), false);
+  {
+    std::fstream f(d / "MASTER1.VLD", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(640 + 266);  // disposal method
+    f.put(static_cast<char>(0x9C));
+    f.seekp(640 + 6 + 1);  // description: "LATHE" -> "LéTHE"
+    f.put(static_cast<char>(0x82));
+  }
+  const Json dumped = register_to_json(read_register(d));
+  EXPECT_EQ(dumped["assets"][0]["disposal_method"], "\u00a3");
+  EXPECT_EQ(dumped["assets"][0]["description"], "L\u00e9THE");
+  EXPECT_FALSE(dumped["assets"][0].contains("raw_master1")) << dumped.dump();
+  expect_round_trip(d);
+}
+
 TEST_F(RegisterTest, TrailingBlankRecordsAndOddAssetNumbersAreKept) {
   Json doc = minimal_register();
   doc["assets"].push_back(Json::parse(R"({"record_number": 5, "asset_number": "X-1"})"));

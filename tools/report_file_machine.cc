@@ -25,7 +25,7 @@ std::string ReportFileMachine::printing_file(const std::string& report_file) {
   return names_pdf(report_file) ? report_file + ".printing" : report_file;
 }
 
-ReportFileMachine::ReportFileMachine(platform::ScriptedMachine& inner,
+ReportFileMachine::ReportFileMachine(platform::Machine& inner,
                                      const std::string& report_file,
                                      outputs::PrinterControls controls)
     : BatchMachine(inner, printing_file(report_file)),

@@ -17,7 +17,7 @@ namespace veldar::tools {
 class ReportFileMachine : public batch::BatchMachine {
  public:
   // Opens `report_file` for writing (truncated); std::runtime_error when it cannot.
-  ReportFileMachine(platform::ScriptedMachine& inner, const std::string& report_file,
+  ReportFileMachine(platform::Machine& inner, const std::string& report_file,
                     outputs::PrinterControls controls = outputs::PrinterControls::usual());
   ~ReportFileMachine() override;
 

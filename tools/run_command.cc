@@ -33,7 +33,9 @@ using platform::Key;
 
 constexpr char kKeyTestName[] = "KEYTEST";
 
-// Shows what the keyboard delivers; ESC twice in a row ends it.
+// Shows what the keyboard delivers, and how many keys it has read (so that
+// two keys that deliver the same still change the screen); ESC twice in a row
+// ends it.
 class KeyTest : public platform::Program {
  public:
   KeyTest(platform::Machine& pc, records::SharedVariables shared)
@@ -65,8 +67,10 @@ class KeyTest : public platform::Program {
     s.set_cursor(12, 40);
     s.show_cursor(true);
     int escapes = 0;
+    int keys_read = 0;
     while (escapes < 2) {
       const Key k = pc_.keyboard().wait_key();
+      ++keys_read;
       escapes = k == platform::keys::kEscape ? escapes + 1 : 0;
       const std::string text = k.is_extended() ? "EXTENDED " + std::to_string(k.code())
                                                : "CHARACTER " + std::to_string(k.code());
@@ -80,6 +84,7 @@ class KeyTest : public platform::Program {
       }
       s.print(14, 30, std::string("FLAGS: ") + std::to_string(pc_.keyboard().flags()) + "   ",
               normal);
+      s.print(16, 30, "KEYS READ: " + std::to_string(keys_read), normal);
       pc_.speaker().tone(600, 1);
     }
     s.show_cursor(false);

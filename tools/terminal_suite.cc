@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "common/journal/journaling_machine.h"
 #include "common/platform/cp437.h"
 #include "common/platform/terminal_machine.h"
 
@@ -34,7 +35,11 @@ SuiteRun run_suite_on_terminal(const outside::Installation& installation,
   SuiteRun run;
   // The terminal is given back when the machine goes, on every way out.
   auto pc = platform::TerminalMachine::open(installation.terminal_options());
-  outside::Dispatcher dispatcher(*pc, registry);
+  // Every write of a register is journaled; a register another program
+  // holds is waited for, with a message on the screen.
+  journal::RegisterLocks locks;
+  journal::JournalingMachine journaled(*pc, locks, {});
+  outside::Dispatcher dispatcher(journaled, registry);
   run.result = dispatcher.run(first, std::move(shared));
   if (run.result.ended_after_failure) run.last_screen = screen_text(pc->screen());
   return run;

@@ -113,6 +113,9 @@ void BlankForms::print() {
   // stops reading now fails here, and READY waits for it again.
   s_.perform(
       step, [&] { printer.finish(); }, redraw);
+  // A key pressed while the printer took the last lines is still this
+  // program's: F1 halts as during the printing, F10 finds nothing left to stop.
+  suspend_requested();
 }
 
 Flow BlankForms::run() {

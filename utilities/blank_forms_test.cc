@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "common/platform/file_faults.h"
+#include "common/platform/forwarding_machine.h"
 #include "utilities/blank_form_layout.h"
 #include "utilities/vlutily_test_support.h"
 
@@ -329,6 +330,54 @@ TEST(BlankForms, F1HaltsPrintingUntilAKey) {
   pc.keys("x");
   pc.then([&] { EXPECT_EQ(pc.text_at(19, 2, 77), sp(77)); });
   rig.run_out("");
+  expect_lines(pc.printer_lines(), leased_page_by_hand());
+}
+
+// The PC of a person who presses `keys` while the printer takes the last
+// lines: they arrive as the printer's finish() waits.
+class KeysWhileThePrinterFinishes : public platform::ForwardingMachine {
+ public:
+  KeysWhileThePrinterFinishes(platform::ScriptedMachine& pc, std::string keys)
+      : ForwardingMachine(pc), printer_(pc, std::move(keys)) {}
+  platform::Printer& printer() override { return printer_; }
+
+ private:
+  class Finishing : public platform::ForwardingPrinter {
+   public:
+    Finishing(platform::ScriptedMachine& pc, std::string keys)
+        : ForwardingPrinter(pc.printer()), pc_(pc), keys_(std::move(keys)) {}
+    void finish() override {
+      ForwardingPrinter::finish();
+      pc_.type_ahead(keys_);
+      keys_.clear();
+    }
+
+   private:
+    platform::ScriptedMachine& pc_;
+    std::string keys_;
+  };
+  Finishing printer_;
+};
+
+// F1 pressed after the last line was sent, while the printer still takes
+// it, halts the forms as F1 during the printing does; the utilities menu that
+// follows never sees it (as a key of its own it would open the asset inquiry).
+TEST(BlankForms, F1WhileThePrinterTakesTheLastLinesIsTheFormsOwn) {
+  UtilityRig rig;
+  rig.write_files();
+  auto& pc = rig.pc();
+  KeysWhileThePrinterFinishes machine(pc, "{F1}");
+  pc.record_snapshots(true);  // the halt is the only wait for a key
+  pc.keys("{F4}{Enter}Lx");
+  Vlutily program(machine, rig.menu_shared());
+  EXPECT_THROW(program.run(), platform::ScriptExhausted);
+  ASSERT_EQ(pc.snapshots().size(), 1U);
+  const std::string& halted = pc.snapshots().front();
+  EXPECT_EQ(halted.substr(18 * 81 + 25, 27), "PRINTING TEMPORARILY HALTED");
+  EXPECT_EQ(halted.substr(20 * 81 + 26, 25), "Press Any Key To Continue");
+  EXPECT_EQ(pc.text_at(4, 26, 27), "U T I L I T I E S   M E N U");
+  EXPECT_EQ(pc.keyboard().take_trap(), std::nullopt);
+  EXPECT_FALSE(rig.sounded(400, 5));  // the menu's answer to a key it does not offer
   expect_lines(pc.printer_lines(), leased_page_by_hand());
 }
 

@@ -117,6 +117,7 @@ void GlobalChange::draw_walk_screen() {
   s_.put(t::kToRow, column, to_, Role::kHighlight);
   s_.put(t::kChanging, Role::kSecondWarning);
   s_.cursor(false);
+  s_.pc.screen().refresh();
 }
 
 long GlobalChange::walk() {
@@ -163,7 +164,14 @@ void GlobalChange::run() {
     if (!ask_values()) break;
     s_.put(t::kChanging, Role::kSecondWarning);
     s_.cursor(false);
+    // The walk reads no key, so nothing else would bring the notice to a terminal
+    // before the count replaces it.
+    s_.pc.screen().refresh();
+    s_.begin_operation("global change", {{"field", std::string(change_field(choice_).field.name)},
+                                         {"from", from_},
+                                         {"to", to_}});
     const long changed = walk();
+    s_.end_operation();
     s_.put(t::kChangingRow, t::kChangedColumn,
            printed_number(changed) + std::string(t::kRecordsChanged), Role::kHighlight);
     pause();

@@ -113,6 +113,34 @@ TEST(GlobalChange, ABlankFromValueChangesEveryActiveAssetWithABlankField) {
   EXPECT_EQ(pc.text_at(18, 30, 19), std::string(19, ' '));
 }
 
+// " C H A N G I N G" is on the screen while the walk works, also when the
+// walk goes on after a disk error: the screen shown then, before the count.
+TEST(GlobalChange, TheWalkIsShownAsChanging) {
+  UtilityRig rig;
+  add_assets(rig, "AAA", "AAA");
+  rig.write_files();
+  auto& pc = rig.pc();
+  pc.record_refreshes(true);
+  pc.fail(Fault{"MASTER1.VLD", FileOperation::kWrite, 2, 70, false});
+  rig.run_out("{F3}1abx{Enter}");
+  const auto at = [](const std::string& screen, int row, int column, std::size_t length) {
+    return screen.substr(static_cast<std::size_t>((row - 1) * 81 + column - 1), length);
+  };
+  std::vector<std::string> walking;
+  for (const std::string& shown : pc.refreshes()) {
+    if (at(shown, 18, 32, 16) == " C H A N G I N G") walking.push_back(shown);
+  }
+  // Once as the walk starts, once after the error display.
+  ASSERT_EQ(walking.size(), 2U);
+  for (const std::string& shown : walking) {
+    EXPECT_EQ(at(shown, 6, 30, 19), "GLOBAL FIELD CHANGE");
+    EXPECT_EQ(at(shown, 12, 40, 1), "A");
+    EXPECT_EQ(at(shown, 16, 40, 1), "B");
+    EXPECT_EQ(shown.find("RECORDS CHANGED"), std::string::npos);
+  }
+  for (std::size_t n = 1; n <= 3; ++n) EXPECT_EQ(rig.stored(n).first.class_code(), "B") << n;
+}
+
 TEST(GlobalChange, TheFromValueMatchesOverTheWholeFieldAndTheToValueIsPadded) {
   UtilityRig rig;
   const char* locations[] = {"PLANT", "PLANT2", "PLAN", "PLANT"};
@@ -189,9 +217,7 @@ TEST(GlobalChange, ShiftTabInTheToFieldGoesBackToTheFromField) {
   pc.keys("{F3}2PLAMT{Enter}HQ{ShiftTab}");
   // The from field is edited again with what was typed; the to field is
   // shown again in the normal colour, with its starting value.
-  pc.then([&] {
-    expect_texts(pc, {{12, 37, "PLAMT ", kReverse}, {16, 37, "      ", kNormal}});
-  });
+  pc.then([&] { expect_texts(pc, {{12, 37, "PLAMT ", kReverse}, {16, 37, "      ", kNormal}}); });
   rig.run_out("{Right}{Right}{Right}N{Enter}HQ{Enter}{Enter}");
   EXPECT_EQ(rig.stored(1).first.location_code(), "HQ    ");
 }

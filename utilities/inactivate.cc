@@ -138,9 +138,11 @@ Inactivation::At Inactivation::on_display() {
     const Key key = s_.next_key();
     if (key.is('Y') || key.is('y')) {
       asset_.first.set_status("I");
+      s_.begin_operation("inactivate", {{"asset", asset_.first.asset_number()}});
       s_.perform(steps::kAssetRead, [&] {
         s_.masters->write_first(static_cast<std::uint32_t>(record_), asset_.first);
       });
+      s_.end_operation();
       result_line_ =
           std::string(t::kResultLead) + asset_.first.asset_number() + std::string(t::kInactivated);
       return At::kPromptScreen;
@@ -168,8 +170,10 @@ Inactivation::At Inactivation::on_display() {
 Inactivation::At Inactivation::reactivate() {
   disarm_reactivation();
   asset_.first.set_status("A");
+  s_.begin_operation("reactivate", {{"asset", asset_.first.asset_number()}});
   s_.perform(steps::kReactivateWrite,
              [&] { s_.masters->write(static_cast<std::uint32_t>(record_), asset_); });
+  s_.end_operation();
   result_line_ =
       std::string(t::kResultLead) + asset_.first.asset_number() + std::string(t::kReactivated);
   return At::kPromptScreen;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/platform/file_faults.h"
+#include "common/platform/host_test_support.h"
 #include "utilities/vlutily_test_support.h"
 
 namespace veldar::utilities {
@@ -173,11 +176,11 @@ TEST(Inactivation, SteppingPastTheLastRecordOfTheFileShowsThePromptWithMessage11
   auto& pc = rig.pc();
   pc.keys("{F2}101{Enter}{F10}");
   pc.then([&] {
-    expect_texts(pc,
-                 {{6, 32, "INACTIVATE ASSET", kHighlight},
-                  {9, 19, "Enter the Number of the Asset to Inactivate", kNormal},
-                  {15, 12, "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *  ", kHighlight},
-                  {13, 37, "     ", testing::kReverse}});
+    expect_texts(
+        pc, {{6, 32, "INACTIVATE ASSET", kHighlight},
+             {9, 19, "Enter the Number of the Asset to Inactivate", kNormal},
+             {15, 12, "* * *  118 - REQUESTED ASSET NOT ON DATA DISKETTE  * * *  ", kHighlight},
+             {13, 37, "     ", testing::kReverse}});
     // Nothing of the asset shown before, nor its question, is left.
     EXPECT_EQ(pc.text_at(5, 3, 14), std::string(14, ' '));
     EXPECT_EQ(pc.text_at(25, 1, 79), std::string(79, ' '));
@@ -244,6 +247,53 @@ TEST(Inactivation, AFailedWriteIsMadeAgainAfterTheKey) {
     EXPECT_EQ(rig.stored(n).second, rig.assets[n - 1].second);
     EXPECT_EQ(pc.text_at(15, 23, 32), c.result);
   }
+}
+
+// A diskette truly write-protected (the master files read-only): 907 at
+// the inactivation's write. Made writable while the display waits, READY
+// opens the files again for writing and the write goes through; ESC at the
+// display leaves for the main menu.
+class WriteProtectedDiskette : public ::testing::Test {
+ protected:
+  WriteProtectedDiskette() {
+    add_assets(rig, 100, "AA");
+    rig.write_files();
+    protect(true);
+  }
+  void protect(bool on) {
+    namespace fs = std::filesystem;
+    const fs::perms perms =
+        on ? fs::perms::owner_read : fs::perms::owner_read | fs::perms::owner_write;
+    for (const char* name : {"MASTER1.VLD", "MASTER2.VLD"})
+      fs::permissions(rig.data_folder() / name, perms);
+  }
+  UtilityRig rig;
+  platform::testing_support::BoundByFilePermissions bound;
+};
+
+TEST_F(WriteProtectedDiskette, ReadyAfterTheDisketteIsMadeWritableWritesTheAsset) {
+  auto& pc = rig.pc();
+  pc.keys("{F2}101{Enter}y").then([&] {
+    expect_texts(pc, {{9, 17, "907 - W R I T E   P R O T E C T E D   D I S K", testing::kWarning},
+                      {20, 22, "PRESS ANY KEY WHEN READY", kNormal}});
+    protect(false);
+  });
+  pc.keys("x").then([&] {
+    expect_texts(pc, {{15, 23, "ASSET 00101 HAS BEEN INACTIVATED", kHighlight}});
+  });
+  rig.run_out("");
+  EXPECT_EQ(rig.stored(2).first, with_status(rig.assets[1], "I").first);
+}
+
+TEST_F(WriteProtectedDiskette, EscapeAtTheReadyDisplayLeavesForTheMainMenu) {
+  auto& pc = rig.pc();
+  pc.keys("{F2}101{Enter}y").then([&] {
+    expect_texts(pc, {{9, 17, "907 - W R I T E   P R O T E C T E D   D I S K", testing::kWarning}});
+  });
+  const platform::HandOver next = rig.run("{Esc}");
+  EXPECT_EQ(next.target, "VLMENU");
+  protect(false);
+  EXPECT_EQ(rig.stored(2), rig.assets[1]);
 }
 
 }  // namespace

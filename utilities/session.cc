@@ -1,5 +1,7 @@
 #include "utilities/session.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ui/editor_style.h"
@@ -118,10 +120,26 @@ void Session::resume_or_leave(int error_number) {
   switch (outcome.action) {
     case errors::Action::kResume:
     case errors::Action::kProgramDiskettePrompt:
+      if (error_number == platform::dos_errors::kWriteProtected && data_open()) {
+        reopen_pending_ = true;
+      }
       return;
     default:
       throw ErrorEnding{outcome};
   }
+}
+
+void Session::reopen_if_pending() {
+  if (!reopen_pending_ || !data_open()) return;
+  auto& files = pc.files();
+  const std::string drive = block.data_drive();
+  auto first =
+      files.open_records(drive + std::string(texts::kMaster1File), records::MasterRecord1::kSize);
+  auto second =
+      files.open_records(drive + std::string(texts::kMaster2File), records::MasterRecord2::kSize);
+  masters.reset();
+  masters.emplace(std::move(first), std::move(second));
+  reopen_pending_ = false;
 }
 
 std::string printed_number(long n) { return (n >= 0 ? " " : "") + std::to_string(n) + " "; }

@@ -17,6 +17,8 @@
 // turns into its way back to the main menu.
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -70,6 +72,13 @@ class Session {
   // The cursor in the hand-off block's shape, shown or hidden.
   void cursor(bool visible);
   void sound(ui::Tone tone) { ui::sound(pc.speaker(), tone); }
+  // An operation on the register for its journal (Machine::register_log):
+  // begun before its first write, ended after its last.
+  void begin_operation(std::string_view name, const nlohmann::json& parameters) {
+    pc.register_log().begin_operation(
+        name, parameters.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  }
+  void end_operation() { pc.register_log().end_operation(); }
 
   // ---------------------------------------------------------- keyboard
   // Function keys 1 to 10 switched off, as before every screen.
@@ -99,6 +108,7 @@ class Session {
       std::optional<int> error;
       current_step = step;
       try {
+        reopen_if_pending();
         return operation();
       } catch (const platform::DosError& failure) {
         error = failure.number();
@@ -114,6 +124,7 @@ class Session {
     current_step = step;
     std::optional<int> error;
     try {
+      reopen_if_pending();
       operation();
       return true;
     } catch (const platform::DosError& failure) {
@@ -140,6 +151,14 @@ class Session {
  private:
   // Shows the failure; returns on READY, raises ErrorEnding otherwise.
   void resume_or_leave(int error_number);
+  // After READY on a write-protected diskette the master files are opened
+  // again, as the step resumes: opened while the diskette was protected,
+  // they were opened for reading only and would refuse every write even
+  // once the diskette is writable. A failure of the opening is the step's;
+  // the files in use stay until both are open again.
+  void reopen_if_pending();
+
+  bool reopen_pending_ = false;
 };
 
 // A number as BASIC's PRINT shows it: a blank in the sign position of a

@@ -197,5 +197,20 @@ TEST(VlutilyErrors, AnExitEndingLeavesForTheMainMenuAfterAKey) {
   EXPECT_EQ(rig.run("x").target, "VLMENU");
 }
 
+// A company record without MASTER2.VLD beside it is not the data diskette:
+// the data-diskette prompt, ESC back to the main menu, nothing created.
+TEST(VlutilyMenu, AMissingMasterFileAsksForTheDataDiskette) {
+  UtilityRig rig;
+  rig.write_files();
+  std::filesystem::remove(rig.data_folder() / "MASTER2.VLD");
+  auto& pc = rig.pc();
+  pc.keys("{F1}").then([&] {
+    expect_texts(pc, {{12, 16, "* * *  120 - Please Load VELDAR Data Diskette", kHighlight}});
+  });
+  const platform::HandOver next = rig.run("{Esc}");
+  EXPECT_EQ(next.target, "VLMENU");
+  EXPECT_FALSE(rig.file_exists("MASTER2.VLD"));
+}
+
 }  // namespace
 }  // namespace veldar::utilities

@@ -291,7 +291,15 @@ ZeroDepreciation::End ZeroDepreciation::once() {
       break;
   }
   // 8-10.
-  show_count(walk());
+  nlohmann::json books = nlohmann::json::array();
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (answers_[i] == "Y") books.push_back(static_cast<int>(i) + 1);
+  }
+  s_.begin_operation("zero depreciation",
+                     {{"books", books}, {"criterion", criterion_}, {"selection", selection_}});
+  const long processed = walk();
+  s_.end_operation();
+  show_count(processed);
   return End::kAgain;
 }
 

@@ -35,7 +35,6 @@ struct Store {
   std::uint32_t count;
   std::thread::id thread;
   std::uintmax_t report_bytes;
-  friend bool operator==(const Store&, const Store&) = default;
 };
 
 // Stores of every file, in the order they came, from whichever thread.

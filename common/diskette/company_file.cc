@@ -94,6 +94,20 @@ records::CompanyRecord read_company_record(platform::RecordFile& file) {
   return records::CompanyRecord(bytes);
 }
 
+bool master_files_present(platform::DosFiles& files, const std::string& data_drive,
+                          MastersRead read) {
+  if (!files.exists(data_drive + std::string(kMaster1FileName))) return false;
+  return read == MastersRead::kFirstOnly ||
+         files.exists(data_drive + std::string(kMaster2FileName));
+}
+
+PromptAnswer ask_for_diskette_with_masters(platform::Machine& machine,
+                                           const ui::ColourRoles& colours, ProgramId program,
+                                           CompanyDirectory& directory) {
+  return show_data_diskette_prompt(machine, colours, empty_company_file_prompt(program),
+                                   program_frame(program), directory);
+}
+
 bool conversion_accepted(ProgramId program, const records::CompanyRecord& company) {
   switch (conversion_rule(program)) {
     case ConversionRule::kRequiresY:

@@ -7,7 +7,9 @@
 // closed and deleted again, so the wrong diskette is left as it was, the
 // program's data-diskette prompt is shown and, after a key other than ESC,
 // the file is opened again. ESC is the program's way out where its prompt
-// offers it. DOS failures (not ready, write protection) raise DosError.
+// offers it. A company record without the master files beside it is the
+// same case: no program creates them there. DOS failures (not ready, write
+// protection) raise DosError.
 #pragma once
 
 #include <memory>
@@ -25,6 +27,8 @@
 namespace veldar::diskette {
 
 inline constexpr std::string_view kCompanyFileName = "COMPANY1.VLD";
+inline constexpr std::string_view kMaster1FileName = "MASTER1.VLD";
+inline constexpr std::string_view kMaster2FileName = "MASTER2.VLD";
 
 // Programs and data share one diskette drive: the data drive is the current
 // drive and `fixed_disk_flag` is "N".
@@ -61,6 +65,26 @@ CompanyFile open_company_file(platform::Machine& machine, const ui::ColourRoles&
                               CompanyDirectory& directory);
 
 records::CompanyRecord read_company_record(platform::RecordFile& file);
+
+// Which master files a program reads: both, or MASTER1.VLD alone (the
+// quarterly report).
+enum class MastersRead { kBoth, kFirstOnly };
+
+// Whether the data drive holds the master files the program reads. Opening
+// a missing one would create it empty beside a company record, and the
+// program would then go through an empty register: a diskette without them
+// is not the data diskette. Raises DosError as DosFiles::exists does.
+bool master_files_present(platform::DosFiles& files, const std::string& data_drive,
+                          MastersRead read = MastersRead::kBoth);
+
+// The program's data-diskette prompt for a diskette that is not the data
+// diskette (as after an empty company file), for a company record without
+// its master files. After a key other than ESC the program opens the
+// company file of the diskette now in the drive again; ESC is the
+// program's way out where its prompt offers it.
+PromptAnswer ask_for_diskette_with_masters(platform::Machine& machine,
+                                           const ui::ColourRoles& colours, ui::ProgramId program,
+                                           CompanyDirectory& directory);
 
 // Whether the program accepts the diskette's `converted_flag`.
 bool conversion_accepted(ui::ProgramId program, const records::CompanyRecord& company);

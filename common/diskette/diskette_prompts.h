@@ -59,6 +59,8 @@ inline constexpr ProgramDiskettePrompt kVldispProgramDiskette{
     "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE #", NumberForm::kInMask, 27};
 inline constexpr ProgramDiskettePrompt kVlprqtrProgramDiskette{
     "121 - PLEASE LOAD VELDAR PROGRAM DISKETTE  #", NumberForm::kInMask, 29, true};
+// The maintenance returns to VLMAINT as the disposal does, with its prompt.
+inline constexpr ProgramDiskettePrompt kVlmastProgramDiskette = kVldispProgramDiskette;
 
 constexpr const ProgramDiskettePrompt& program_diskette_prompt(ui::ProgramId id) {
   switch (id) {
@@ -74,6 +76,8 @@ constexpr const ProgramDiskettePrompt& program_diskette_prompt(ui::ProgramId id)
       return kVldispProgramDiskette;
     case ui::ProgramId::kVlprqtr:
       return kVlprqtrProgramDiskette;
+    case ui::ProgramId::kVlmast:
+      return kVlmastProgramDiskette;
   }
   return kVlprecProgramDiskette;
 }
@@ -170,6 +174,16 @@ inline constexpr DataDiskettePrompt kVldispDataDiskette{
     .escape_leaves = true,
 };
 
+// The maintenance: at start in a one-drive installation and after an empty
+// company file; ESC returns to the maintenance menu.
+inline constexpr DataDiskettePrompt kVlmastDataDiskette{
+    .clear = ClearFirst::kWorkArea,
+    .lines = {{{12, 16, "* * *  120 - Please Load VELDAR Data Diskette", Colour::kHighlight},
+               {14, 23, "And Press Any Key To Continue  * * *", Colour::kHighlight},
+               {18, 19, "Press ESC Key To Return To Maintenance Menu", Colour::kHighlight}}},
+    .escape_leaves = true,
+};
+
 inline constexpr DataDiskettePrompt kVldispEmptyCompanyFile{
     .clear = ClearFirst::kWorkArea,
     .lines = kVldispDataDiskette.lines,
@@ -192,6 +206,8 @@ constexpr const DataDiskettePrompt& start_data_diskette_prompt(ui::ProgramId id)
       return kVldispDataDiskette;
     case ui::ProgramId::kVlprqtr:
       return kVlprqtrStartDataDiskette;
+    case ui::ProgramId::kVlmast:
+      return kVlmastDataDiskette;
   }
   return kVlprecDataDiskette;
 }
@@ -211,6 +227,8 @@ constexpr const DataDiskettePrompt& empty_company_file_prompt(ui::ProgramId id) 
       return kVldispEmptyCompanyFile;
     case ui::ProgramId::kVlprqtr:
       return kVlprqtrEmptyCompanyFile;
+    case ui::ProgramId::kVlmast:
+      return kVlmastDataDiskette;
   }
   return kVlprecDataDiskette;
 }
@@ -259,8 +277,10 @@ constexpr ConversionRule conversion_rule(ui::ProgramId id) {
     case ui::ProgramId::kVlutily:
     case ui::ProgramId::kVlprqtr:
     case ui::ProgramId::kVldisp:
-      // The disposal writes new-layout fields: a diskette still in the old
-      // layout (blank flag) is refused before anything is written to it.
+    case ui::ProgramId::kVlmast:
+      // The disposal and the maintenance write new-layout fields: a diskette
+      // still in the old layout (blank flag) is refused before anything is
+      // written to it.
       return ConversionRule::kRejectsBlank;
     default:
       return ConversionRule::kRequiresY;
@@ -276,6 +296,7 @@ constexpr const NotConvertedMessage& not_converted_message(ui::ProgramId id) {
     case ui::ProgramId::kVlutily:
       return kVlutilyNotConverted;
     case ui::ProgramId::kVldisp:
+    case ui::ProgramId::kVlmast:
       return kVldispNotConverted;
     case ui::ProgramId::kVlprqtr:
       return kVlprqtrNotConverted;

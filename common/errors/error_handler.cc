@@ -121,6 +121,8 @@ Outcome ErrorHandler::exit_ending(const Failure& f) {
       return {Action::kClosingPath, "", 0};
     case ProgramId::kVlprqtr:
       return hand_over("VLPR1", 3);
+    case ProgramId::kVlmast:
+      return {Action::kClosingPath, "", 0};
   }
   return hand_over("VLMENU", 1);
 }
@@ -129,7 +131,8 @@ Outcome ErrorHandler::ready_ending(const Failure& f) {
   for (const PromptPiece& piece : profile_.ready_prompt) show(piece);
   const platform::Key key = machine_.keyboard().wait_key();
   if (profile_.ready_escape && key == platform::keys::kEscape) {
-    return {program_ == ProgramId::kVldisp ? Action::kClosingPath : Action::kEscapePath, "", 0};
+    const bool closing = program_ == ProgramId::kVldisp || program_ == ProgramId::kVlmast;
+    return {closing ? Action::kClosingPath : Action::kEscapePath, "", 0};
   }
   if (program_ == ProgramId::kVldeprec && is_printer_error(f.error_number)) {
     return {Action::kResumePrinting, "", 0};
@@ -145,6 +148,8 @@ Outcome ErrorHandler::after_abort() {
       return hand_over("VLPR1", 3);
     case ProgramId::kVllife:
       return hand_over("VLMENU", 0);
+    case ProgramId::kVlmast:
+      return {Action::kClosingPath, "", 0};
     default:
       return hand_over("VLMENU", 1);
   }

@@ -121,11 +121,17 @@ inline constexpr ErrorProfile kVllifeErrors{
     .abort_prompt = {21, 29, "PRESS ANY KEY TO RETURN TO MAIN MENU"},
 };
 
+// ESC at the READY display leaves for the main menu: a diskette that stays
+// write-protected would otherwise show its 907 again at every key.
 inline constexpr ErrorProfile kVlutilyErrors{
     .title = "U T I L I T I E S   M E N U",
     .tone = {75, 6},
     .exit_column = 29,
-    .ready_prompt = {{{20, 22, "PRESS ANY KEY WHEN READY"}}},
+    .ready_prompt = {{{20, 22, "PRESS ANY KEY WHEN READY"},
+                      {21, 21, "Press the "},
+                      {21, 31, "ESC ", Colour::kHighlight},
+                      {21, 35, "Key to Return to Main Menu"}}},
+    .ready_escape = true,
 };
 
 inline constexpr ErrorProfile kVldispErrors{
@@ -157,6 +163,21 @@ inline constexpr ErrorProfile kVlprqtrErrors{
     .resume_needs_step = true,
 };
 
+// The maintenance of assets and company (VLMAST): READY resumes every step
+// (a read, a write, the opening of a file is made again), ESC on the READY
+// display, EXIT and ABORT go back to the maintenance menu.
+inline constexpr ErrorProfile kVlmastErrors{
+    .title = "VELDAR MAINTENANCE PROGRAM",
+    .tone = {75, 6},
+    .exit_column = 29,
+    .ready_prompt = {{{18, 28, "Press Any Key When Ready", Colour::kHighlight},
+                      {20, 17, "Press ", Colour::kNormal},
+                      {20, 23, "ESC", Colour::kHighlight},
+                      {20, 27, "Key to Return to Maintenance Menu", Colour::kNormal}}},
+    .ready_escape = true,
+    .abort_prompt = {21, 19, "Press Any Key To Return To The Maintenance Menu"},
+};
+
 constexpr const ErrorProfile& error_profile(ui::ProgramId id) {
   switch (id) {
     case ui::ProgramId::kVlprec:
@@ -171,6 +192,8 @@ constexpr const ErrorProfile& error_profile(ui::ProgramId id) {
       return kVldispErrors;
     case ui::ProgramId::kVlprqtr:
       return kVlprqtrErrors;
+    case ui::ProgramId::kVlmast:
+      return kVlmastErrors;
   }
   return kVlutilyErrors;
 }

@@ -328,10 +328,17 @@ TEST(RateTables, CostRecoveryAgreesWithTheIrsPercentages) {
 }
 
 // The optional straight-line tables spread the basis evenly over n years with
-// a half year first and a half year after the last, rounded to whole per
-// cents (to thousandths over 45 years). Publication 946's straight-line
-// half-year table (1/(2n), 1/n, ..., 1/(2n)) gives the same figures exactly
-// for 5 and 10 years and 17, 33, 33, 17 for 3 years after rounding.
+// a half year first and a half year after the last, in whole per cents (in
+// thousandths over 45 years). Publication 946's straight-line half-year
+// table (1/(2n), 1/n, ..., 1/(2n)) gives the same figures exactly for 5 and
+// 10 years and 17, 33, 33, 17 for 3 years after rounding.
+//
+// In units u of the table (100 to the whole, 1000 over 45 years): each half
+// year is u/(2n) rounded to the nearest unit (35 years: 100/70 = 1.43, so
+// 1 %; 45 years: 1000/90 = 11.1, so 1.1 %); each whole year u/n rounded down
+// or up, as the years must add up to the whole (35 years: 100/35 = 2.86, so
+// 2 % or 3 %, thirty years of 3 % and four of 2 %; 25 years: exactly 4 %).
+// The rates are singles: equal to the units within 1e-7.
 TEST(RateTables, HalfYearTablesAreStraightLineWithHalfYears) {
   const std::pair<Table, int> tables[] = {
       {Table::sl_hy_3, 3},   {Table::sl_hy_5, 5},   {Table::sl_hy_10, 10}, {Table::sl_hy_12, 12},
@@ -340,11 +347,20 @@ TEST(RateTables, HalfYearTablesAreStraightLineWithHalfYears) {
   for (auto [table, n] : tables) {
     SCOPED_TRACE(table_name(table));
     ASSERT_EQ(table_years(table), n + 1);
+    const int units = n == 45 ? 1000 : 100;
+    const double unit = 1.0 / units;
     EXPECT_EQ(run_set().rate(table, 1), run_set().rate(table, n + 1));
-    EXPECT_NEAR(run_set().rate(table, 1), 1.0 / (2 * n), 0.005);
+    EXPECT_NEAR(run_set().rate(table, 1), std::round(units / (2.0 * n)) * unit, 1e-7);
+    double sum = run_set().rate(table, 1) + run_set().rate(table, n + 1);
     for (int year = 2; year <= n; ++year) {
-      EXPECT_NEAR(run_set().rate(table, year), 1.0 / n, 0.01) << year;
+      const double rate = run_set().rate(table, year);
+      const double down = (units / n) * unit;  // u/n rounded down: a division of integers
+      const bool rounded_down = std::abs(rate - down) < 1e-7;
+      const bool rounded_up = units % n != 0 && std::abs(rate - (down + unit)) < 1e-7;
+      EXPECT_TRUE(rounded_down || rounded_up) << year << ": " << rate;
+      sum += rate;
     }
+    EXPECT_NEAR(sum, 1.0, 1e-6);
   }
   for (int year = 1; year <= 6; ++year) {
     EXPECT_NEAR(run_set().rate(Table::sl_hy_5, year), (year == 1 || year == 6) ? .1 : .2, 1e-7);

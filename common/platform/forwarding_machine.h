@@ -31,6 +31,7 @@ class ForwardingMachine : public Machine {
   DosFiles& files() override { return inner_.files(); }
   Printer& printer() override { return inner_.printer(); }
   Programs& programs() override { return inner_.programs(); }
+  RegisterLog& register_log() override { return inner_.register_log(); }
 
  protected:
   Machine& inner() { return inner_; }

@@ -1,14 +1,14 @@
 #include "common/platform/host_files.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 #include <unistd.h>
 
+#include <array>
 #include <fstream>
 #include <functional>
 
 #include "common/platform/dos_error.h"
+#include "common/platform/permission_test_support.h"
 
 namespace veldar::platform {
 namespace {
@@ -28,7 +28,8 @@ class HostDosFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("hostfiles_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("hostfiles_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "a");
     fs::create_directories(dir_ / "b");
@@ -36,7 +37,9 @@ class HostDosFilesTest : public ::testing::Test {
     files_.map_drive(1, dir_ / "b");
   }
   void TearDown() override { fs::remove_all(dir_); }
-  void put(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+  void put(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+  }
   std::string get(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -126,8 +129,10 @@ TEST_F(HostDosFilesTest, FileErrors) {
   EXPECT_EQ(error_of([&] { files_.open_records("B:SUB", 10); }), 75);
 }
 
-TEST_F(HostDosFilesTest, WriteProtectedDisketteReadsButRefusesWrites) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root ignores file permissions";
+class HostDosFilesPermissionTest : public HostDosFilesTest {};
+
+TEST_F(HostDosFilesPermissionTest, WriteProtectedDisketteReadsButRefusesWrites) {
+  VELDAR_SKIP_WHERE_PERMISSIONS_DO_NOT_HOLD();
   put(dir_ / "b" / "MASTER1.VLD", std::string(8, 'm'));
   fs::permissions(dir_ / "b" / "MASTER1.VLD", fs::perms::owner_read);
   auto f = files_.open_records("B:MASTER1.VLD", 4);

@@ -346,6 +346,30 @@ class Programs {
   virtual bool program_file_exists(std::string_view file_name) = 0;
 };
 
+// ------------------------------------------------------ register journal
+
+// The register's journal, which the PC never kept: the stand-in records
+// every write of a data diskette's register with its bytes before and after
+// (common/journal). A program names each operation that writes the register
+// before it reads what it will change, with its parameters as a JSON
+// object, and says when the operation is done; its writes in between are
+// that operation. An operation not ended (the program stopped on a failure)
+// is taken back at the next opening of the register. A machine that keeps
+// no journal takes no notice.
+class RegisterLog {
+ public:
+  virtual ~RegisterLog() = default;
+  virtual void begin_operation(std::string_view name, std::string_view parameters_json) = 0;
+  virtual void end_operation() = 0;
+};
+
+// The log of a machine without a journal.
+class NoRegisterLog : public RegisterLog {
+ public:
+  void begin_operation(std::string_view, std::string_view) override {}
+  void end_operation() override {}
+};
+
 // ---------------------------------------------------------------- machine
 
 // The installation's century window (INSTALL.CFG `century_pivot`): a stored
@@ -366,6 +390,10 @@ class Machine {
   virtual DosFiles& files() = 0;
   virtual Printer& printer() = 0;
   virtual Programs& programs() = 0;
+  virtual RegisterLog& register_log() { return no_log_; }
+
+ private:
+  NoRegisterLog no_log_;
 };
 
 }  // namespace veldar::platform

@@ -25,8 +25,11 @@ std::unique_ptr<PosixRecordFile> PosixRecordFile::open(const std::string& path,
                                                        std::size_t record_length,
                                                        StoreCheck store_check) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  int read_only_reason = 0;
   if (fd < 0 && (errno == EROFS || errno == EACCES)) {
-    // A write-protected diskette can still be read; writing then fails with 70.
+    // A write-protected diskette can still be read; writing then fails with
+    // 70, for the reason the system gave here.
+    read_only_reason = errno;
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   }
   if (fd < 0) fail(errno, path, "open");
@@ -36,8 +39,10 @@ std::unique_ptr<PosixRecordFile> PosixRecordFile::open(const std::string& path,
     ::close(fd);
     fail(err, path, "stat");
   }
-  return std::unique_ptr<PosixRecordFile>(new PosixRecordFile(
+  auto file = std::unique_ptr<PosixRecordFile>(new PosixRecordFile(
       fd, path, record_length, static_cast<std::uint64_t>(st.st_size), std::move(store_check)));
+  file->read_only_reason_ = read_only_reason;
+  return file;
 }
 
 PosixRecordFile::PosixRecordFile(int fd, std::string path, std::size_t record_length,
@@ -149,7 +154,9 @@ void PosixRecordFile::store(std::uint32_t first, const std::uint8_t* bytes, std:
     const ssize_t n = ::pwrite(fd_, bytes + done, size - done, at + static_cast<off_t>(done));
     if (n < 0) {
       if (errno == EINTR) continue;
-      const int err = errno == EBADF ? EROFS : errno;
+      // A file opened for reading only refuses with EBADF: the reason is
+      // the one its opening for writing was refused with.
+      const int err = errno != EBADF ? errno : read_only_reason_ != 0 ? read_only_reason_ : EROFS;
       const std::uint32_t written = static_cast<std::uint32_t>(done / record_length_);
       // What reached the file is in it: the size and the buffer follow it,
       // and a record written only in part is written again whole next time.

@@ -22,7 +22,9 @@ class PosixRecordFile : public RecordFile {
   using StoreCheck = std::function<void()>;
 
   // Opens `path` for reading and writing; a missing file is created empty,
-  // as BASIC's random-access OPEN did. Raises DosError on failure.
+  // as BASIC's random-access OPEN did. A file that may not be written
+  // (EROFS, EACCES) is opened for reading, and each write then raises
+  // DosError 70 with the reason the system gave. Raises DosError on failure.
   static std::unique_ptr<PosixRecordFile> open(const std::string& path, std::size_t record_length,
                                                StoreCheck store_check = {});
   ~PosixRecordFile() override;
@@ -55,6 +57,9 @@ class PosixRecordFile : public RecordFile {
   std::vector<std::uint8_t> buffer_;
   std::uint64_t buffer_start_ = 0;  // file offset of buffer_[0]
   StoreCheck store_check_;
+  // The errno that refused the opening for writing (EROFS, EACCES) when the
+  // file is open for reading only; 0 when it is open for both.
+  int read_only_reason_ = 0;
 };
 
 }  // namespace veldar::platform

@@ -107,6 +107,11 @@ class ScriptedMachine : public Machine {
   // The screen text at every wait for a key, when recording is on.
   void record_snapshots(bool on) { record_snapshots_ = on; }
   const std::vector<std::string>& snapshots() const { return snapshots_; }
+  // The screen text at every refresh(), when recording is on: what a
+  // terminal would have been made to show at once, such as a notice put up
+  // before a stretch of work that reads no key.
+  void record_refreshes(bool on) { screen_.recording = on; }
+  const std::vector<std::string>& refreshes() const { return screen_.refreshed; }
 
   // --- sound, printer, clock
   const std::vector<ToneRecord>& tones() const { return tones_; }
@@ -130,7 +135,15 @@ class ScriptedMachine : public Machine {
   class RecordingPrinter;
   using Entry = std::variant<Key, double, std::function<void()>>;
 
-  TextScreen screen_;
+  struct RecordingScreen : TextScreen {
+    void refresh() override {
+      if (recording) refreshed.push_back(dump());
+    }
+    bool recording = false;
+    std::vector<std::string> refreshed;
+  };
+
+  RecordingScreen screen_;
   VirtualClock clock_;
   FileFaults faults_;
   HostDosFiles files_;

@@ -17,7 +17,8 @@ class ScriptedMachineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = fs::temp_directory_path() /
-           ("scripted_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("scripted_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "a");
     fs::create_directories(dir_ / "b");
@@ -31,9 +32,8 @@ class ScriptedMachineTest : public ::testing::Test {
 };
 
 TEST(KeyScriptTest, NamedKeysAndPlainCharacters) {
-  const std::vector<Key> want = {Key::character('Y'), keys::kEnter,  keys::kF10,
-                                 keys::kShiftTab,     Key::character('{'), keys::kAlt5,
-                                 keys::kDelete};
+  const std::vector<Key> want = {Key::character('Y'), keys::kEnter, keys::kF10,   keys::kShiftTab,
+                                 Key::character('{'), keys::kAlt5,  keys::kDelete};
   EXPECT_EQ(parse_key_script("Y{Enter}{F10}{ShiftTab}{{{Alt5}{Del}"), want);
   EXPECT_THROW(parse_key_script("{Nope}"), std::invalid_argument);
   EXPECT_THROW(parse_key_script("{Enter"), std::invalid_argument);
@@ -191,6 +191,17 @@ TEST_F(ScriptedMachineTest, SnapshotsShowTheScreenAtEachWait) {
   ASSERT_EQ(pc_.snapshots().size(), 2u);
   EXPECT_EQ(pc_.snapshots()[0].substr(0, 6), "FIRST ");
   EXPECT_EQ(pc_.snapshots()[1].substr(0, 6), "SECOND");
+}
+
+TEST_F(ScriptedMachineTest, RefreshesAreRecordedWhenAsked) {
+  pc_.screen().print(1, 1, "UNSEEN", 0x07);
+  pc_.screen().refresh();
+  pc_.record_refreshes(true);
+  pc_.screen().print(1, 1, "SHOWN ", 0x07);
+  pc_.screen().refresh();
+  pc_.screen().print(1, 1, "LATER ", 0x07);
+  ASSERT_EQ(pc_.refreshes().size(), 1u);
+  EXPECT_EQ(pc_.refreshes()[0].substr(0, 6), "SHOWN ");
 }
 
 TEST_F(ScriptedMachineTest, ScreenAsUtf8ShowsTheFrameGlyphs) {

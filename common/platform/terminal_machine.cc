@@ -157,25 +157,42 @@ class TerminalScreen : public TextScreen {
     TextScreen::set_blink_enabled(enabled);
     dirty_ = true;
   }
-  void refresh() override { draw(); }
+  void refresh() override { draw(Cursor::kPlaced); }
 
   // Draws when something changed, at most every 40 ms unless `now`.
   void update(bool now) {
     if (!dirty_) return;
-    if (!now && SteadyClock::now() - last_draw_ < std::chrono::milliseconds(40)) return;
-    draw();
+    if (!now && too_soon()) return;
+    draw(Cursor::kPlaced);
   }
   void force_redraw() {
     dirty_ = true;
     ::clearok(stdscr, TRUE);
-    draw();
+    draw(Cursor::kPlaced);
   }
 
  private:
+  // Where a draw puts the terminal's cursor. A print moves the PC's cursor
+  // (PRINT leaves it after the text) and a program then places it again
+  // (LOCATE) where the user types: a draw in between would show it where the
+  // print left it. So only the draws made while the program looks at the
+  // keyboard, waits for the printer or asks for one show the cursor as the
+  // program has it; a draw made while it prints keeps the cursor shown before.
+  enum class Cursor { kPlaced, kAsShown };
+  struct ShownCursor {
+    bool visible = false;
+    int row = 1;
+    int column = 1;
+    friend bool operator==(const ShownCursor&, const ShownCursor&) = default;
+  };
+
+  bool too_soon() const { return SteadyClock::now() - last_draw_ < std::chrono::milliseconds(40); }
+  ShownCursor placed_cursor() const { return {cursor_visible(), cursor_row(), cursor_column()}; }
+
   void changed() {
     dirty_ = true;
     // A long computation that prints as it goes is still seen progressing.
-    update(false);
+    if (!too_soon()) draw(Cursor::kAsShown);
   }
 
   short pair_for(const TerminalLook& look) {
@@ -199,7 +216,7 @@ class TerminalScreen : public TextScreen {
     return static_cast<short>(pair);
   }
 
-  void draw() {
+  void draw(Cursor cursor) {
     last_draw_ = SteadyClock::now();
     dirty_ = false;
     const int rows = ::getmaxy(stdscr);
@@ -226,8 +243,13 @@ class TerminalScreen : public TextScreen {
         ::mvwadd_wch(stdscr, r - 1, c - 1, &cc);
       }
     }
-    if (cursor_visible()) {
-      ::wmove(stdscr, cursor_row() - 1, cursor_column() - 1);
+    if (cursor == Cursor::kPlaced) {
+      shown_cursor_ = placed_cursor();
+    } else if (placed_cursor() != shown_cursor_) {
+      dirty_ = true;  // the next draw that places the cursor shows it
+    }
+    if (shown_cursor_.visible) {
+      ::wmove(stdscr, shown_cursor_.row - 1, shown_cursor_.column - 1);
       ::curs_set(cursor_start_line() == 0 ? 2 : 1);
     } else {
       ::curs_set(0);
@@ -245,6 +267,7 @@ class TerminalScreen : public TextScreen {
   bool bright_backgrounds_ = false;
   std::vector<bool> initialised_;
   bool dirty_ = true;
+  ShownCursor shown_cursor_;
   bool block_cursor_ = false;
   SteadyClock::time_point last_draw_{};
 };
@@ -271,6 +294,11 @@ class TerminalKeyboard : public BiosKeyboard {
     }
     return key;
   }
+
+  // Brings in what was typed so far, as the keyboard interrupt did while DOS
+  // waited for the printer: a key with an armed trap becomes the waiting
+  // program's trap, any other goes to the type-ahead buffer.
+  void take_typed() { collect(false); }
 
   std::optional<Key> take_trap() override {
     if (auto key = take_trap_pending()) return key;
@@ -403,8 +431,14 @@ TerminalMachine::TerminalMachine(const Options& options)
   terminal_ = std::make_unique<Terminal>(options.tone_log);
   terminal_->screen.setup_colours();
   terminal_->screen.force_redraw();
-  // A printer that makes the program wait finds the screen showing where the program is.
-  printer_.set_before_waiting([this] { terminal_->screen.update(true); });
+  // A printer that makes the program wait finds the screen showing where the
+  // program is, and the keys pressed meanwhile kept for that program: left in
+  // the terminal, a key the program traps (F1 of the blank forms) would reach
+  // the next screen as a plain key.
+  printer_.set_before_waiting([this] {
+    terminal_->screen.update(true);
+    terminal_->keyboard.take_typed();
+  });
 }
 
 TerminalMachine::~TerminalMachine() {

@@ -1,10 +1,14 @@
 #include "common/records/master_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 #include "common/platform/dos_error.h"
@@ -115,10 +119,30 @@ CompanyRecord DataFolder::read_company(const std::string& folder) {
   return company;
 }
 
+void DataFolder::require_masters(const std::string& folder) {
+  for (const char* name : {kMaster1File, kMaster2File}) {
+    if (!exists(folder, name)) {
+      throw DosError(dos_errors::kFileNotFound, folder + ": no " + name);
+    }
+  }
+}
+
 MasterFiles DataFolder::open_masters(const std::string& folder) {
+  require_masters(folder);
   return MasterFiles(
       platform::PosixRecordFile::open(path_of(folder, kMaster1File), layout::kMaster1Size),
       platform::PosixRecordFile::open(path_of(folder, kMaster2File), layout::kMaster2Size));
+}
+
+void DataFolder::check_writable(const std::string& folder, const std::string& name) {
+  const std::string path = path_of(folder, name);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int err = errno;
+    throw DosError(platform::dos_error_from_errno(err),
+                   path + ": cannot be written: " + std::strerror(err));
+  }
+  ::close(fd);
 }
 
 }  // namespace veldar::records

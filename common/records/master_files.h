@@ -72,7 +72,7 @@ class MasterFiles {
 };
 
 // The files of a data diskette held in a host folder, names matched without
-// regard to letter case. Opening a missing file creates it empty.
+// regard to letter case. The master files are opened only where they are.
 struct DataFolder {
   static constexpr const char* kCompanyFile = "COMPANY1.VLD";
   static constexpr const char* kMaster1File = "MASTER1.VLD";
@@ -85,7 +85,15 @@ struct DataFolder {
 
   // Reads record 1 of COMPANY1.VLD; DosError 53 when it is missing or empty.
   static CompanyRecord read_company(const std::string& folder);
+  // Opens both master files; DosError 53 when either is missing (require_masters).
   static MasterFiles open_masters(const std::string& folder);
+  // Raises DosError 53 naming the file when MASTER1.VLD or MASTER2.VLD is not
+  // in `folder`: opened, it would be created empty beside a company record,
+  // and a register read from it would be empty.
+  static void require_masters(const std::string& folder);
+  // Raises DosError (70 for a refusal to write) with the system's reason
+  // when `name` in `folder` cannot be opened for writing; creates nothing.
+  static void check_writable(const std::string& folder, const std::string& name);
 };
 
 }  // namespace veldar::records

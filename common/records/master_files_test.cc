@@ -42,7 +42,26 @@ TEST(RecordNumber, FollowsFromTheLowestAssetNumber) {
   EXPECT_EQ(record_number_for(251, c).check, AssetNumberCheck::kAboveHighest);
 }
 
+// A register set up without assets: both files there, empty.
+void write_empty_masters(const fs::path& dir) {
+  std::ofstream(dir / "MASTER1.VLD", std::ios::binary);
+  std::ofstream(dir / "MASTER2.VLD", std::ios::binary);
+}
+
+TEST_F(MasterFilesTest, AMissingFileIsRefusedNotCreated) {
+  std::ofstream(dir_ / "MASTER1.VLD", std::ios::binary);
+  try {
+    DataFolder::open_masters(dir_);
+    ADD_FAILURE() << "opened without MASTER2.VLD";
+  } catch (const platform::DosError& e) {
+    EXPECT_EQ(e.number(), 53);
+    EXPECT_NE(std::string(e.what()).find("no MASTER2.VLD"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "MASTER2.VLD"));
+}
+
 TEST_F(MasterFilesTest, WritesAndReadsPairsAndWalksToTheEndOfMaster1) {
+  write_empty_masters(dir_);
   {
     MasterFiles files = DataFolder::open_masters(dir_);
     for (std::uint32_t n = 1; n <= 3; ++n) {

@@ -74,7 +74,8 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
     }
   }
 
-  detail::check_code(c, "status", m1.status(), "AI", "must be \"A\" (active), \"I\" (inactive) or blank");
+  detail::check_code(c, "status", m1.status(), "AI",
+                     "must be \"A\" (active), \"I\" (inactive) or blank");
   check_letter(c, "property_type", m1.property_type(), kPropertyTypes,
                "not a property type of the catalogue: depreciated as real property",
                "a property type must be a capital letter");
@@ -85,7 +86,7 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
   const std::string method = m1.disposal_method();
   if (!is_disposal_method(method[0])) {
     c.refuse("disposal_method", shown_text(method),
-             "a disposal method is one printable character, a letter as a capital");
+             "a disposal method is one character of code 32 or above, a letter as a capital");
   }
 
   detail::check_date(c, "acquisition_date", m1.acquisition_date(), years);
@@ -101,8 +102,8 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
       c.refuse("disposal_date", records::format_date(disposal),
                "the disposal date is prior to the acquisition date");
     }
-    for (records::BookNumber b : {records::BookNumber::kIrs, records::BookNumber::kInternal,
-                                  records::BookNumber::kState}) {
+    for (records::BookNumber b :
+         {records::BookNumber::kIrs, records::BookNumber::kInternal, records::BookNumber::kState}) {
       const int last = a.book(b).block().last_dep_date();
       if (last >= 100 && last <= 1299 &&
           month_index_of_date(disposal, years) < years.month_index(last % 100, last / 100)) {
@@ -126,8 +127,7 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
                "a lease term must not be negative");
     }
   } else if (m1.book_digits_123() < 0 || m1.book_digits_123() > 999) {
-    c.refuse("book_digits_123", std::to_string(m1.book_digits_123()),
-             "one digit per book: 0-999");
+    c.refuse("book_digits_123", std::to_string(m1.book_digits_123()), "one digit per book: 0-999");
   }
   if (m2.book_digits_45() < 0 || m2.book_digits_45() > 99) {
     c.refuse("book_digits_45", std::to_string(m2.book_digits_45()), "one digit per book: 0-99");
@@ -136,7 +136,8 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
                      "the books awaiting adjustment: a digit 0-7");
   detail::check_code(c, "adjustment_flags_45", m2.adjustment_flags_45(), "0123",
                      "the books awaiting adjustment: a digit 0-3");
-  detail::check_code(c, "mid_quarter_flag", m2.mid_quarter_flag(), "MN", "must be \"M\", \"N\" or blank");
+  detail::check_code(c, "mid_quarter_flag", m2.mid_quarter_flag(), "MN",
+                     "must be \"M\", \"N\" or blank");
   const std::string flag = m2.disposal_flag();
   if (!detail::is_blank(flag) && flag != "Y") {
     c.warn("disposal_flag", shown_text(flag), "the disposal writes \"Y\" here");
@@ -144,14 +145,17 @@ void check_own_fields(const records::AssetRecords& a, const records::CompanyReco
   check_two_digit_month(c, "transferor_fye_month", m2.transferor_fye_month());
   check_two_digit_month(c, "purchaser_fye_month", m2.purchaser_fye_month());
   if (m2.contribution_years() < 0) {
-    c.refuse("contribution_years", std::to_string(m2.contribution_years()), "a count must not be negative");
+    c.refuse("contribution_years", std::to_string(m2.contribution_years()),
+             "a count must not be negative");
   }
   if (m2.contribution_count() < 0) {
-    c.refuse("contribution_count", std::to_string(m2.contribution_count()), "a count must not be negative");
+    c.refuse("contribution_count", std::to_string(m2.contribution_count()),
+             "a count must not be negative");
   }
   const double itc_percent = m2.itc_percent();
   if (!std::isfinite(itc_percent) || itc_percent < 0 || itc_percent > 1000) {
-    c.refuse("itc_percent", shown_number(itc_percent), "a credit percentage in thousandths, 0-1000");
+    c.refuse("itc_percent", shown_number(itc_percent),
+             "a credit percentage in thousandths, 0-1000");
   }
 }
 
@@ -168,7 +172,7 @@ bool is_real_date(double mmddyy, const records::CenturyWindow& years) {
 
 bool is_disposal_method(char code) {
   const auto c = static_cast<unsigned char>(code);
-  return c >= 0x20 && c <= 0x7E && !(c >= 'a' && c <= 'z');
+  return c >= 32 && !(c >= 'a' && c <= 'z');
 }
 
 Findings check_asset(const records::AssetRecords& asset, const records::CompanyRecord& company,
@@ -191,8 +195,8 @@ Findings check_asset_field(const records::AssetRecords& asset,
   Findings out;
   for (Finding& f : all) {
     const bool tied = field == "life_years" || field == "life_months" || field == "method_code";
-    const bool same = f.field == field ||
-                      (tied && (f.field == "life_years" || f.field == "method_code"));
+    const bool same =
+        f.field == field || (tied && (f.field == "life_years" || f.field == "method_code"));
     if (f.book == book && same) out.push_back(std::move(f));
   }
   return out;

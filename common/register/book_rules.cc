@@ -27,8 +27,8 @@ std::string life_refusal(char method, int years, int months, char property_type)
       }
       return "";
     case 'Z':
-      if (months == 0 && (years == 3 || years == 5 || years == 7 || years == 10 ||
-                          years == 15 || years == 20 || years == 39)) {
+      if (months == 0 && (years == 3 || years == 5 || years == 7 || years == 10 || years == 15 ||
+                          years == 20 || years == 39)) {
         return "";
       }
       if (months == 6 && (years == 27 || years == 31)) return "";
@@ -53,8 +53,7 @@ bool takes_section_179(char method) { return methods::reads_section_179(method);
 
 }  // namespace
 
-void check_book(const records::AssetRecords& asset, records::BookNumber number,
-                Findings& out) {
+void check_book(const records::AssetRecords& asset, records::BookNumber number, Findings& out) {
   Collector c(out, shown_text(asset.first.asset_number()), static_cast<int>(number));
   const records::ConstAssetBook book = asset.book(number);
   const auto block = book.block();
@@ -105,8 +104,8 @@ void check_book(const records::AssetRecords& asset, records::BookNumber number,
     c.refuse("method_code", "U", "tax-preference depreciation needs property_type \"P\" or \"R\"");
   }
   if (life_readable) {
-    const std::string why = life_refusal(method, block.life_years(), book.life_months(),
-                                         property_type);
+    const std::string why =
+        life_refusal(method, block.life_years(), book.life_months(), property_type);
     if (!why.empty()) {
       const std::string life = shown_text(years_text) + "/" + shown_text(months_text);
       c.refuse("life_years", life, why);

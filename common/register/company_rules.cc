@@ -62,10 +62,12 @@ Findings check_company(const records::CompanyRecord& company) {
   const int first = company.adjust_first_record();
   const int last = company.adjust_last_record();
   if (first < 0) {
-    c.refuse(f::adjust_first_record.name, std::to_string(first), "a record number must not be negative");
+    c.refuse(f::adjust_first_record.name, std::to_string(first),
+             "a record number must not be negative");
   } else if (first >= 1 && last < first) {
-    c.refuse(f::adjust_last_record.name, std::to_string(last),
-             "the adjustment range must end at or after its first record, " + std::to_string(first));
+    c.refuse(
+        f::adjust_last_record.name, std::to_string(last),
+        "the adjustment range must end at or after its first record, " + std::to_string(first));
   }
   return out;
 }

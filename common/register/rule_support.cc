@@ -33,7 +33,9 @@ std::string shown_number(double v) {
   return text;
 }
 
-bool is_blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+bool is_blank(std::string_view text) {
+  return text.find_first_not_of(' ') == std::string_view::npos;
+}
 
 bool is_digits(std::string_view text) {
   return !is_blank(text) && text.find_first_not_of("0123456789 ") == std::string_view::npos;
@@ -41,7 +43,8 @@ bool is_digits(std::string_view text) {
 
 void check_amount(Collector& c, std::string_view field, double v, bool warn_negative) {
   if (!std::isfinite(v) || std::fabs(v) >= kAmountLimit) {
-    c.refuse(field, shown_number(v), "an amount must be below 100,000,000 for the reports to print it");
+    c.refuse(field, shown_number(v),
+             "an amount must be below 100,000,000 for the reports to print it");
   } else if (warn_negative && v < 0) {
     c.warn(field, shown_number(v), "a negative amount");
   }

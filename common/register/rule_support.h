@@ -24,7 +24,8 @@ class Collector {
 
  private:
   void add(Severity s, std::string_view field, std::string value, std::string rule) {
-    out_.push_back(Finding{s, asset_, book_, std::string(field), std::move(value), std::move(rule)});
+    out_.push_back(
+        Finding{s, asset_, book_, std::string(field), std::move(value), std::move(rule)});
   }
   Findings& out_;
   std::string asset_;

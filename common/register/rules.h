@@ -45,8 +45,11 @@ Findings check_asset_field(const records::AssetRecords& asset,
 // in a leap year of the window).
 bool is_real_date(double mmddyy, const records::CenturyWindow& years);
 
-// What the disposal method may hold: blank, or one printable character
-// other than a lower-case letter (the entry field makes letters capitals).
+// What the disposal method may hold: what VLDISP's method field leaves
+// there. The field takes any character of code 32 or above and makes a
+// small letter a capital, so a method is one of those codes but a to z:
+// printable ASCII, the code page's characters 128 to 255, and the blank of
+// no method. The code is not interpreted by the programs.
 bool is_disposal_method(char code);
 
 }  // namespace veldar::register_rules

@@ -36,7 +36,8 @@ AssetBuilder computer() {
       .property_type("P")
       .acquired(31524)
       .book(BookNumber::kIrs,
-            BookFields().cost(2400).method("Z").life_years(" 5").life_months(" 0").last_dep_date(1224))
+            BookFields().cost(2400).method("Z").life_years(" 5").life_months(" 0").last_dep_date(
+                1224))
       .book(BookNumber::kState, BookFields().cost(2400).method("H").life_years(" 5"));
 }
 
@@ -88,18 +89,24 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, RefusedValue,
     ::testing::Values(
         Case{"NumberBelowRange", [](AssetBuilder& a) { a.number(99); }, 0, "asset_number", "00099"},
-        Case{"NumberAboveRange", [](AssetBuilder& a) { a.number(251); }, 0, "asset_number", "00251"},
-        Case{"NumberNotDigits", [](AssetBuilder& a) { a.number("12A  "); }, 0, "asset_number", "12A"},
+        Case{"NumberAboveRange", [](AssetBuilder& a) { a.number(251); }, 0, "asset_number",
+             "00251"},
+        Case{"NumberNotDigits", [](AssetBuilder& a) { a.number("12A  "); }, 0, "asset_number",
+             "12A"},
         Case{"Status", [](AssetBuilder& a) { a.status("X"); }, 0, "status", "X"},
         Case{"PropertyTypeNotALetter", [](AssetBuilder& a) { a.property_type("5"); }, 0,
              "property_type", "5"},
-        Case{"ItcOptionNotALetter", [](AssetBuilder& a) { a.itc_option("*"); }, 0, "itc_option", "*"},
+        Case{"ItcOptionNotALetter", [](AssetBuilder& a) { a.itc_option("*"); }, 0, "itc_option",
+             "*"},
         // 30 February, and 29 February of a year that is not a leap year.
         Case{"DateNotOfTheCalendar", [](AssetBuilder& a) { a.acquired(23024); }, 0,
              "acquisition_date", "23024"},
-        Case{"NoLeapDay", [](AssetBuilder& a) { a.acquired(22923); }, 0, "acquisition_date", "22923"},
+        Case{"NoLeapDay", [](AssetBuilder& a) { a.acquired(22923); }, 0, "acquisition_date",
+             "22923"},
         Case{"DisposalBeforeAcquisition",
-             [](AssetBuilder& a) { a.disposal_date(31424).book(BookNumber::kIrs, irs().last_dep_date(0)); },
+             [](AssetBuilder& a) {
+               a.disposal_date(31424).book(BookNumber::kIrs, irs().last_dep_date(0));
+             },
              0, "disposal_date", "031424"},
         Case{"DisposalBeforeLastRun", [](AssetBuilder& a) { a.disposal_date(113024); }, 0,
              "disposal_date", "113024"},
@@ -114,12 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MidQuarterFlag", [](AssetBuilder& a) { a.mid_quarter_flag("Q"); }, 0,
              "mid_quarter_flag", "Q"},
         Case{"MethodOutsideCatalogue",
-             [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().method("Q")); }, 1, "method_code", "Q"},
+             [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().method("Q")); }, 1, "method_code",
+             "Q"},
         Case{"MacrsLifeItSkips",
              [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().life_years(" 8")); }, 1,
              "life_years", "8/0"},
         Case{"MacrsRealPropertyHalfYear",
-             [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().life_years("39").life_months(" 6")); },
+             [](AssetBuilder& a) {
+               a.book(BookNumber::kIrs, irs().life_years("39").life_months(" 6"));
+             },
              1, "life_years", "39/6"},
         Case{"LifeMonthsAboveEleven",
              [](AssetBuilder& a) { a.book(BookNumber::kState, irs().life_months("12")); }, 3,
@@ -131,16 +141,19 @@ INSTANTIATE_TEST_SUITE_P(
              [](AssetBuilder& a) { a.book(BookNumber::kState, irs().life_years("  ")); }, 3,
              "life_years", "/"},
         Case{"DecliningBalanceWithoutPercent",
-             [](AssetBuilder& a) { a.book(BookNumber::kState, irs().method("D").db_percent(0)); }, 3,
-             "db_percent", "0"},
+             [](AssetBuilder& a) { a.book(BookNumber::kState, irs().method("D").db_percent(0)); },
+             3, "db_percent", "0"},
         Case{"TaxPreferenceOnOtherProperty",
-             [](AssetBuilder& a) { a.property_type("X").book(BookNumber::kState, irs().method("U")); },
+             [](AssetBuilder& a) {
+               a.property_type("X").book(BookNumber::kState, irs().method("U"));
+             },
              3, "method_code", "U"},
         Case{"PersonalCostRecoveryLife",
-             [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().method("A").life_years(" 7")); }, 1,
-             "life_years", "7/0"},
-        Case{"BookFlag", [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().listed_or_bonus("7")); },
-             1, "listed_or_bonus", "7"},
+             [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().method("A").life_years(" 7")); },
+             1, "life_years", "7/0"},
+        Case{"BookFlag",
+             [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().listed_or_bonus("7")); }, 1,
+             "listed_or_bonus", "7"},
         Case{"CostTheMasksCannotPrint",
              [](AssetBuilder& a) { a.book(BookNumber::kIrs, irs().cost(1e15)); }, 1, "book_cost",
              "1000000000000000"},
@@ -179,7 +192,9 @@ TEST(RegisterRules, LivesEachMethodComputes) {
   for (const auto& k : cases) {
     AssetBuilder a = computer();
     a.property_type(k.property_type)
-        .book(BookNumber::kIrs, BookFields().method(k.method).db_percent(200).life_years(k.years).life_months(k.months));
+        .book(BookNumber::kIrs,
+              BookFields().method(k.method).db_percent(200).life_years(k.years).life_months(
+                  k.months));
     const Findings found = check_asset(a.build(), company().build(), {});
     EXPECT_EQ(any_refused(found), k.refused)
         << k.method << " " << k.years << "/" << k.months << " " << k.property_type << "\n"
@@ -192,16 +207,17 @@ TEST(RegisterRules, SuspiciousValuesAreWarnedOnly) {
   a.property_type("Q").itc_option("B").book(BookNumber::kIrs, BookFields().cost(-50));
   const Findings found = check_asset(a.build(), company().build(), {});
   EXPECT_FALSE(any_refused(found)) << shown(found);
-  EXPECT_EQ(shown(found),
-            "asset 00120, property_type \"Q\": not a property type of the catalogue: depreciated as "
-            "real property\n"
-            "asset 00120, itc_option \"B\": not an ITC option of the catalogue: it reduces no basis\n"
-            "asset 00120, book 1, book_cost \"-50\": a negative amount\n");
+  EXPECT_EQ(
+      shown(found),
+      "asset 00120, property_type \"Q\": not a property type of the catalogue: depreciated as "
+      "real property\n"
+      "asset 00120, itc_option \"B\": not an ITC option of the catalogue: it reduces no basis\n"
+      "asset 00120, book 1, book_cost \"-50\": a negative amount\n");
 }
 
 TEST(RegisterRules, ALeapDayIsADayOfTheCenturyItFallsIn) {
   EXPECT_TRUE(is_real_date(22924, {}));
-  EXPECT_TRUE(is_real_date(22900, {}));    // 2000
+  EXPECT_TRUE(is_real_date(22900, {}));                          // 2000
   EXPECT_FALSE(is_real_date(22900, records::CenturyWindow(0)));  // 1900
   EXPECT_TRUE(is_real_date(0, {}));
   EXPECT_FALSE(is_real_date(43124, {}));

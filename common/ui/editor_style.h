@@ -36,6 +36,11 @@ struct EditorStyle {
   bool sign_first_in_kind_3 = false;       // "-" or "+" as first character of kinds 3, 6, 7
   bool digits_and_point_beyond_2 = false;  // every kind above 2 takes digits and "."
   bool capitalises_single_letter = false;  // kind 0, width 1
+  // A character typed as the first key of a field starts a new value: the
+  // rest of the start value is blanked, so that "900" typed over "1500.50"
+  // is 900 and not 9000.50. Editing keys first (arrows, Backspace, Delete)
+  // keep the start value for correction.
+  bool first_character_replaces = false;
   TextColour typed_colour = TextColour::kNormal;
   TextColour left_colour = TextColour::kNormal;  // the value redrawn when the field is left
   bool back_blanks_row_23 = false;               // Shift+Tab also blanks 66 characters of row 23
@@ -74,6 +79,19 @@ inline constexpr EditorStyle kVlutilyEditor{
 
 inline constexpr EditorStyle kVldispEditor = kVlutilyEditor;
 
+// The maintenance screens edit stored values more than they enter new ones:
+// the utilities' editor, with a first typed character replacing the value.
+// A single letter stays as typed: "a" to "z" are method codes of their own
+// (the user rate tables 11-36); the screens make capitals where a code has
+// no small letters.
+inline constexpr EditorStyle kVlmastEditor{
+    .num_lock_off_for_text = true,
+    .first_character_replaces = true,
+    .left_colour = TextColour::kHighlight,
+    .date_texts = {kInvalidMonth, kInvalidDay, kInvalidYear, true},
+    .date_place = {24, 1, 21, 15},
+};
+
 // VLPREC places its unnumbered date messages where its other entry messages go.
 inline constexpr EditorStyle kVlprecEditor{
     .polls_keyboard = false,
@@ -99,6 +117,8 @@ constexpr const EditorStyle& editor_style(ProgramId id) {
       return kVlprqtrEditor;
     case ProgramId::kVldisp:
       return kVldispEditor;
+    case ProgramId::kVlmast:
+      return kVlmastEditor;
     default:
       return kVlutilyEditor;
   }

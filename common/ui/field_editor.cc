@@ -37,6 +37,7 @@ struct FieldEditor::State {
   int p = 1;
   bool insert = false;  // the polling editors' insert mode: the Insert flag as last drawn
   long empty_polls = 0;
+  bool keyed = false;  // a key that edits the value has been taken in this field
 };
 
 std::string justify_kind_5(const std::string& value, int position) {
@@ -91,6 +92,8 @@ void FieldEditor::draw_indicators(State& s) {
   screen.print(kIndicatorRow, 68, keyboard.num_lock() ? "Num" : "   ", a);
   screen.print(kIndicatorRow, 72, keyboard.caps_lock() ? "Caps" : "    ", a);
   screen.print(kIndicatorRow, 77, keyboard.insert() ? "Ins" : "   ", a);
+  // Printing moved the cursor to row 24; the user must see it where the typing goes.
+  screen.set_cursor(s.field.row, s.field.column + s.p - 1);
   s.insert = keyboard.insert();
 }
 
@@ -190,6 +193,11 @@ EditResult FieldEditor::edit(const Field& field) {
     std::optional<Key> trap;
     const std::optional<Key> key = next_key(s, trap);
     if (!key) return EditResult{s.value, FieldExit::kTrap, trap};
+    // Whether the key edits the value: Insert and refused keys do not, so the
+    // first character typed after them still replaces the start value.
+    const bool edits = key->is_character()
+                           ? key->code() == 8 || accepts(s, key->code())
+                           : key->code() == 75 || key->code() == 77 || key->code() == 83;
     bool left = false;
     if (key->is_character()) {
       const unsigned char c = key->code();
@@ -207,6 +215,10 @@ EditResult FieldEditor::edit(const Field& field) {
         }
       } else if (accepts(s, c)) {
         const bool inserting = style_.own_insert_mode ? own_insert_ : s.insert;
+        if (style_.first_character_replaces && !s.keyed) {
+          s.value.assign(static_cast<std::size_t>(field.width), ' ');
+          show_rest(s, 1);
+        }
         if (inserting) {
           s.value.insert(s.value.begin() + (s.p - 1), static_cast<char>(c));
           s.value.resize(field.width);
@@ -258,6 +270,7 @@ EditResult FieldEditor::edit(const Field& field) {
           sound(machine_.speaker(), style_.refused_extended_tone);
       }
     }
+    if (edits) s.keyed = true;
     if (left) {
       if (leave(s)) return EditResult{s.value, FieldExit::kLeft, std::nullopt};
       s.p = 1;

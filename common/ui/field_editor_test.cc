@@ -149,6 +149,29 @@ TEST_F(FieldEditorTest, StatusIndicatorsOnRow24AfterEmptyPolls) {
   EXPECT_EQ(m.attribute_at(24, 68), kColours.normal_attribute());
 }
 
+// The indicators are printed while the editor waits; the visible cursor must
+// still stand where the next character goes, not after them on row 24.
+TEST_F(FieldEditorTest, TheCursorStaysAtTheFieldWhileTheIndicatorsAreDrawn) {
+  const struct Case {
+    const char* program;
+    const EditorStyle& style;
+  } cases[] = {{"VLUTILY", kVlutilyEditor}, {"VLDISP", kVldispEditor}, {"VLPRQTR", kVlprqtrEditor}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.program);
+    const auto cursor_at = [&](int row, int column) {
+      EXPECT_EQ(m.text_at(24, 68, 3), "Num");  // drawn during the pause just before
+      EXPECT_TRUE(m.screen().cursor_visible());
+      EXPECT_EQ(m.screen().cursor_row(), row);
+      EXPECT_EQ(m.screen().cursor_column(), column);
+    };
+    // A field of 6 at row 10, column 37: the first position, then the third.
+    m.idle(1.0).then([&] { cursor_at(10, 37); });
+    m.keys("12").idle(1.0).then([&] { cursor_at(10, 39); });
+    EXPECT_EQ(edit(c.style, {10, 37, 6, 1, ""}, "{Enter}").value, "12    ");
+    m.screen().clear(0x07);
+  }
+}
+
 TEST_F(FieldEditorTest, NoIndicatorsWhileKeysAreWaiting) {
   edit(kVlutilyEditor, {1, 1, 2, 1, ""}, "12");
   EXPECT_EQ(m.text_at(24, 68, 3), "   ");
@@ -227,6 +250,41 @@ TEST_F(FieldEditorTest, DateKindsOnLeaving) {
   m.keys("{Enter}");
   m.then([&] { EXPECT_EQ(m.text_at(24, 25, 34), " * * *   123 - INVALID DAY   * * *"); });
   EXPECT_EQ(edit(kVlprqtrEditor, {1, 1, 6, 2, "013287"}, "0131{Enter}").value, "013187");
+}
+
+// The maintenance editor: a character typed first starts a new value; an
+// editing key first keeps the start value for correction, and so does a
+// refused key or Insert, after which the first character still replaces.
+TEST_F(FieldEditorTest, InTheMaintenanceEditorTheFirstCharacterTypedReplacesTheValue) {
+  struct Case {
+    const char* start;
+    int kind;
+    const char* keys;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"1500.50    ", 3, "900{Enter}", "900        "},
+      {"WAREHOUSE", 0, "SHOP{Enter}", "SHOP     "},
+      {"1500.50    ", 3, "{Right}{Right}9{Enter}", "1590.50    "},  // typed over at 3
+      {"1500.50    ", 3, "{Del}2{Enter}", "200.50     "},
+      {"WAREHOUSE", 0, "{Ins}S{Enter}", "S        "},
+      {"1500.50    ", 3, "A9{Enter}", "9          "},
+      {"1500.50    ", 3, "{Enter}", "1500.50    "},
+  };
+  for (const Case& c : cases) {
+    const auto r =
+        edit(kVlmastEditor,
+             {5, 10, static_cast<int>(std::string_view(c.start).size()), c.kind, c.start}, c.keys);
+    EXPECT_EQ(r.value, c.value) << c.start << " " << c.keys;
+  }
+  // The blanked rest is shown at once, in reverse video.
+  m.keys("9").then([&] {
+    EXPECT_EQ(m.text_at(5, 10, 4), "9   ");
+    EXPECT_EQ(m.attribute_at(5, 11), kColours.reverse_attribute());
+  });
+  edit(kVlmastEditor, {5, 10, 4, 1, "1234"}, "{Enter}");
+  // The utilities keep the start value's rest, as the suite always did.
+  EXPECT_EQ(edit(kVlutilyEditor, {1, 1, 7, 3, "1500.50"}, "900{Enter}").value, "9000.50");
 }
 
 TEST_F(FieldEditorTest, SingleSmallLetterBecomesCapitalInUtilitiesAndDisposal) {

@@ -312,7 +312,15 @@ FamilyResult earlier_year_acquisition(Schedule& s) {
     const ComputationInput& in = a.input;
     double ytd = 0;
     double total = 0;
-    if (in.book.last_dep_date != 0 && last_run_index >= a.fiscal.current_first_index) {
+    if (in.book.last_dep_date != 0 && last_run_index >= disposal_index) {
+      // The last run reached the month of disposal: the disposal is taken
+      // (a final run started again, or a later one of the same fiscal
+      // year), and nothing more is due. A final run as of that month made
+      // before the disposal was entered cannot be told apart: it keeps its
+      // full month.
+      ytd = in.book.ytd_depreciation;
+      total = in.book.total_depreciation;
+    } else if (in.book.last_dep_date != 0 && last_run_index >= a.fiscal.current_first_index) {
       const double amount = (disposal_index - last_run_index - 0.5) / 12 * annual;
       ytd = in.book.ytd_depreciation + amount;
       total = in.book.total_depreciation + amount;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "deprun/compute/straight_line_test_support.h"
 
@@ -291,6 +293,54 @@ TEST_F(StraightLine, RealPropertyDisposedInTheRunsFiscalYear) {
     EXPECT_DOUBLE_EQ(r.run, c.run) << c.name;
     EXPECT_EQ(r.disposal_marker, '*') << c.name;
     EXPECT_EQ(r.last_dep_date_new, 990) << c.name;
+  }
+}
+
+// The disposal taken, a final run again adds nothing. The asset above,
+// disposed of on 20 September 1990: the first final run writes 22666.66
+// (1990's 8.5 months, 2833.33) and its last-run month 09/90, the disposal
+// month. A final run started again as of 12/90, or a later final run of
+// 1990 after one as of 10/90, finds the disposal taken: run 0, the total
+// and the year-to-date as they were (counted from the last run they
+// would be 9 - 9 - 0.5 months, half a month taken off each time).
+TEST_F(StraightLine, AFinalRunAfterTheDisposalWasTakenAddsNothing) {
+  ComputationInput z = asset('Z', 'R', 110000, 27, 10585, 6);
+  z.asset.disposal_date = 92090;
+  z.book.last_dep_date = 1289;
+  z.book.ytd_depreciation = 4000;
+  z.book.total_depreciation = 19833.33;
+  for (const std::vector<std::pair<int, int>>& runs :
+       {std::vector<std::pair<int, int>>{{12, 90}, {12, 90}, {12, 90}},
+        std::vector<std::pair<int, int>>{{10, 90}, {12, 90}}}) {
+    const std::vector<ComputationResult> r = final_runs(z, runs);
+    ASSERT_FALSE(r.front().is_skipped());
+    EXPECT_DOUBLE_EQ(r.front().total, 22666.66);
+    EXPECT_DOUBLE_EQ(r.front().run, 2833.33);
+    EXPECT_EQ(r.front().last_dep_date_new, 990);
+    for (std::size_t k = 1; k < r.size(); ++k) {
+      SCOPED_TRACE("final run " + std::to_string(k + 1));
+      EXPECT_DOUBLE_EQ(r[k].run, 0);
+      EXPECT_DOUBLE_EQ(r[k].total, 22666.66);
+      EXPECT_DOUBLE_EQ(r[k].ytd, 2833.33);
+      EXPECT_EQ(r[k].last_dep_date_new, 990);
+    }
+  }
+  // The other methods of the rule, "U" and "V" on real and residential
+  // property: the second run gives what the first wrote, nothing more.
+  struct Case {
+    char method, type;
+    int life;
+  };
+  for (const Case& c : {Case{'U', 'R', 19}, Case{'V', 'H', 40}, Case{'V', 'R', 40}}) {
+    SCOPED_TRACE(std::string(1, c.method) + " on " + std::string(1, c.type));
+    ComputationInput in = asset(c.method, c.type, 120000, c.life, 11085);
+    in.asset.disposal_date = 72090;
+    const std::vector<ComputationResult> r = final_runs(in, {{12, 90}, {12, 90}});
+    ASSERT_FALSE(r[0].is_skipped());
+    ASSERT_GT(r[0].run, 0);
+    EXPECT_DOUBLE_EQ(r[1].run, 0);
+    EXPECT_DOUBLE_EQ(r[1].total, r[0].total);
+    EXPECT_DOUBLE_EQ(r[1].ytd, r[0].ytd);
   }
 }
 

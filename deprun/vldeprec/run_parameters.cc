@@ -1,5 +1,7 @@
 #include "deprun/vldeprec/run_parameters.h"
 
+#include <nlohmann/json.hpp>
+
 #include "common/records/fields.h"
 
 namespace veldar::deprun::vldeprec {
@@ -38,6 +40,32 @@ RunParameters RunParameters::from_shared(const records::SharedVariables& shared)
   p.short_year_begin_mmyy =
       value_of(begin.substr(0, 2)) * 100 + (begin.size() >= 4 ? value_of(begin.substr(2, 2)) : 0);
   return p;
+}
+
+std::string run_operation_parameters(const RunParameters& run) {
+  const auto trimmed = [](std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+  };
+  std::string selected;
+  switch (run.selection_method) {
+    case 1: selected = run.select_class; break;
+    case 2: selected = run.select_location; break;
+    case 3: selected = run.select_ten_field; break;
+    case 4: selected = run.select_asset_number; break;
+    case 5: selected = run.select_twenty_field; break;
+    default: break;
+  }
+  nlohmann::ordered_json p = nlohmann::ordered_json::object();
+  p["book"] = run.book;
+  p["as_of"] = run.ending_date_text;
+  p["selection_method"] = run.selection_method;
+  p["selection"] = trimmed(selected);
+  p["mid_quarter"] = run.mid_quarter_code == 'M';
+  if (run.short_year) p["short_year_begin"] = run.short_year_begin_mmyy;
+  // A selection typed on the PC may hold bytes of its code page: shown as
+  // the replacement character rather than refused.
+  return p.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 std::string fiscal_month_text(const records::CompanyRecord& company) {

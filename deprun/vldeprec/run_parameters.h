@@ -42,6 +42,10 @@ struct RunParameters {
   static RunParameters from_shared(const records::SharedVariables& shared);
 };
 
+// The run as the register's journal names it: a JSON object of the book,
+// the as-of month, the selection, the mid-quarter and short-year choices.
+std::string run_operation_parameters(const RunParameters& run);
+
 // The fiscal year-end month as the headings print it: a number right-aligned
 // in two characters (" 6", "12").
 std::string fiscal_month_text(const records::CompanyRecord& company);

@@ -123,6 +123,7 @@ void Vldeprec::totals_screens() {
   const ui::CursorShape shape = ui::cursor_shape_of(run_.block);
   screen.set_cursor_shape(shape.start_line, shape.stop_line);
   close_files();
+  pc_.register_log().end_operation();
   directory_.leave();
   hand_over(std::string(texts::kNextProgram), 2);
 }
@@ -163,6 +164,8 @@ void Vldeprec::leave_for_menu(bool clear_range) {
   if (clear_range) clear_adjustment_range();
   set_restart(rp::kToMenu, Step::kDone);
   close_files();
+  // A run left with ESC keeps what it stored: the operation ends here.
+  pc_.register_log().end_operation();
   if (diskette::one_drive(run_.block, pc_.files())) {
     set_restart(rp::kFlushThenMenu, Step::kDone);
     diskette::clear_for_prompt(pc_.screen(), colours_, diskette::kVldeprecDataDiskette.clear,

@@ -118,6 +118,19 @@ void Vldeprec::open_masters() {
   worked_ahead_.reset();
   masters_.reset();
   const std::string drive = run_.block.data_drive();
+  // A company record without its master files is not the data diskette:
+  // opened, they would be created empty on it.
+  if (!diskette::master_files_present(pc_.files(), drive)) {
+    close_files();
+    if (diskette::ask_for_diskette_with_masters(pc_, colours_, ProgramId::kVldeprec, directory_) ==
+        diskette::PromptAnswer::kEscape) {
+      set_restart(rp::kEmptyCompanyEscape, Step::kDone);
+      leave_for_menu(false);
+      return;
+    }
+    step_ = Step::kOpenCompany;
+    return;
+  }
   auto first = pc_.files().open_records(drive + std::string(texts::kMaster1File),
                                         records::MasterRecord1::kSize);
   auto second = pc_.files().open_records(drive + std::string(texts::kMaster2File),
@@ -138,6 +151,10 @@ void Vldeprec::choose_mode() {
   if (company_.adjust_first_record() >= 1 && !continuation_) {
     // 10. The pending adjustment pass, for the IRS books first.
     adjustment_pass_ = true;
+    pc_.register_log().begin_operation(
+        "adjustment pass", "{\"first_record\": " + std::to_string(company_.adjust_first_record()) +
+                               ", \"last_record\": " + std::to_string(company_.adjust_last_record()) +
+                               "}");
     run_.book = 1;
     record_ = static_cast<std::uint32_t>(company_.adjust_first_record() - 1);
     load_rate_tables();
@@ -159,6 +176,9 @@ void Vldeprec::choose_mode() {
 void Vldeprec::start_run() {
   // 12. The first diskette of a normal run.
   set_restart(rp::kPageHeading, Step::kRunStart);
+  // A final run holds the register from before it reads the first record;
+  // the further diskettes of the run join the same operation.
+  if (!run_.trial) pc_.register_log().begin_operation("final run", run_operation_parameters(run_));
   report_.set_company(company_);
   report_.start(!options_.stop_on_error);
   auto& screen = pc_.screen();

@@ -536,5 +536,22 @@ TEST_F(VldeprecRunTest, BatchFailureStopsAtOnce) {
   EXPECT_EQ(program.failure()->error_number, 70);
 }
 
+// A company record without MASTER1.VLD beside it is not the data diskette:
+// the data-diskette prompt of an empty company file, ESC back to the menu,
+// and the missing file is not created.
+TEST_F(VldeprecRunTest, AMissingMasterFileAsksForTheDataDiskette) {
+  assets.push_back(office_desk().build());
+  write_files();
+  std::filesystem::remove(root_ / "b" / "MASTER1.VLD");
+  pc.record_snapshots(true);
+  pc.keys("{Esc}");
+  program_ = std::make_unique<Vldeprec>(pc, shared(RunSetup{}));
+  EXPECT_EQ(program_->run().target, "VLMENU");
+  ASSERT_FALSE(pc.snapshots().empty());
+  EXPECT_EQ(cells(pc.snapshots().back(), 12, 19, 38), "120 - PLEASE LOAD VELDAR DATA DISKETTE");
+  EXPECT_FALSE(std::filesystem::exists(root_ / "b" / "MASTER1.VLD"));
+  EXPECT_EQ(count_of(printed(), "00001 OFFICE"), 0U);
+}
+
 }  // namespace
 }  // namespace veldar::deprun::vldeprec

@@ -8,12 +8,13 @@
 // takes an exact half cent down (methods::round_cents_half_down); the
 // disposal's amounts go through this one alone.
 //
-// Edit text: the decimal form of the amount (up to 16 significant digits, no
-// leading zero before the point, as the amount was always printed) with its
-// blanks dropped; the integer digits and the point copied, at most two
-// digits after the point kept (the rest cut, not rounded), ".00" appended
-// when there is no point and "0" when only one decimal digit follows it,
-// then blanks to 11 characters. A field starts from "00000000.00" for 0.
+// Edit text: the amount rounded half up to its cents (round_cents_half_up,
+// the rule a typed amount goes through), written with two decimals and no
+// leading zero before the point, as the amount was always printed, then
+// blanks to 11 characters. A stored amount is a single-precision number
+// (8.20 is held as 8.19999980926513671875), so cutting its decimal form after
+// two digits would offer a cent less than was stored, and Enter through the
+// field would store that. A field starts from "00000000.00" for 0.
 #pragma once
 
 #include <string>

@@ -7,6 +7,42 @@ namespace {
 
 const records::CenturyWindow kYears;  // pivot 50
 
+// The factors are singles widened to double. A single of a fraction below 1
+// is k / 2^e, k the whole number nearest to 2^e times the fraction, with e
+// the power that makes k a number of 24 bits (2^23 <= k < 2^24):
+//   two thirds  2^24 x 2/3     = 11,184,810.67 -> 11,184,811 / 16,777,216
+//   one third   2^25 x .3333333 = 11,184,809.55 -> 11,184,810 / 33,554,432
+//     (the single of .3333333, a little below one third: 2^25 x 1/3 =
+//     11,184,810.67 would have rounded up)
+//   80 %        2^24 x .8      = 13,421,772.8  -> 13,421,773 / 16,777,216
+//   60 %        2^24 x .6      = 10,066,329.6  -> 10,066,330 / 16,777,216
+//   40 %        2^25 x .4      = 13,421,772.8  -> 13,421,773 / 33,554,432
+//   20 %        2^26 x .2      = 13,421,772.8  -> 13,421,773 / 67,108,864
+// A division by a power of two is exact in double precision.
+const double kTwoThirds = 11184811.0 / 16777216.0;
+const double kOneThird = 11184810.0 / 33554432.0;
+const double kEighty = 13421773.0 / 16777216.0;
+const double kSixty = 10066330.0 / 16777216.0;
+const double kForty = 13421773.0 / 33554432.0;
+const double kTwenty = 13421773.0 / 67108864.0;
+
+TEST(RecaptureFactor, TheFactorsAreSinglesOfTheirFractions) {
+  EXPECT_EQ(factors::kTwoThirds, kTwoThirds);
+  EXPECT_EQ(factors::kOneThird, kOneThird);
+  EXPECT_EQ(factors::kOneHalf, 0.5);
+  EXPECT_EQ(factors::kEightyPercent, kEighty);
+  EXPECT_EQ(factors::kSixtyPercent, kSixty);
+  EXPECT_EQ(factors::kFortyPercent, kForty);
+  EXPECT_EQ(factors::kTwentyPercent, kTwenty);
+  // The same values in the decimal forms the factors are known by.
+  EXPECT_EQ(kTwoThirds, 0.6666666865348816);
+  EXPECT_EQ(kOneThird, 0.3333333134651184);
+  EXPECT_EQ(kEighty, 0.800000011920929);
+  EXPECT_EQ(kSixty, 0.6000000238418579);
+  EXPECT_EQ(kForty, 0.4000000059604645);
+  EXPECT_EQ(kTwenty, 0.20000000298023224);
+}
+
 struct FactorCase {
   int months;
   bool by_1980;
@@ -15,8 +51,8 @@ struct FactorCase {
 };
 
 TEST(RecaptureFactor, TheScheduleBySpanAndYearsHeld) {
-  const double two_thirds = 0.6666666865348816;
-  const double one_third = 0.3333333134651184;
+  const double two_thirds = kTwoThirds;
+  const double one_third = kOneThird;
   const FactorCase cases[] = {
       {2, false, 5, 1},  // two recovery months or fewer: the whole credit
       {0, true, 10, 1},
@@ -43,10 +79,10 @@ TEST(RecaptureFactor, TheScheduleBySpanAndYearsHeld) {
       {36, false, 3, 0},
       // more than 36 months
       {37, false, 0, 1},
-      {60, false, 1, 0.800000011920929},
-      {60, false, 2, 0.6000000238418579},
-      {60, false, 3, 0.4000000059604645},
-      {60, false, 4, 0.20000000298023224},
+      {60, false, 1, kEighty},
+      {60, false, 2, kSixty},
+      {60, false, 3, kForty},
+      {60, false, 4, kTwenty},
       {60, false, 5, 0},
       {60, false, -1, 1},  // a February 31 acquisition disposed of on March 1
   };

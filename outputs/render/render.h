@@ -1,6 +1,6 @@
-// The writers of the render module (libveldar_render.so): PDF pages with
-// cairo, workbooks with libxlsxwriter. Only the module includes this; the
-// program reaches them through outputs/render_api.h.
+// The functions of the render module (libveldar_render.so): PDF pages with
+// cairo, workbooks written with libxlsxwriter and read with libzip and expat. Only the module
+// includes this; the program reaches them through outputs/render_api.h.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ namespace veldar::outputs::render {
 
 bool write_pdf(const std::vector<PdfPageText>& pages, const std::string& path, std::string& error);
 bool write_xlsx(const Table& table, const std::string& path, std::string& error);
+bool read_xlsx(const std::string& path, const RowSink& row, bool& date_1904, std::string& error);
 XlsxRows* open_xlsx_rows(const std::string& path, const std::string& sheet,
                          const std::vector<Column>& columns, std::string& error);
 bool write_xlsx_row(XlsxRows* rows, const std::vector<Cell>& cells, std::string& error);

@@ -1,6 +1,7 @@
 #include "projection/compute/record_adapter.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/records/fields.h"
 
@@ -51,6 +52,9 @@ ProjectionSettings projection_settings(const records::CompanyRecord& company, bo
 }
 
 bool walk_skips(const records::MasterRecord1& first) {
+  // A never-used number of the range: its record holds no asset.
+  const std::string_view number = first.text_view(records::master1_fields::asset_number);
+  if (number.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos) return true;
   const std::string status = first.status();
   const std::string type = first.property_type();
   return status == "I" || type == "L" || type == "T";

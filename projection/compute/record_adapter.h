@@ -4,8 +4,10 @@
 // the ProjectionSettings.
 //
 // The walk of VLLIFE leaves out inactive assets (status "I"), leased assets
-// (property type "L") and property type "T" before projecting;
-// walk_skips() says so for a record.
+// (property type "L") and property type "T" before projecting, and a record
+// whose asset number is blank (a never-used number of the range: no asset,
+// as the depreciation run's report has it); walk_skips() says so for a
+// record.
 #pragma once
 
 #include "common/records/company_record.h"

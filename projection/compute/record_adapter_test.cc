@@ -90,6 +90,7 @@ TEST(RecordAdapter, Settings) {
 
 TEST(RecordAdapter, WalkSkips) {
   records::MasterRecord1 first = records::MasterRecord1::blank();
+  first.set_asset_number("00101");
   first.set_status("A");
   first.set_property_type("P");
   EXPECT_FALSE(walk_skips(first));
@@ -100,6 +101,18 @@ TEST(RecordAdapter, WalkSkips) {
   first.set_property_type("R");
   first.set_status("I");
   EXPECT_TRUE(walk_skips(first));
+}
+
+// A never-used number of the range: a record whose asset number is blank
+// (blanks, or the zero bytes of a record never written) is no asset.
+TEST(RecordAdapter, WalkSkipsARecordWithoutAnAssetNumber) {
+  records::MasterRecord1 first = records::MasterRecord1::blank();
+  first.set_status("A");
+  first.set_property_type("P");
+  EXPECT_TRUE(walk_skips(first));
+  EXPECT_TRUE(walk_skips(records::MasterRecord1{}));
+  first.set_asset_number("00101");
+  EXPECT_FALSE(walk_skips(first));
 }
 
 }  // namespace

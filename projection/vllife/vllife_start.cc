@@ -137,9 +137,17 @@ void Vllife::read_company() {
 }
 
 void Vllife::open_masters() {
-  // 10.
+  // 10. A company record without its master files is not the data
+  // diskette: opened, they would be created empty on it.
   masters_.reset();
   const std::string drive = block_.data_drive();
+  if (!diskette::master_files_present(pc_.files(), drive)) {
+    close_data_files();
+    const diskette::PromptAnswer answer =
+        diskette::ask_for_diskette_with_masters(pc_, colours_, ProgramId::kVllife, directory_);
+    step_ = answer == diskette::PromptAnswer::kEscape ? Step::kFurtherDiskette : Step::kOpenCompany;
+    return;
+  }
   auto first = pc_.files().open_records(drive + texts::kMaster1File, records::MasterRecord1::kSize);
   auto second =
       pc_.files().open_records(drive + texts::kMaster2File, records::MasterRecord2::kSize);

@@ -297,5 +297,43 @@ TEST_F(VllifeRunTest, AnEmptyCompanyFileAsksForTheDataDiskette) {
   EXPECT_EQ(program_->run().target, "VLPR1");
 }
 
+// A company record without MASTER2.VLD beside it is not the data diskette:
+// the data-diskette prompt, as for an empty company file, and the missing
+// file is not created.
+TEST_F(VllifeRunTest, AMissingMasterFileAsksForTheDataDiskette) {
+  assets.push_back(office_desk().build());
+  write_sequence(1, "", "P");
+  write_files();
+  std::filesystem::remove(root_ / "b" / "MASTER2.VLD");
+  on_screen([this] {
+    expect_at(pc, 12, 16, "* * *   120 - Please Load VELDAR Data Diskette");
+    expect_at(pc, 18, 21, "Press ESC Key To Return To Return To Main Menu");
+  });
+  pc.keys("{Esc}");
+  on_screen(
+      [this] { expect_at(pc, 10, 15, "Do you wish to enter another VELDAR Data Diskette?"); });
+  pc.keys("N");
+  program_ = std::make_unique<Vllife>(pc, shared());
+  EXPECT_EQ(program_->run().target, "VLPR1");
+  EXPECT_FALSE(std::filesystem::exists(root_ / "b" / "MASTER2.VLD"));
+  EXPECT_EQ(count_of(printed(), kRow1988), 0u);
+}
+
+// The diskette put right while the prompt waits: the key goes on with it.
+TEST_F(VllifeRunTest, AfterTheKeyTheRegisterPutBackIsProjected) {
+  assets.push_back(office_desk().build());
+  write_sequence(1, "", "P");
+  write_files();
+  std::filesystem::rename(root_ / "b" / "MASTER1.VLD", root_ / "MASTER1.VLD");
+  on_screen([this] {
+    expect_at(pc, 12, 16, "* * *   120 - Please Load VELDAR Data Diskette");
+    std::filesystem::rename(root_ / "MASTER1.VLD", root_ / "b" / "MASTER1.VLD");
+  });
+  pc.keys("xNN");
+  program_ = std::make_unique<Vllife>(pc, shared());
+  EXPECT_EQ(program_->run().target, "VLPR1");
+  EXPECT_EQ(count_of(printed(), kRow1988), 1u);
+}
+
 }  // namespace
 }  // namespace veldar::projection::vllife

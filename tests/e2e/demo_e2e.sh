@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A newcomer's first run: `veldar demo` creates the demo installation, shows
 # the main menu in its frame and colours, goes to the reporting menu and
-# back, and leaves the suite; a second start leaves the installation as it is.
+# back, and leaves the suite, which then names the folder; a second start
+# leaves the installation as it is.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/tmux_harness.sh"
@@ -52,7 +53,10 @@ e2e_expect 3 25 "V E L D A R   M A I N   M E N U"
 
 e2e_keys 5
 e2e_expect_exit 0
-e2e_expect_text "The demo installation is in $inst"
+# Told when the menus have ended, on the terminal's first lines: nothing was
+# printed before the menus, where they would have covered it at once.
+e2e_expect 1 1 "The demo installation is in $inst, created now"
+e2e_expect 2 1 "(settings in INSTALL.CFG, printed reports in printer.txt;"
 e2e_stop
 
 for f in INSTALL.CFG programs/VLMENU.EXE programs/VLLIFE.EXE programs/VLDRIVE1.VLD \

@@ -22,6 +22,7 @@ e2e_expect 4 25 "VELDAR DEMONSTRATION COMPANY"
 e2e_expect 6 28 "D I S P O S E   A S S E T"
 e2e_expect 8 15 "Enter the VELDAR Number of the Asset to be Disposed:"
 e2e_expect 17 15 "Press the ESC Key to Return to the Maintenance Menu"
+e2e_expect_cursor 11 39
 # Below the diskette's lowest number (101).
 e2e_keys 99 Enter
 e2e_expect 24 4 "* * *   101 - ASSET NUMBER MUST BE GREATER THAN  100   * * *"

@@ -27,6 +27,7 @@ e2e_keys 1
 e2e_expect 3 18 "D E P R E C I A T I O N   P R O J E C T I O N"
 e2e_keys 4
 e2e_expect 15 14 "Enter The VELDAR Asset Number :"
+e2e_expect_cursor 15 46
 e2e_keys 103 Enter
 e2e_expect 17 35 "Output To :"
 e2e_keys B

@@ -23,6 +23,7 @@ e2e_expect 3 29 "QUARTERLY ACQUISITIONS"
 e2e_expect 10 13 "Enter the Year for Calculating Quarterly Acquisitions"
 e2e_expect 13 39 "1986"
 e2e_expect 25 21 "Press ESC to Return to Reporting Menu"
+e2e_expect_cursor 13 41
 e2e_keys A B
 e2e_expect 23 25 "* * * 201 - Invalid Year * * *"
 e2e_keys 8 8

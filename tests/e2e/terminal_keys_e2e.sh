@@ -16,9 +16,12 @@ e2e_expect 1 1 "╔══════"
 e2e_expect 22 80 "╝"
 e2e_expect 3 30 "K E Y   T E S T"
 
+keys_read=0
 check_key() {  # tmux key name, text shown
   e2e_keys "$1"
+  keys_read=$((keys_read + 1))
   e2e_expect 12 30 "KEY: $2"
+  e2e_expect 16 30 "KEYS READ: $keys_read"
 }
 check_key F1 "EXTENDED 59"
 check_key F10 "EXTENDED 68"
@@ -51,13 +54,17 @@ e2e_keys Escape
 e2e_expect_exit 0
 e2e_stop
 
-# A terminal smaller than 80 x 25 is told so.
+# A terminal smaller than 80 x 25 is told so; the program still takes its
+# keys, and ends as it would.
 E2E_SESSION="veldar-e2e-small-$$"
 E2E_STATUS_FILE="$(mktemp)"; rm -f "$E2E_STATUS_FILE"
 tmux new-session -d -s "$E2E_SESSION" -x 60 -y 20 \
   "'$VELDAR_BINARY' run KEYTEST --install '$inst'; echo \$? > '$E2E_STATUS_FILE'; sleep 600"
 sleep 0.3
-e2e_expect 1 1 "VELDAR needs a terminal of at least 80 columns and 25 rows"
+e2e_expect 1 1 "VELDAR needs a terminal of at least 80 columns and 25 rows;"
+e2e_expect 2 1 "this one has 60 x 20. Please make it larger."
+e2e_keys Escape Escape
+e2e_expect_exit 0
 e2e_stop
 
 # A signal ends the program with the terminal given back: the shell echoes again.

@@ -21,6 +21,8 @@ e2e_keys F1
 e2e_expect 2 24 "VELDAR DEMONSTRATION COMPANY"
 e2e_expect 6 29 "ASSET INQUIRY SCREEN"
 e2e_expect 9 21 "Enter the Number of the Asset to Query"
+# The cursor where the number is typed, through the editor's row-24 indicators.
+e2e_expect_cursor 13 37
 e2e_keys 103 Enter
 
 # The computer: IRS books first, Section 179 expense 5,000.
