@@ -141,7 +141,11 @@ AssetEntry::Next AssetEntry::edit(std::uint32_t record) {
   }
   // A confirmation that changes nothing writes nothing.
   if (added || result.asset != stored) {
+    s_.pc.register_log().begin_operation(
+        added ? "asset add" : "asset change",
+        "{\"asset\": \"" + result.asset.first.asset_number() + "\"}");
     s_.perform(steps::kWriteAsset, [&] { write_asset_records(*s_.masters, record, result.asset); });
+    s_.pc.register_log().end_operation();
   }
   if (result.then) return *result.then == FormEnd::kPrevious ? Next::kStepBack : Next::kStepForward;
   draw();

@@ -131,8 +131,11 @@ void AssetRemoval::run() {
       answer = ask(texts::kRemoveAnyway.row, texts::kRemoveAnywayColumn);
     }
     if (answer == Answer::kYes) {
+      s_.pc.register_log().begin_operation(
+          "asset remove", "{\"asset\": \"" + asset.first.asset_number() + "\"}");
       s_.perform(steps::kWriteAsset,
                  [&] { write_asset_records(*s_.masters, record, records::AssetRecords::blank()); });
+      s_.pc.register_log().end_operation();
       removed = asset.first.asset_number();
     }
     draw();

@@ -335,10 +335,12 @@ void CompanySetup::write(const records::CompanyRecord& company) {
       company.text(cf::high_asset_number) != stored_.text(cf::high_asset_number);
   const long count =
       range_changed ? company.high_asset_number() - company.low_asset_number() + 1 : 0;
+  s_.pc.register_log().begin_operation(new_diskette_ ? "company set up" : "company change", "{}");
   s_.perform(steps::kWriteCompany, [&] {
     write_company_records(*s_.company_file, company, *s_.masters,
                           static_cast<std::uint32_t>(std::max(count, 0L)));
   });
+  s_.pc.register_log().end_operation();
   s_.company = company;
 }
 

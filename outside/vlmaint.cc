@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/diskette/company_directory.h"
 #include "common/platform/dos_error.h"
 #include "common/ui/field_editor.h"
 #include "common/ui/frame.h"
@@ -24,6 +25,10 @@ std::string asset_text(long n) {
   char out[16];
   std::snprintf(out, sizeof out, "%05ld", n);
   return out;
+}
+
+std::string company_path(const records::HandOffBlock& block) {
+  return block.data_drive() + "COMPANY1.VLD";
 }
 
 std::string trimmed(std::string s) {
@@ -71,6 +76,7 @@ platform::HandOver Vlmaint::run() {
     try {
       if (key == '2') set_range();
       if (key == '3') clear_range();
+      if (key == 'U') undo_last_change();
     } catch (const platform::DosError& e) {
       show_menu_error(pc_, colours_, block_, e.number(), texts::kReturnTo);
     }
@@ -185,7 +191,11 @@ void Vlmaint::set_range() {
   if (answer != ui::Answer::kYes) return;
   company->set_adjust_first_record(range->first);
   company->set_adjust_last_record(range->last);
+  pc_.register_log().begin_operation(
+      "adjustment range set", "{\"first_asset\": " + std::to_string(first) +
+                                  ", \"last_asset\": " + std::to_string(last) + "}");
   write_company(pc_, block_, *company);
+  pc_.register_log().end_operation();
   const ui::PlacedText lines[] = {texts::kRangeSet, texts::kRangeSetNote};
   show_message(pc_, colours_, lines, texts::kBackKeyLine);
 }
@@ -206,8 +216,59 @@ void Vlmaint::clear_range() {
   if (answer != ui::Answer::kYes) return;
   company->set_adjust_first_record(0);
   company->set_adjust_last_record(0);
+  pc_.register_log().begin_operation("adjustment range cleared", "{}");
   write_company(pc_, block_, *company);
+  pc_.register_log().end_operation();
   const ui::PlacedText lines[] = {texts::kRangeCleared};
+  show_message(pc_, colours_, lines, texts::kBackKeyLine);
+}
+
+void Vlmaint::undo_last_change() {
+  std::optional<records::CompanyRecord> company =
+      read_company(pc_, colours_, block_, texts::kReturnTo);
+  if (!company) return;
+  diskette::CompanyDirectory directory(pc_.files(), block_);
+  directory.enter();
+  const std::string company_file = company_path(block_);
+  platform::RegisterLog& log = pc_.register_log();
+  const std::optional<platform::LastOperation> last = log.last_operation(company_file);
+  if (!last) {
+    directory.leave();
+    const ui::PlacedText lines[] = {texts::kNothingToUndo};
+    show_message(pc_, colours_, lines, texts::kBackKeyLine);
+    return;
+  }
+  platform::Screen& s = pc_.screen();
+  ui::draw_frame(s, colours_);
+  s.print(texts::kUndoTitle.row, texts::kUndoTitle.column, texts::kUndoTitle.text,
+          colours_.highlight_attribute());
+  const std::string name = trimmed(company->company_name());
+  s.print(texts::kCompanyRow, centred(name), name, colours_.normal_attribute());
+  const auto value = [&](const ui::PlacedText& label, std::string text) {
+    s.print(label.row, label.column, label.text, colours_.normal_attribute());
+    if (text.size() > texts::kUndoValueWidth) text.resize(texts::kUndoValueWidth);
+    s.print(label.row, texts::kUndoValueColumn, text, colours_.highlight_attribute());
+  };
+  value(texts::kUndoWhat, std::to_string(last->id) + "  " + last->name);
+  value(texts::kUndoWhen, last->time);
+  value(texts::kUndoWith, last->parameters);
+  const ui::Answer answer = ui::ask_yes_no(
+      pc_, colours_, ui::kVlprecYesNo,
+      ui::YesNoQuestion{texts::kUndoQuestion, texts::kKeyLineRow, texts::kKeyLineColumn});
+  if (answer != ui::Answer::kYes) {
+    directory.leave();
+    return;
+  }
+  const std::string refusal = log.undo_last(company_file, last->id);
+  directory.leave();
+  if (refusal.empty()) {
+    const ui::PlacedText lines[] = {texts::kUndone};
+    show_message(pc_, colours_, lines, texts::kBackKeyLine);
+    return;
+  }
+  std::string reason = refusal.substr(0, 76);
+  const ui::PlacedText reason_line{texts::kUndoReasonRow, centred(reason), reason};
+  const ui::PlacedText lines[] = {texts::kUndoRefused, reason_line};
   show_message(pc_, colours_, lines, texts::kBackKeyLine);
 }
 

@@ -48,6 +48,7 @@ class Vlmaint : public platform::Program {
  private:
   void set_range();
   void clear_range();
+  void undo_last_change();
   // The asset number typed in a field, or nothing after ESC; `back` is set by Shift+Tab.
   std::optional<long> edit_asset_number(int row, long start, bool& back);
   void show_range_screen(const records::CompanyRecord& company);

@@ -13,20 +13,21 @@ inline constexpr ui::PlacedText kTitle{3, 25, "M A I N T E N A N C E   M E N U"}
 
 // The register's own choices go by their letters, so that the numbers of the
 // menu's first choices stay what they always were.
-inline constexpr std::array<MenuChoice, 7> kChoices{{
-    {'1', 7, 20, " - Dispose an Asset"},
-    {'2', 9, 20, " - Set the Depreciation Adjustment Range"},
-    {'3', 11, 20, " - Clear the Depreciation Adjustment Range"},
-    {'A', 13, 20, " - Add or Change an Asset"},
-    {'R', 15, 20, " - Remove an Asset"},
-    {'C', 17, 20, " - Company Set-Up"},
+inline constexpr std::array<MenuChoice, 8> kChoices{{
+    {'1', 5, 20, " - Dispose an Asset"},
+    {'2', 7, 20, " - Set the Depreciation Adjustment Range"},
+    {'3', 9, 20, " - Clear the Depreciation Adjustment Range"},
+    {'A', 11, 20, " - Add or Change an Asset"},
+    {'R', 13, 20, " - Remove an Asset"},
+    {'C', 15, 20, " - Company Set-Up"},
+    {'U', 17, 20, " - Undo the Last Change"},
     {'4', 19, 20, " - Return to Main Menu"},
 }};
 
 inline constexpr ui::PlacedText kPrompt{21, 20, "Press the Number or Letter of Your Choice"};
 inline constexpr ui::PlacedText kEscLabel{25, 31, "to Return to Main Menu"};
-inline constexpr ui::PlacedText kRefusal{23, 15,
-                                         "* * *   Please Press 1, 2, 3, 4, A, R or C   * * *"};
+inline constexpr ui::PlacedText kRefusal{23, 13,
+                                         "* * *   Please Press 1, 2, 3, 4, A, R, C or U   * * *"};
 
 inline constexpr MenuPage kPage{kTitle, kChoices, kPrompt, kEscLabel, kRefusal};
 
@@ -89,5 +90,20 @@ inline constexpr ui::PlacedText kRangeSetNote{
 inline constexpr ui::PlacedText kRangeCleared{10, 22, "The Adjustment Range Has Been Cleared"};
 inline constexpr ui::PlacedText kNoRangePending{10, 26, "No Adjustment Range Is Pending"};
 inline constexpr ui::PlacedText kBackKeyLine{16, 19, "Press Any Key To Return To Maintenance Menu"};
+
+// The undo of the register's last change (the journal).
+inline constexpr ui::PlacedText kUndoTitle{3, 20, "U N D O   T H E   L A S T   C H A N G E"};
+inline constexpr ui::PlacedText kUndoWhat{8, 10, "Last Change  :"};
+inline constexpr ui::PlacedText kUndoWhen{10, 10, "Made On      :"};
+inline constexpr ui::PlacedText kUndoWith{12, 10, "Details      :"};
+inline constexpr int kUndoValueColumn = 25;
+inline constexpr int kUndoValueWidth = 54;
+inline constexpr ui::PlacedText kUndoQuestion{16, 25, "Take Back This Change?"};
+inline constexpr ui::PlacedText kUndone{10, 26, "The Change Has Been Taken Back"};
+inline constexpr ui::PlacedText kNothingToUndo{10, 10,
+                                               "* * *  350 - NO CHANGE OF THE JOURNAL TO TAKE BACK  * * *"};
+// Followed by the reason, on the next row.
+inline constexpr ui::PlacedText kUndoRefused{10, 20, "* * *  351 - THE CHANGE CANNOT BE TAKEN BACK  * * *"};
+inline constexpr int kUndoReasonRow = 12;
 
 }  // namespace veldar::outside::vlmaint_texts

@@ -18,6 +18,7 @@
 #include "common/journal/journal_file.h"
 #include "common/journal/operations.h"
 #include "common/journal/restore.h"
+#include "common/journal/undo.h"
 #include "common/records/master_files.h"
 #include "tools/commands.h"
 #include "tools/journal_view.h"
@@ -158,41 +159,25 @@ void undo(const JournalOptions& o) {
   // The register held from before the checks to the last write.
   session.begin("undo", Json::object());
   const std::vector<Operation> ops = journal::operations_of(journal::JournalFile(o.folder).entries());
-  const Operation* target = o.operation >= 0
-                                ? journal::find_operation(ops, static_cast<std::uint64_t>(o.operation))
-                                : journal::last_undoable(ops);
-  if (!target) {
-    throw RegisterError(o.operation >= 0 ? "no operation " + std::to_string(o.operation) + " in the journal"
-                                         : "nothing to take back: the journal holds no operation that "
-                                           "is not taken back already");
-  }
-  if (target->state != Operation::State::kEnded) {
-    throw RegisterError("operation " + std::to_string(target->begin.id) + " is " + state_of(*target) +
-                        ": it cannot be taken back");
-  }
-  if (target->undone_by) {
-    throw RegisterError("operation " + std::to_string(target->begin.id) + " is already " +
-                        state_of(*target));
-  }
-  if (target->begin.operation == "data create" || target->begin.operation == "trim") {
-    throw RegisterError("operation " + std::to_string(target->begin.id) + " (" +
-                        target->begin.operation + ") cannot be taken back");
-  }
-  const std::vector<journal::Difference> differ = journal::differences(o.folder, *target);
-  if (!differ.empty()) {
+  const journal::UndoPlan plan = journal::plan_undo(
+      o.folder, ops,
+      o.operation >= 0 ? std::optional<std::uint64_t>(static_cast<std::uint64_t>(o.operation))
+                       : std::nullopt);
+  if (!plan.differences.empty()) {
     const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
-    for (const journal::Difference& d : differ) {
+    for (const journal::Difference& d : plan.differences) {
       std::cerr << "veldar: refused: record " << d.record << " of " << journal::file_name(d.file);
       if (d.file != journal::RegisterFile::kCompany) {
         std::cerr << " (asset " << five_digit_number(company.low_asset_number() + d.record - 1) << ")";
       }
-      std::cerr << " no longer holds what operation " << target->begin.id << " wrote (byte "
+      std::cerr << " no longer holds what operation " << plan.target->begin.id << " wrote (byte "
                 << d.offset << " differs)\n";
     }
-    throw RegisterError("operation " + std::to_string(target->begin.id) + " (" +
-                        target->begin.operation + ") cannot be taken back: " +
-                        std::to_string(differ.size()) + " records changed since (nothing written)");
   }
+  if (!plan.refusal.empty()) {
+    throw RegisterError(plan.refusal + (plan.differences.empty() ? "" : " (nothing written)"));
+  }
+  const Operation* target = plan.target;
 
   // What the undo changes, shown asset by asset.
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
@@ -207,9 +192,7 @@ void undo(const JournalOptions& o) {
   std::cout << (o.dry_run ? "would take back " : "taking back ") << operation_line(*target) << "\n";
   if (o.dry_run) return;
   session.end();
-  session.begin("undo", {{"undoes", target->begin.id}, {"operation", target->begin.operation}});
-  journal::put_back(o.folder, *target, &session.journal());
-  session.end();
+  journal::make_undo(session.journal(), *target);
   records::MasterFiles masters = session.open_masters();
   for (const auto& [n, pair] : before) {
     const records::AssetRecords after =

@@ -1,8 +1,12 @@
 #include "common/journal/journaling_machine.h"
 
+#include <ctime>
 #include <filesystem>
 
+#include "common/journal/journal_file.h"
 #include "common/journal/journaling_record_file.h"
+#include "common/journal/operations.h"
+#include "common/journal/undo.h"
 
 namespace veldar::journal {
 
@@ -65,6 +69,58 @@ void JournalingMachine::end_operation() {
       ++it;
     }
   }
+}
+
+std::string JournalingMachine::folder_of(std::string_view company_file) {
+  std::unique_ptr<platform::RecordFile> file =
+      inner().files().open_records(company_file, record_length(RegisterFile::kCompany));
+  const std::string folder = std::filesystem::path(file->name()).parent_path().string();
+  file->close();
+  return folder;
+}
+
+std::optional<platform::LastOperation> JournalingMachine::last_operation(
+    std::string_view company_file) {
+  const std::string folder = folder_of(company_file);
+  if (!journal_of(folder)) {
+    // Opened for the question alone: a half-written operation is taken back first.
+    RegisterJournal::Options o;
+    o.wait = options_.wait;
+    RegisterJournal opening(folder, locks_, o);
+  }
+  const std::vector<Operation> ops = operations_of(JournalFile(folder).entries());
+  const UndoPlan plan = plan_undo(folder, ops);
+  if (!plan.target) return std::nullopt;
+  char when[32];
+  const std::time_t t = static_cast<std::time_t>(plan.target->begin.time);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
+  return platform::LastOperation{plan.target->begin.id, plan.target->begin.operation, when,
+                                 plan.target->begin.parameters};
+}
+
+std::string JournalingMachine::undo_last(std::string_view company_file, std::uint64_t id) {
+  const std::string folder = folder_of(company_file);
+  RegisterJournal* journal = journal_of(folder);
+  std::unique_ptr<RegisterJournal> own;
+  if (!journal) {
+    RegisterJournal::Options o;
+    o.wait = options_.wait;
+    own = std::make_unique<RegisterJournal>(folder, locks_, o);
+    journal = own.get();
+  }
+  // The register held from the check to the last write.
+  journal->begin("undo", nlohmann::json::object());
+  const std::vector<Operation> ops = operations_of(JournalFile(folder).entries());
+  const UndoPlan plan = plan_undo(folder, ops, id);
+  if (!plan.refusal.empty()) {
+    journal->end();
+    return plan.refusal;
+  }
+  journal->end();
+  make_undo(*journal, *plan.target);
+  return "";
 }
 
 std::unique_ptr<platform::RecordFile> JournalingMachine::Files::open_records(

@@ -55,6 +55,10 @@ class JournalingMachine : public platform::ForwardingMachine, private platform::
 
   void begin_operation(std::string_view name, std::string_view parameters_json) override;
   void end_operation() override;
+  std::optional<platform::LastOperation> last_operation(std::string_view company_file) override;
+  std::string undo_last(std::string_view company_file, std::uint64_t id) override;
+  // The host folder of the register whose company record is `company_file`.
+  std::string folder_of(std::string_view company_file);
   RegisterJournal& open_journal(const std::string& folder);
   void closed(const std::string& folder);
   void show_waiting();

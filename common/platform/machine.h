@@ -356,11 +356,26 @@ class Programs {
 // that operation. An operation not ended (the program stopped on a failure)
 // is taken back at the next opening of the register. A machine that keeps
 // no journal takes no notice.
+//
+// The maintenance menu offers the undo at the terminal: last_operation says
+// what an undo of the register whose company record is `company_file` (a
+// DOS name, "B:COMPANY1.VLD") would take back, and undo_last takes it back
+// and says why it could not, if it could not.
+struct LastOperation {
+  std::uint64_t id = 0;
+  std::string name;        // "final run"
+  std::string time;        // "2027-01-04 09:30:00", UTC
+  std::string parameters;  // a JSON object
+};
 class RegisterLog {
  public:
   virtual ~RegisterLog() = default;
   virtual void begin_operation(std::string_view name, std::string_view parameters_json) = 0;
   virtual void end_operation() = 0;
+  // Nothing when the register keeps no journal or nothing can be taken back.
+  virtual std::optional<LastOperation> last_operation(std::string_view company_file) = 0;
+  // Empty when the operation `id` was taken back, else why not.
+  virtual std::string undo_last(std::string_view company_file, std::uint64_t id) = 0;
 };
 
 // The log of a machine without a journal.
@@ -368,6 +383,10 @@ class NoRegisterLog : public RegisterLog {
  public:
   void begin_operation(std::string_view, std::string_view) override {}
   void end_operation() override {}
+  std::optional<LastOperation> last_operation(std::string_view) override { return std::nullopt; }
+  std::string undo_last(std::string_view, std::uint64_t) override {
+    return "this machine keeps no journal";
+  }
 };
 
 // ---------------------------------------------------------------- machine

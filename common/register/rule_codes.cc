@@ -26,7 +26,7 @@ constexpr Entry kEntries[] = {
     {"itc_option", "an ITC option must be a capital letter", false, Rule::kItcOptionRefused},
     {"itc_option", "not an ITC option of the catalogue: it reduces no basis", false,
      Rule::kItcOptionUnknown},
-    {"disposal_method", "a disposal method is one printable character, a letter as a capital",
+    {"disposal_method", "a disposal method is one character of code 32 or above, a letter as a capital",
      false, Rule::kDisposalMethod},
     {"", "a date must be MMDDYY, a day of the calendar, or 0", false, Rule::kNotACalendarDate},
     {"disposal_date", "the disposal date is prior to the acquisition date", false,

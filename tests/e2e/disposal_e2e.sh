@@ -14,7 +14,7 @@ e2e_open_demo
 inst="$E2E_INST"
 e2e_keys 3
 e2e_expect 3 25 "M A I N T E N A N C E   M E N U"
-e2e_expect 7 20 "1 - Dispose an Asset"
+e2e_expect 5 20 "1 - Dispose an Asset"
 e2e_keys 1
 
 # The asset selection screen.

@@ -20,7 +20,7 @@ e2e_open_demo
 inst="$E2E_INST"
 e2e_keys 3
 e2e_expect 3 25 "M A I N T E N A N C E   M E N U"
-e2e_expect 13 20 "A - Add or Change an Asset"
+e2e_expect 11 20 "A - Add or Change an Asset"
 e2e_keys a
 
 # The asset-number entry.
