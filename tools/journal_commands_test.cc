@@ -161,6 +161,26 @@ TEST_F(JournalCommands, TheHistoryOfOneAssetAcrossAYearOfRunsADisposalAndAChange
   EXPECT_NE(all.out.find("final run {\"as_of\":\"12/89\",\"book\":1,"), std::string::npos) << all.out;
 }
 
+// An asset added past the end of the files grows them; its undo cuts them
+// back, and the history says so rather than "nothing".
+TEST_F(JournalCommands, TheHistoryNamesTheFilesAnOperationGrewOrCutBack) {
+  const fs::path json = folder_.parent_path() / (folder_.filename().string() + "-grow.json");
+  std::ofstream(json) << R"({"asset_number": "00140", "description": "FORKLIFT", "status": "A",
+    "property_type": "P", "acquisition_date": 50689,
+    "books": {"1": {"book_cost": 15000, "method_code": "Z", "life_years": "7"}}})";
+  ASSERT_TRUE(veldar({"asset", "add", "--from", json.string()}).succeeded());
+  ASSERT_TRUE(run_veldar({"undo", dir()}).succeeded());
+  fs::remove(json);
+  const Ran history = run_veldar({"history", dir(), "--json"});
+  ASSERT_TRUE(history.succeeded()) << history;
+  const std::vector<Json> lines = json_lines(history.out);
+  ASSERT_EQ(lines.size(), 3u) << history;
+  // Asset 140 is record 40: records 14 to 39 are blank pairs.
+  EXPECT_EQ(lines[1]["records"],
+            "1 of MASTER1.VLD, MASTER1.VLD 13 -> 40 records, MASTER2.VLD 13 -> 40 records");
+  EXPECT_EQ(lines[2]["records"], "MASTER1.VLD 40 -> 13 records, MASTER2.VLD 40 -> 13 records");
+}
+
 TEST_F(JournalCommands, ASecondWriterIsRefusedUnlessToldToWait) {
   // A reader holds the register (flock(1) holds its lock file shared) while
   // the writer tries.

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <map>
 #include <set>
+#include <utility>
 #include <stdexcept>
 
 namespace veldar::tools {
@@ -96,6 +97,18 @@ std::string records_written(const Operation& op) {
   for (const auto& [file, numbers] : records) {
     if (!out.empty()) out += ", ";
     out += std::to_string(numbers.size()) + " of " + journal::file_name(file);
+  }
+  // A file grown or cut back: its length before the operation and after.
+  std::map<RegisterFile, std::pair<std::uint32_t, std::uint32_t>> lengths;
+  for (const journal::Size& s : op.sizes) {
+    const auto [it, first] = lengths.try_emplace(s.file, s.before, s.after);
+    if (!first) it->second.second = s.after;
+  }
+  for (const auto& [file, length] : lengths) {
+    if (length.first == length.second) continue;
+    if (!out.empty()) out += ", ";
+    out += std::string(journal::file_name(file)) + " " + std::to_string(length.first) + " -> " +
+           std::to_string(length.second) + " records";
   }
   return out.empty() ? "nothing" : out;
 }

@@ -46,7 +46,8 @@ std::vector<AssetStep> asset_history(const std::vector<journal::Operation>& ops,
 std::vector<FieldChange> field_changes(const records::AssetRecords& before,
                                        const records::AssetRecords& after);
 
-// The number of records an operation wrote, by file.
+// The number of records an operation wrote, by file, and the files it grew or
+// cut back ("MASTER1.VLD 100 -> 13 records").
 std::string records_written(const journal::Operation& op);
 
 // "ended", "taken back by 12", "rolled back", "open".
