@@ -102,7 +102,10 @@ compare_register() {
     local veldar=$ref
     [ "$build" = new ] && veldar=$new
     rm -rf "$work/$build/created"
-    "$veldar" data create "$work/$build/created" --from "$work/ref/dump.json" --as-stored \
+    # A build from before the register's rules takes every register as stored.
+    local as_stored=()
+    "$veldar" data create --help 2>/dev/null | grep -q -- --as-stored && as_stored=(--as-stored)
+    "$veldar" data create "$work/$build/created" --from "$work/ref/dump.json" "${as_stored[@]}" \
       >/dev/null 2>&1 || true
   done
   for f in COMPANY1.VLD MASTER1.VLD MASTER2.VLD; do

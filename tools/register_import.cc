@@ -213,10 +213,8 @@ class RowReader {
       return;
     }
     // The value the dump gives for the field as it stands.
-    outputs::Cell current;
-    for (const AssetFieldValue& f : asset_field_values(asset)) {
-      if (f.book == column.book && f.name == column.name) current = table_cell(f, settings_.years);
-    }
+    const outputs::Cell current =
+        table_cell(asset_field_value(asset, *place, column.book), settings_.years);
     const auto put = [&](const Json& value) {
       try {
         put_asset_field(asset, *place, value, "");

@@ -233,19 +233,23 @@ AssetRecords asset_from_json(const Json& asset, const std::string& where) {
   return asset_records_from_json(asset, where);
 }
 
+AssetFieldValue asset_field_value(const AssetRecords& a, const AssetFieldPlace& place, int book) {
+  const std::span<const std::uint8_t> rec = part(a, place.in_second);
+  const FieldDef& def = place.def;
+  AssetFieldValue v{std::string(def.name), book, def.kind, get_field(rec, def), {}};
+  if (def.kind == FieldKind::kText) {
+    v.text = records::get_text(rec, def.offset, def.width);
+    v.text.erase(v.text.find_last_not_of(' ') + 1);
+  }
+  return v;
+}
+
 std::vector<AssetFieldValue> asset_field_values(const AssetRecords& a) {
   const std::vector<detail::AssetField>& fields = detail::asset_fields(a.first.leased());
   std::vector<AssetFieldValue> out;
   out.reserve(fields.size());
   for (const detail::AssetField& f : fields) {
-    const std::span<const std::uint8_t> rec = part(a, f.place.in_second);
-    const FieldDef& def = f.place.def;
-    AssetFieldValue v{std::string(def.name), f.book, def.kind, get_field(rec, def), {}};
-    if (def.kind == FieldKind::kText) {
-      v.text = records::get_text(rec, def.offset, def.width);
-      v.text.erase(v.text.find_last_not_of(' ') + 1);
-    }
-    out.push_back(std::move(v));
+    out.push_back(asset_field_value(a, AssetFieldPlace{f.place.in_second, f.place.def}, f.book));
   }
   return out;
 }

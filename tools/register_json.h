@@ -76,6 +76,11 @@ std::optional<AssetFieldPlace> asset_field_place(const std::string& name, int bo
 
 // Stores `value` (as the register's JSON gives it) in the field; raises
 // RegisterError naming `where` and the field when it cannot be stored.
+// The one field at `place` (of book `book`, 0 for the asset's own), as
+// asset_field_values gives it.
+AssetFieldValue asset_field_value(const records::AssetRecords& asset, const AssetFieldPlace& place,
+                                  int book);
+
 void put_asset_field(records::AssetRecords& asset, const AssetFieldPlace& place, const Json& value,
                      const std::string& where);
 void put_company_field(records::CompanyRecord& company, const std::string& name, const Json& value);
