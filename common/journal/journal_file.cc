@@ -154,9 +154,6 @@ void JournalFile::flush() {
   if (pending_.empty()) return;
   open_for_append();
   write_all(fd_, pending_, path_);
-  // On the disk before the register's files are written: a machine switched
-  // off half way still finds every byte it must put back.
-  if (::fdatasync(fd_) != 0) fail(path_, "sync", errno);
   pending_.clear();
 }
 
@@ -182,21 +179,6 @@ void JournalFile::rewrite(const std::vector<Entry>& entries) {
   if (fd_ >= 0) {
     ::close(fd_);
     fd_ = -1;
-  }
-}
-
-void sync_register_files(const std::string& folder) {
-  for (const RegisterFile file : {RegisterFile::kCompany, RegisterFile::kMaster1, RegisterFile::kMaster2}) {
-    const std::string path = records::DataFolder::path_of(folder, file_name(file));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      if (errno == ENOENT) continue;
-      fail(path, "open", errno);
-    }
-    const int synced = ::fsync(fd);
-    const int err = errno;
-    ::close(fd);
-    if (synced != 0) fail(path, "sync", err);
   }
 }
 

@@ -61,10 +61,6 @@ class JournalFile {
   std::string pending_;
 };
 
-// The register's three files in `folder` put on the disk (fsync), before an
-// End or a Rollback says the operation is whole; a missing file is skipped.
-void sync_register_files(const std::string& folder);
-
 // The state of the register's three files in `folder` now (size, time of
 // the last change), for an End and for the check of the next opening.
 Fingerprint fingerprint_of(const std::string& folder);

@@ -63,7 +63,6 @@ void RegisterJournal::recover_if_needed(const JournalFile& journal) {
     const std::vector<Operation> ops = operations_of(journal.entries());
     if (!ops.empty() && ops.back().state == Operation::State::kOpen) {
       put_back(folder_, ops.back(), nullptr);
-      sync_register_files(folder_);
       JournalFile writer(folder_);
       writer.append(Rollback{ops.back().begin.id});
       writer.flush();
@@ -106,7 +105,6 @@ bool RegisterJournal::in_operation() const {
 
 void RegisterJournal::write_end() {
   if (current_) {
-    sync_register_files(folder_);
     journal_->append(End{*current_, fingerprint_of(folder_)});
     journal_->flush();
   }
