@@ -384,7 +384,18 @@ ImportSummary import_table(RegisterEdit& edit, const TableReader& read,
   read([&](std::size_t row_number, std::vector<outputs::Cell>& cells) {
     if (row_number == 1) return rows.read_headings(cells, faults);
     const auto row = rows.read_row(row_number, cells, faults);
+    if (!faults.empty()) return false;
     if (!row || row->after == row->before) return true;
+    // Asked again: a table changed since the first reading is not written
+    // past the first row the rules refuse.
+    for (const register_rules::Finding& f : findings_of_change(
+             register_rules::check_asset(row->before, edit.company(), settings.years),
+             register_rules::check_asset(row->after, edit.company(), settings.years))) {
+      if (f.severity != register_rules::Severity::kRefused) continue;
+      faults.push_back({row_number, rows.heading_of(f.book, f.field, row->after.first.leased()),
+                        "\"" + f.value + "\": " + f.rule});
+    }
+    if (!faults.empty()) return false;
     if (row->before.first.asset_number().find_first_not_of(' ') == std::string::npos) {
       out << "added asset " << row->after.first.asset_number() << "\n";
     }
@@ -397,10 +408,12 @@ ImportSummary import_table(RegisterEdit& edit, const TableReader& read,
     return true;
   });
   if (!faults.empty()) {
-    // The table changed between the readings; what went out before stays.
+    // The table changed between the readings: the operation stays open in
+    // the journal, and the next opening takes back what went out.
     report();
     throw RegisterError(
-        "the table read differently the second time; the register may hold part of it");
+        "the table read differently the second time (changed since it was checked?); what was "
+        "written of it is taken back when the register is next opened");
   }
   edit.commit();
   return summary;

@@ -131,6 +131,37 @@ TEST_F(RegisterImport, ARefusedTableListsEveryRefusalAndWritesNothing) {
       << err;
 }
 
+// A table that reads otherwise the second time (a file changed between the
+// check and the writing) is not written past the row the rules refuse, and
+// the import, left open in the journal, is taken back at the next opening.
+TEST_F(RegisterImport, ATableChangedBetweenItsTwoReadingsIsTakenBack) {
+  const auto before = files();
+  row_of("00101")[column("description")] = std::string("LAND, SOUTH LOT");
+  int readings = 0;
+  const TableReader read = [&](const TableRow& row) {
+    ++readings;
+    std::vector<outputs::Cell> headings;
+    for (const outputs::Column& c : table_.columns) headings.emplace_back(c.heading);
+    if (!row(1, headings)) return;
+    for (std::size_t i = 0; i < table_.rows.size(); ++i) {
+      std::vector<outputs::Cell> cells = table_.rows[i];
+      if (readings == 2 && std::get<std::string>(cells[column("asset_number")]) == "00102") {
+        cells[column("IRS method_code")] = std::string("Q");
+      }
+      if (!row(i + 2, cells)) return;
+    }
+  };
+  {
+    RegisterEdit edit(folder_.string(), "data import");
+    EXPECT_THROW(import_table(edit, read, ImportSettings{}, out_, err_), RegisterError);
+  }
+  EXPECT_EQ(readings, 2);
+  EXPECT_NE(err_.str().find("row 3, column \"IRS method_code\": \"Q\""), std::string::npos)
+      << err_.str();
+  { RegisterEdit reopened(folder_.string()); }
+  EXPECT_EQ(files(), before);
+}
+
 TEST_F(RegisterImport, ANewRowAddsAnAssetPastTheEndWithBlankRecordsBetween) {
   std::vector<outputs::Cell> row(table_.columns.size());
   row[column("asset_number")] = 120.0;  // a spreadsheet that took the number as a number
