@@ -38,6 +38,28 @@ double allowance_off_basis(const compute::ComputationInput& input,
   return compute::special_allowance(prepared.asset, result.basis).amount;
 }
 
+// A book already run within the fiscal year (the year's final run made, or
+// a run of one of its months) taken back to how it stood when the year
+// began, so that the run of the year-end computes the whole year again:
+// nothing to date this year, the total without it, and the last run the
+// year-end before (no run at all for an asset with nothing booked before
+// the year). A book last run after the year keeps what it holds: its year
+// is no longer in the record.
+void as_the_year_began(compute::BookInput& book, int fiscal_year, int year_end_month,
+                       const records::CenturyWindow& years) {
+  if (book.last_dep_date <= 0) return;
+  const int month = book.last_dep_date / 100;
+  const int year = years.full_year(book.last_dep_date % 100);
+  const int fiscal_year_of_run = month > year_end_month ? year + 1 : year;
+  if (fiscal_year_of_run != fiscal_year) return;
+  book.total_depreciation -= book.ytd_depreciation;
+  book.ytd_depreciation = 0;
+  book.last_dep_date =
+      book.total_depreciation == 0
+          ? 0
+          : year_end_month * 100 + records::CenturyWindow::two_digit_year(fiscal_year - 1);
+}
+
 YearLaw law_of(const records::CompanyRecord& company, const YearRunSettings& settings) {
   return year_law(settings.fiscal_year, company.fiscal_year_end_month());
 }
@@ -68,7 +90,9 @@ std::string YearRun::as_of_text() const {
 void YearRun::add(const records::AssetRecords& asset) {
   namespace m1 = records::master1_fields;
   if (compute::run_skip(asset, company_, kIrsBook) != compute::SkipReason::kNone) return;
-  const compute::ComputationInput input = compute::computation_input(asset, company_, run_);
+  compute::ComputationInput input = compute::computation_input(asset, company_, run_);
+  as_the_year_began(input.book, settings_.fiscal_year, company_.fiscal_year_end_month(),
+                    settings_.years);
   const compute::ComputationResult result = compute::compute_asset(input, rates_);
   if (result.is_skipped()) {
     if (!outside_the_year(result.skipped)) {

@@ -6,7 +6,7 @@
 // computation (compute::run_skip: property types "L" and "T", status "I",
 // method "N" in a kept book), the computation (compute::compute_asset, book
 // 1, as of month `fiscal_year_end_month` of the fiscal year, the stored
-// totals as they are), the current-year test of the expense report
+// totals as of the year's beginning, below), the current-year test of the expense report
 // (vldeprec::in_current_year, which makes an asset one of the year's) and
 // the report's own additions to its grand totals (vldeprec::
 // add_asset_to_totals on the asset's report line, so that cents_flag "Y"
@@ -14,11 +14,13 @@
 // for an asset is what the summary adds for it, and the report's grand
 // totals of the same run are kept beside the summary as its check.
 //
-// An asset the computation leaves out is listed with the reason, except
-// when it is not yet in service at the year-end or its book has no
-// depreciation: an asset already depreciated through the year-end (a final
-// run of that month has been made) is listed, its year being no longer
-// recomputed.
+// A book already run within the fiscal year (the year-end's final run
+// made, or a run of one of its months) is computed as it stood when the
+// year began, so that the summary is the same before the year's final run
+// and after it. An asset the computation leaves out is listed with the
+// reason, except when it is not yet in service at the year-end or its book
+// has no depreciation: a book run into a later fiscal year is listed, its
+// year being no longer in the record.
 #pragma once
 
 #include "common/records/company_record.h"

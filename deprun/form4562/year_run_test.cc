@@ -94,8 +94,9 @@ TEST_F(YearRunTest, TheRunsOwnSkipsAreNoPartOfTheYearItsOtherSkipsAreListed) {
           {inactive, asset(2, 31523, five, "L"), asset(3, 31523, BookFields(five).method("N")),
            // Placed in service after the year.
            asset(4, 10525, five),
-           // A final run of 12/24 has been made: nothing left to compute.
-           asset(5, 31523, BookFields(five).last_dep_date(1224)),
+           // A final run of 12/25 has been made: the year 2024 is no longer
+           // in the record.
+           asset(5, 31523, BookFields(five).total(3960).ytd(1360).last_dep_date(1225)),
            asset(6, 31523, BookFields(five).life_years(" 4")),
            // 5,000 at 2/5 for half a year in 2023 (1,000), 2/5 of the 4,000
            // left in 2024: 1,600.
@@ -109,6 +110,39 @@ TEST_F(YearRunTest, TheRunsOwnSkipsAreNoPartOfTheYearItsOtherSkipsAreListed) {
   EXPECT_EQ(s.assets[0].line, "17");
   EXPECT_EQ(s.line_17->amount, 1600);
   EXPECT_EQ(s.line_22, 1600);
+}
+
+// The summary made after the year's final run (or after a run of one of
+// its months) is the one made before it: each book is taken back to how it
+// stood when the year began.
+TEST_F(YearRunTest, AfterTheYearsRunsTheSummaryIsTheOneMadeBeforeThem) {
+  const BookFields five = BookFields().cost(5000).method("Z").life_years(" 5");
+  // 5,000 of March 2023 at 2/5: 1,000 for the half year of 2023, 1,600 in
+  // 2024 (800 by June). 5,000 of March 2024: 1,000 in 2024, 500 by June.
+  const std::vector<records::AssetRecords> before = {
+      asset(1, 31523, BookFields(five).total(1000).ytd(1000).last_dep_date(1223)),
+      asset(2, 31524, five)};
+  const std::vector<std::vector<records::AssetRecords>> after = {
+      // The year-end's final run.
+      {asset(1, 31523, BookFields(five).total(2600).ytd(1600).last_dep_date(1224)),
+       asset(2, 31524, BookFields(five).total(1000).ytd(1000).last_dep_date(1224))},
+      // A final run of June.
+      {asset(1, 31523, BookFields(five).total(1800).ytd(800).last_dep_date(624)),
+       asset(2, 31524, BookFields(five).total(500).ytd(500).last_dep_date(624))},
+  };
+  const Summary s = run(company("12", "N").build(), 2024, before);
+  EXPECT_EQ(s.line_17->amount, 1600);
+  EXPECT_EQ(s.line_19[1].deduction, 1000);
+  EXPECT_EQ(s.line_22, 2600);
+  for (const auto& assets : after) {
+    const Summary a = run(company("12", "N").build(), 2024, assets);
+    EXPECT_TRUE(a.not_computed.empty());
+    ASSERT_TRUE(a.line_17);
+    EXPECT_EQ(a.line_17->amount, 1600);
+    EXPECT_EQ(a.line_19[1].deduction, 1000);
+    EXPECT_EQ(a.line_22, 2600);
+    EXPECT_EQ(a.report.current_ytd, 2600);
+  }
 }
 
 TEST_F(YearRunTest, AFiscalYearEndingInJune) {
