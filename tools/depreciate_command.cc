@@ -148,12 +148,10 @@ void depreciate(const DepreciateOptions& o) {
   // The register held for the whole run (exclusive for a final run) and its
   // journal opened before anything is read: a half-written operation is
   // taken back first.
-  RegisterSession session(o.folder, o.wait);
+  RegisterSession session(o.folder, o.wait,
+                          o.final_run ? RegisterSession::Access::kWrite
+                                      : RegisterSession::Access::kRead);
   session.report(std::cerr);
-  journal::RegisterLocks::Hold held;
-  if (o.final_run) {
-    held = session.locks().take(o.folder, journal::LockMode::kExclusive, {o.wait, nullptr});
-  }
   const records::CompanyRecord company = records::DataFolder::read_company(o.folder);
   if (!company.converted()) {
     throw std::runtime_error(company_path + ": converted_flag \"" + company.converted_flag() +

@@ -169,7 +169,9 @@ void dispose(const DisposeOptions& o) {
     throw std::runtime_error(o.folder + ": no " + records::DataFolder::kCompanyFile);
   }
   // The register held (and journaled) from before the asset is read.
-  RegisterSession session(o.folder, o.wait);
+  RegisterSession session(o.folder, o.wait,
+                          o.dry_run ? RegisterSession::Access::kRead
+                                    : RegisterSession::Access::kWrite);
   session.report(std::cerr);
   if (!o.dry_run) {
     session.begin("disposal", {{"asset", o.asset},

@@ -95,7 +95,9 @@ void trim(RegisterSession& session, const std::string& folder, std::int64_t befo
 
 void history(const JournalOptions& o) {
   require_register(o.folder);
-  RegisterSession session(o.folder, o.wait);
+  RegisterSession session(o.folder, o.wait,
+                          o.trim_before.empty() ? RegisterSession::Access::kRead
+                                                : RegisterSession::Access::kWrite);
   session.report(std::cerr);
   if (!o.trim_before.empty()) {
     session.begin("trim", {{"before", o.trim_before}});
@@ -154,7 +156,9 @@ std::set<std::uint32_t> pairs_written(const Operation& op) {
 
 void undo(const JournalOptions& o) {
   require_register(o.folder);
-  RegisterSession session(o.folder, o.wait);
+  RegisterSession session(o.folder, o.wait,
+                          o.dry_run ? RegisterSession::Access::kRead
+                                    : RegisterSession::Access::kWrite);
   session.report(std::cerr);
   // The register held from before the checks to the last write.
   session.begin("undo", Json::object());

@@ -81,7 +81,8 @@ RegisterEdit::RegisterEdit(std::string folder, const std::string& operation,
       throw RegisterError(folder_ + ": no " + name + " (not the folder of a data diskette)");
     }
   }
-  session_ = std::make_unique<RegisterSession>(folder_, wait);
+  session_ = std::make_unique<RegisterSession>(
+      folder_, wait, operation.empty() ? RegisterSession::Access::kRead : RegisterSession::Access::kWrite);
   session_->report(std::cerr);
   if (!operation.empty()) session_->begin(operation, parameters);
   stored_company_ = DataFolder::read_company(folder_);

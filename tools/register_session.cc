@@ -12,7 +12,11 @@
 
 namespace veldar::tools {
 
-RegisterSession::RegisterSession(const std::string& folder, bool wait) : folder_(folder) {
+RegisterSession::RegisterSession(const std::string& folder, bool wait, Access access)
+    : folder_(folder) {
+  if (access == Access::kWrite) {
+    writing_ = locks_.take(folder, journal::LockMode::kExclusive, {wait, nullptr});
+  }
   journal::RegisterJournal::Options options;
   options.wait.wait = wait;
   journal_ = std::make_unique<journal::RegisterJournal>(folder, locks_, options);

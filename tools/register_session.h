@@ -19,9 +19,14 @@ namespace veldar::tools {
 
 class RegisterSession {
  public:
+  // A writer holds the register exclusive from the start, before its journal
+  // is opened: two writers started together then find one of them holding
+  // it, rather than each holding it shared and neither able to write.
+  enum class Access { kRead, kWrite };
+
   // `wait`: wait for another program that holds the register instead of
   // refusing (RegisterBusy).
-  RegisterSession(const std::string& folder, bool wait);
+  RegisterSession(const std::string& folder, bool wait, Access access = Access::kRead);
   ~RegisterSession();
 
   journal::RegisterLocks& locks() { return locks_; }
@@ -44,6 +49,7 @@ class RegisterSession {
   std::unique_ptr<platform::RecordFile> open(const char* name, std::size_t record_length);
   std::string folder_;
   journal::RegisterLocks locks_;
+  journal::RegisterLocks::Hold writing_;  // a writer's, from before the journal
   std::unique_ptr<journal::RegisterJournal> journal_;
 };
 
