@@ -86,6 +86,8 @@ void Vlprqtr::calculation() {
   show_titles();
   screen.print(10, 30, texts::kCalculating, colours_.second_warning_attribute());
   screen.show_cursor(false);
+  // The walk reads no key, so the terminal is told to draw the notice now.
+  screen.refresh();
 
   set_step(steps::kOpenMaster, Step::kCalculation);
   ends_ = quarter_ends(fiscal_year_, year_end_month_);

@@ -81,6 +81,21 @@ TEST(Vlprqtr, ResultScreenOfACalendarYear) {
   EXPECT_EQ(rig.program().fiscal_year(), 1987);
 }
 
+// The walk over the assets reads no key: without a refresh of its own a
+// terminal would never draw the notice before the result replaced it.
+TEST(Vlprqtr, TheCalculationIsShownWhileItWorks) {
+  VlprqtrRig rig;
+  rig.write_company(acme_tool_company().build());
+  rig.write_assets(kAssets87);
+  rig.pc().record_refreshes(true);
+  rig.run_out("87Y");
+  std::size_t shown = 0;
+  for (const std::string& screen : rig.pc().refreshes()) {
+    if (screen.substr(9 * 81 + 29, 21) == "C A L C U L A T I N G") ++shown;
+  }
+  EXPECT_EQ(shown, 1U);
+}
+
 TEST(Vlprqtr, ResultKeysLeadToTheSelectionOrTheReportingMenu) {
   struct Case {
     const char* keys;
