@@ -147,6 +147,16 @@ class RowReader {
   // (its faults added).
   std::optional<Row> read_row(std::size_t row_number, std::vector<outputs::Cell>& cells,
                               std::vector<CellFault>& faults) {
+    // More cells than headings: the row's cells would stand under the wrong
+    // headings (a comma in a text the CSV did not quote, most often).
+    if (cells.size() > columns_.size()) {
+      faults.push_back({row_number, "cell " + std::to_string(columns_.size() + 1),
+                        "the row has " + std::to_string(cells.size()) +
+                            " cells, more than the heading row's " +
+                            std::to_string(columns_.size()) +
+                            " (a comma inside a text that is not in quotes?)"});
+      return std::nullopt;
+    }
     cells.resize(columns_.size());
     bool any = false;
     for (const outputs::Cell& c : cells) any = any || !is_empty(c);

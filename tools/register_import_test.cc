@@ -162,6 +162,24 @@ TEST_F(RegisterImport, ATableChangedBetweenItsTwoReadingsIsTakenBack) {
   EXPECT_EQ(files(), before);
 }
 
+// A comma the CSV did not quote moves the rest of the row one heading on:
+// one refusal that says so, not one for every cell it moved.
+TEST_F(RegisterImport, ARowLongerThanTheHeadingsIsRefusedOnce) {
+  const auto before = files();
+  auto& row = row_of("00104");
+  const std::size_t d = column("description");
+  row.insert(row.begin() + static_cast<std::ptrdiff_t>(d) + 1, std::string(" PRESS"));
+  row[d] = std::string("PUNCH");
+  const ImportSummary s = import();
+  EXPECT_EQ(s.refused, 1u) << err_.str();
+  EXPECT_NE(err_.str().find("row 5, column \"cell " + std::to_string(table_.columns.size() + 1) +
+                            "\": the row has " + std::to_string(table_.columns.size() + 1) +
+                            " cells, more than the heading row's"),
+            std::string::npos)
+      << err_.str();
+  EXPECT_EQ(files(), before);
+}
+
 TEST_F(RegisterImport, ANewRowAddsAnAssetPastTheEndWithBlankRecordsBetween) {
   std::vector<outputs::Cell> row(table_.columns.size());
   row[column("asset_number")] = 120.0;  // a spreadsheet that took the number as a number
