@@ -61,7 +61,7 @@ TEST_F(VlmaintUndoTest, TheLastChangeIsNamedAndTakenBackAfterYes) {
   pc.then([&] {
     EXPECT_EQ(pc.text_at(3, 20, 39), "U N D O   T H E   L A S T   C H A N G E");
     EXPECT_EQ(pc.text_at(8, 25, 12), "1  asset set");
-    EXPECT_EQ(pc.text_at(12, 25, 17), R"({"asset":"00102"})");
+    EXPECT_EQ(pc.text_at(12, 25, 17), "asset 00102      ");
   });
   pc.keys("Y");
   pc.then([&] { EXPECT_EQ(pc.text_at(10, 26, 30), "The Change Has Been Taken Back"); });

@@ -71,6 +71,27 @@ void JournalingMachine::end_operation() {
   }
 }
 
+namespace {
+
+// An operation's parameters for a screen: each name and its value, strings
+// without their quotes; empty texts and false flags left out.
+std::string parameters_in_words(const std::string& json_text) {
+  const nlohmann::json parameters = nlohmann::json::parse(json_text, nullptr, false);
+  if (!parameters.is_object()) return json_text;
+  std::string out;
+  for (const auto& [name, value] : parameters.items()) {
+    if ((value.is_string() && value.get<std::string>().empty()) ||
+        (value.is_boolean() && !value.get<bool>()) || value.is_null()) {
+      continue;
+    }
+    if (!out.empty()) out += ", ";
+    out += name + " " + (value.is_string() ? value.get<std::string>() : value.dump());
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string JournalingMachine::folder_of(std::string_view company_file) {
   std::unique_ptr<platform::RecordFile> file =
       inner().files().open_records(company_file, record_length(RegisterFile::kCompany));
@@ -97,7 +118,7 @@ std::optional<platform::LastOperation> JournalingMachine::last_operation(
   gmtime_r(&t, &tm);
   std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", &tm);
   return platform::LastOperation{plan.target->begin.id, plan.target->begin.operation, when,
-                                 plan.target->begin.parameters};
+                                 parameters_in_words(plan.target->begin.parameters)};
 }
 
 std::string JournalingMachine::undo_last(std::string_view company_file, std::uint64_t id) {

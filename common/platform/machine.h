@@ -365,7 +365,7 @@ struct LastOperation {
   std::uint64_t id = 0;
   std::string name;        // "final run"
   std::string time;        // "2027-01-04 09:30:00", UTC
-  std::string parameters;  // a JSON object
+  std::string parameters;  // as words: "asset 00104", "as_of 12/25, book 1"
 };
 class RegisterLog {
  public:
