@@ -1,6 +1,4 @@
 // `veldar data create DIR --from FILE` and `veldar data dump DIR [--asset N]`.
-#include <unistd.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +18,7 @@
 #include "tools/register_files.h"
 #include "tools/register_import.h"
 #include "tools/register_session.h"
+#include "tools/scratch_folder.h"
 
 namespace veldar::tools {
 
@@ -81,15 +80,13 @@ void import(const DataOptions& o) {
   std::string file = csv ? o.import_csv : o.import_xlsx;
   // The table is read twice (checked, then written): standard input is
   // kept in a scratch file for the second reading.
-  std::unique_ptr<std::filesystem::path> scratch;
+  std::unique_ptr<ScratchFolder> scratch;
   if (csv && file == "-") {
-    scratch = std::make_unique<std::filesystem::path>(
-        std::filesystem::temp_directory_path() /
-        ("veldar-import-" + std::to_string(::getpid()) + ".csv"));
-    std::ofstream copy(*scratch, std::ios::binary);
+    scratch = std::make_unique<ScratchFolder>("veldar-import");
+    file = (scratch->path() / "input.csv").string();
+    std::ofstream copy(file, std::ios::binary);
     copy << std::cin.rdbuf();
     if (!copy) throw RegisterError("standard input: cannot keep it for the import");
-    file = scratch->string();
   }
   ImportSettings settings;
   settings.years = century_window(o.install);
@@ -104,15 +101,12 @@ void import(const DataOptions& o) {
     }
   };
   ImportSummary summary;
-  try {
+  {
     RegisterEdit edit(o.folder, "data import", {{"from", csv ? o.import_csv : o.import_xlsx}},
                       o.wait);
     summary = import_table(edit, read, settings, std::cout, std::cerr);
-  } catch (...) {
-    if (scratch) std::filesystem::remove(*scratch);
-    throw;
   }
-  if (scratch) std::filesystem::remove(*scratch);
+  scratch.reset();
   const std::string counts = std::to_string(summary.changed) + " assets changed, " +
                              std::to_string(summary.added) + " added, " +
                              std::to_string(summary.unchanged) + " unchanged";

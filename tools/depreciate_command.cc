@@ -15,7 +15,6 @@
 // which changes nothing of what the run writes. Any failure that
 // would show the program's error display ends the command with a message
 // and a non-zero exit status; nothing is retried.
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -38,6 +37,7 @@
 #include "tools/commands.h"
 #include "tools/register_session.h"
 #include "tools/report_file_machine.h"
+#include "tools/scratch_folder.h"
 
 namespace veldar::tools {
 namespace {
@@ -173,13 +173,11 @@ void depreciate(const DepreciateOptions& o) {
   pc.map_drive('B', o.folder);
   // Program diskette 1 in drive A holds VLDRIVE1.VLD when user tables are used.
   fs::path programs = o.folder;
-  std::unique_ptr<fs::path> scratch;
+  std::unique_ptr<ScratchFolder> scratch;
   if (!o.user_tables.empty()) {
-    scratch = std::make_unique<fs::path>(fs::temp_directory_path() /
-                                         ("veldar-depreciate-" + std::to_string(::getpid())));
-    fs::create_directories(*scratch);
-    fs::copy_file(o.user_tables, *scratch / "VLDRIVE1.VLD", fs::copy_options::overwrite_existing);
-    programs = *scratch;
+    scratch = std::make_unique<ScratchFolder>("veldar-depreciate");
+    fs::copy_file(o.user_tables, scratch->path() / "VLDRIVE1.VLD");
+    programs = scratch->path();
   }
   pc.map_drive('A', programs);
   // No further diskette; each later pause and screen answered by a key that
@@ -205,10 +203,9 @@ void depreciate(const DepreciateOptions& o) {
   try {
     next = program.run();
   } catch (const platform::ScriptExhausted&) {
-    if (scratch) fs::remove_all(*scratch);
     throw std::runtime_error("the run asked for more answers than a batch run gives");
   }
-  if (scratch) fs::remove_all(*scratch);
+  scratch.reset();
   machine.finish();
   if (program.failure()) {
     throw std::runtime_error(

@@ -29,9 +29,7 @@
 //
 // User rate tables: their lengths come from --rate-table-slots (the
 // hand-off block's 72 digits) or else from the installation's INSTALL.CFG.
-#include <unistd.h>
 
-#include <atomic>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +63,7 @@
 #include "tools/register_session.h"
 #include "tools/projection_json.h"
 #include "tools/report_file_machine.h"
+#include "tools/scratch_folder.h"
 
 namespace veldar::tools {
 namespace {
@@ -261,23 +260,11 @@ void project_lines(const ProjectOptions& o) {
 // The program diskette of the run: a folder of its own, removed at the end.
 class ScratchDiskette {
  public:
-  ScratchDiskette() {
-    static std::atomic<int> serial{0};
-    folder_ = fs::temp_directory_path() /
-              ("veldar-project-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-  }
-  ~ScratchDiskette() {
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-  ScratchDiskette(const ScratchDiskette&) = delete;
-  ScratchDiskette& operator=(const ScratchDiskette&) = delete;
-  const fs::path& folder() const { return folder_; }
+  ScratchDiskette() : scratch_("veldar-project") {}
+  const fs::path& folder() const { return scratch_.path(); }
 
  private:
-  fs::path folder_;
+  ScratchFolder scratch_;
 };
 
 void project_report(const ProjectOptions& o) {
