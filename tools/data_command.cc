@@ -107,7 +107,8 @@ void import(const DataOptions& o) {
     summary = import_table(edit, read, settings, std::cout, std::cerr);
   }
   scratch.reset();
-  const std::string counts = std::to_string(summary.changed) + " assets changed, " +
+  const std::string counts = std::to_string(summary.changed) +
+                             (summary.changed == 1 ? " asset changed, " : " assets changed, ") +
                              std::to_string(summary.added) + " added, " +
                              std::to_string(summary.unchanged) + " unchanged";
   if (summary.refused > 0) {
