@@ -111,8 +111,11 @@ std::vector<double> capped_automobile_years(double allowance, std::span<const do
     take(std::min(regular[y - 1], caps.limit(static_cast<int>(y))));
   }
   // What the caps held back, after the recovery period. A cap of 0 would
-  // never reach the basis: the law has none.
-  while (total < basis && caps.later_years > 0) take(caps.later_years);
+  // never reach the basis: the law has none. Two-digit years span a
+  // century, so no run or projection asks for a year past the hundredth.
+  while (total < basis && caps.later_years > 0 && years.size() < kMostAutomobileYears) {
+    take(caps.later_years);
+  }
   return years;
 }
 

@@ -24,6 +24,7 @@
 // 2005-2007) and the election of a lower rate.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -96,6 +97,9 @@ AutomobileLimits automobile_caps(long acquired, bool with_allowance);
 // as the method gives them on the basis left after the allowance, as if no
 // cap held any year back. Returns the amounts of years 1, 2, ... up to the
 // year that reaches `basis` (the depreciable basis, after Section 179).
+// The most years it returns: a basis the later-years cap would take longer
+// to reach (some 60,000 years for 100,000,000) stops at the hundredth.
+inline constexpr std::size_t kMostAutomobileYears = 100;
 std::vector<double> capped_automobile_years(double allowance, std::span<const double> regular,
                                             double basis, double section179,
                                             const AutomobileLimits& caps);

@@ -182,6 +182,12 @@ TEST(AutomobileWithAllowance, HeldToTheCapsAndWhatTheyHeldBackRecoveredAfterTheR
       capped_automobile_years(4000, std::vector<double>{200, 320, 192, 115.2, 115.2, 57.6}, 5000, 0,
                               automobile_caps(20230401, true));
   EXPECT_EQ(cheap, (std::vector<double>{4200, 320, 192, 115.2, 115.2, 57.6}));
+  // A basis the caps would take a million years to recover stops at the
+  // hundredth year (7,160 a year from year 7 on a 2026 car).
+  const std::vector<double> huge =
+      capped_automobile_years(1e10, none, 1e10, 0, automobile_caps(20260301, true));
+  ASSERT_EQ(huge.size(), kMostAutomobileYears);
+  EXPECT_EQ(huge.back(), 7160);
 }
 
 TEST(Section179, LimitsByTheYearTheTaxYearBegins) {
