@@ -23,7 +23,7 @@
 
 namespace veldar::disposal {
 
-enum class Role { kNormal, kHighlight, kReverse, kWarning };
+using Role = ui::Role;
 
 struct VldispSession {
   VldispSession(platform::Machine& machine, const records::HandOffBlock& hand_off)
@@ -40,19 +40,7 @@ struct VldispSession {
   void put(const ui::PlacedText& t, Role role = Role::kNormal) {
     put(t.row, t.column, t.text, role);
   }
-  platform::Attribute attribute(Role role) const {
-    switch (role) {
-      case Role::kHighlight:
-        return colours.highlight_attribute();
-      case Role::kReverse:
-        return colours.reverse_attribute();
-      case Role::kWarning:
-        return colours.warning_attribute();
-      case Role::kNormal:
-        break;
-    }
-    return colours.normal_attribute();
-  }
+  platform::Attribute attribute(Role role) const { return colours.attribute(role); }
   void blank(int row, int column, int count) {
     ui::blank(pc.screen(), colours, row, column, count);
   }

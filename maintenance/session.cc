@@ -22,19 +22,7 @@ Session::Session(platform::Machine& machine, const records::HandOffBlock& hand_o
       directory(machine.files(), hand_off),
       company(records::CompanyRecord::blank()) {}
 
-platform::Attribute Session::attribute(Role role) const {
-  switch (role) {
-    case Role::kHighlight:
-      return colours.highlight_attribute();
-    case Role::kReverse:
-      return colours.reverse_attribute();
-    case Role::kWarning:
-      return colours.warning_attribute();
-    case Role::kNormal:
-      break;
-  }
-  return colours.normal_attribute();
-}
+platform::Attribute Session::attribute(Role role) const { return colours.attribute(role); }
 
 void Session::put(int row, int column, std::string_view text, Role role) {
   pc.screen().print(row, column, text, attribute(role));

@@ -37,7 +37,7 @@
 
 namespace veldar::maintenance {
 
-enum class Role { kNormal, kHighlight, kReverse, kWarning };
+using Role = ui::Role;
 
 // An error ending that leaves the program, on its way out of the screen.
 struct ErrorEnding {

@@ -43,7 +43,7 @@
 
 namespace veldar::utilities {
 
-enum class Role { kNormal, kHighlight, kReverse, kWarning, kSecondWarning };
+using Role = ui::Role;
 
 // An error ending that leaves the program, on its way out of the utility.
 struct ErrorEnding {

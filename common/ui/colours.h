@@ -15,6 +15,9 @@
 
 namespace veldar::ui {
 
+// What a text on a screen is, as the programs print it.
+enum class Role { kNormal, kHighlight, kReverse, kWarning, kSecondWarning };
+
 struct ColourRoles {
   int normal = 7;
   int background = 0;
@@ -36,6 +39,21 @@ struct ColourRoles {
   }
   platform::Attribute second_warning_attribute() const {
     return platform::make_attribute(second_warning, background);
+  }
+  platform::Attribute attribute(Role role) const {
+    switch (role) {
+      case Role::kHighlight:
+        return highlight_attribute();
+      case Role::kReverse:
+        return reverse_attribute();
+      case Role::kWarning:
+        return warning_attribute();
+      case Role::kSecondWarning:
+        return second_warning_attribute();
+      case Role::kNormal:
+        break;
+    }
+    return normal_attribute();
   }
   platform::Attribute window_attribute() const {
     return static_cast<platform::Attribute>((background * 16 + normal) & 0xFF);

@@ -22,7 +22,7 @@ namespace veldar::deprun::vlprec {
 
 enum class ScreenEnd { kConfirmed, kAgain, kEscape };
 
-enum class Role { kNormal, kHighlight, kReverse, kWarning };
+using Role = ui::Role;
 
 struct VlprecSession {
   VlprecSession(platform::Machine& machine, const records::HandOffBlock& hand_off)
@@ -43,19 +43,7 @@ struct VlprecSession {
     if (line.size() < width) line.resize(width, ' ');
     put(row, column, line, role);
   }
-  platform::Attribute attribute(Role role) const {
-    switch (role) {
-      case Role::kHighlight:
-        return colours.highlight_attribute();
-      case Role::kReverse:
-        return colours.reverse_attribute();
-      case Role::kWarning:
-        return colours.warning_attribute();
-      case Role::kNormal:
-        break;
-    }
-    return colours.normal_attribute();
-  }
+  platform::Attribute attribute(Role role) const { return colours.attribute(role); }
   // The cursor in the hand-off block's shape at (row, column).
   void show_cursor_at(int row, int column) {
     auto& screen = pc.screen();
