@@ -54,6 +54,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "bench/generated_register.h"
 #include "common/records/years.h"
 #include "tools/register_files.h"
@@ -64,53 +65,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Timing {
-  double wall = 0;     // seconds
-  double cpu = 0;      // user + system seconds
-  double peak_mb = 0;  // the child's largest resident set
-};
+using veldar::bench::median;
+using veldar::bench::Timing;
 
-// Runs `argv` with its standard output going to `output` and waits for it;
-// exits the benchmark when the command fails.
+// The commands' messages are not what is timed.
 Timing run(const std::vector<std::string>& argv, const std::string& output = "/dev/null") {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = ::fork();
-  if (child < 0) {
-    std::perror("fork");
-    std::exit(1);
-  }
-  if (child == 0) {
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    const int err = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child) {
-    std::perror("wait4");
-    std::exit(1);
-  }
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "failed (status %d):", status);
-    for (const std::string& a : argv) std::fprintf(stderr, " %s", a.c_str());
-    std::fprintf(stderr, "\n");
-    std::exit(1);
-  }
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return {std::chrono::duration<double>(end - start).count(),
-          seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+  return veldar::bench::run(argv, output, true);
 }
 
 struct Command {

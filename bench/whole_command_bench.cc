@@ -30,58 +30,16 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "bench/generated_register.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Timing {
-  double wall = 0;  // seconds
-  double cpu = 0;   // user + system seconds
-};
-
-// Runs `argv` with its standard output going to `output` (or /dev/null) and
-// waits for it; exits the benchmark when the command fails.
-Timing run(const std::vector<std::string>& argv, const std::string& output = "/dev/null") {
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = ::fork();
-  if (child < 0) {
-    std::perror("fork");
-    std::exit(1);
-  }
-  if (child == 0) {
-    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0 || ::dup2(out, 1) < 0) ::_exit(126);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (::wait4(child, &status, 0, &usage) != child) {
-    std::perror("wait4");
-    std::exit(1);
-  }
-  const auto end = std::chrono::steady_clock::now();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "failed (status %d): %s\n", status, argv[0].c_str());
-    for (const std::string& a : argv) std::fprintf(stderr, " %s", a.c_str());
-    std::fprintf(stderr, "\n");
-    std::exit(1);
-  }
-  auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-  return {std::chrono::duration<double>(end - start).count(),
-          seconds(usage.ru_utime) + seconds(usage.ru_stime)};
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using veldar::bench::median;
+using veldar::bench::run;
+using veldar::bench::Timing;
 
 struct Command {
   const char* name;
